@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Configures and builds one flavour of the project: release (warnings are errors), asan or fuzz.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+flavour=${1:-release}
+jobs=$(nproc)
+case "$flavour" in
+    release)
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLTAR_WERROR=ON ;;
+    asan)
+        cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLTAR_WERROR=ON -DPELLTAR_SANITIZE=ON ;;
+    fuzz)
+        cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPELLTAR_FUZZ=ON ;;
+    *)
+        echo "build.sh: unknown flavour $flavour (release, asan, fuzz)" >&2; exit 2 ;;
+esac
+cmake --build "build/$flavour" -j "$jobs"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what is missing, then builds and tests the release flavour, the sanitizer flavour and the fuzzers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install_deps.sh
+jobs=$(nproc)
+
+echo "== release build (-Wall -Wextra -Werror)"
+tools/build.sh release
+ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== sanitizer build (address, undefined)"
+tools/build.sh asan
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== fuzzers (bounded time each)"
+tools/build.sh fuzz
+ctest --test-dir build/fuzz --output-on-failure -L fuzz -j "$jobs"
