@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+// CBrain: the Gomocup brain protocol, one input line in, at most one reply line out.
+#include "engine/brain.h"
+
+#include <charconv>
+
+#include "engine/playable_point.h"
+
+namespace {
+
+constexpr const char* AboutReply = "name=\"pelltar\", version=\"" PELLTAR_VERSION
+                                   "\", author=\"The Pelltar developers\", country=\"CN\"";
+constexpr const char* RuleFault = "ERROR only free-style five-in-a-row is supported";
+constexpr const char* NotStarted = "ERROR no game started: send START 15 first";
+constexpr std::uint8_t StagedOwn = 1;
+constexpr std::uint8_t StagedOpponent = 2;
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view blanks = " \t\v\f";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::string Upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Reads exactly `count` comma-separated integers, blanks allowed around each.
+template <std::size_t N>
+bool ParseNumbers(std::string_view text, std::array<int, N>& out) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto comma = text.find(',');
+        if ((comma == std::string_view::npos) != (i + 1 == N)) return false;
+        const std::string_view field = Trim(text.substr(0, comma));
+        if (field.empty()) return false;
+        const auto [end, error] =
+            std::from_chars(field.data(), field.data() + field.size(), out[i]);
+        if (error != std::errc() || end != field.data() + field.size()) return false;
+        if (comma != std::string_view::npos) text.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
+std::string PointText(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+// The command word as it may be echoed back: printable, and short enough for one reply line.
+std::string Printable(std::string_view word) {
+    constexpr std::size_t shown = 24;
+    std::string result;
+    for (char c : word.substr(0, shown)) result.push_back(c > ' ' && c < 127 ? c : '?');
+    if (word.size() > shown) result += "...";
+    return result;
+}
+
+int StoneCount(const std::array<std::uint8_t, PointCount>& grid, std::uint8_t value) {
+    int count = 0;
+    for (std::uint8_t cell : grid) count += cell == value;
+    return count;
+}
+
+}  // namespace
+
+CBrain::CBrain(int level) {
+    m_board.m_level = level;
+}
+
+std::string CBrain::HandleLine(std::string_view line) {
+    line = Trim(line);
+    if (line.empty()) return {};
+    if (m_inBoard) return BoardLine(line);
+    const auto blank = line.find_first_of(" \t\v\f");
+    const std::string word = Upper(line.substr(0, blank));
+    const std::string_view args =
+        blank == std::string_view::npos ? std::string_view() : Trim(line.substr(blank));
+    // INFO never answers, END leaves at once and BOARD answers at DONE: none of them takes
+    // the reply that an unsupported rule is owed.
+    if (word == "INFO") {
+        Info(args);
+        return {};
+    }
+    if (word == "END") {
+        m_finished = true;
+        return {};
+    }
+    if (word == "BOARD") {
+        m_inBoard = true;
+        m_staged.fill(StoneEmpty);
+        m_boardFault = args.empty() ? "" : "BOARD takes no arguments";
+        return {};
+    }
+    if (m_ruleErrorPending) {
+        m_ruleErrorPending = false;
+        return RuleFault;
+    }
+    return Dispatch(word, args);
+}
+
+std::string CBrain::HandleTooLong() {
+    if (m_inBoard) {
+        if (m_boardFault.empty()) m_boardFault = "line too long";
+        return {};
+    }
+    return "ERROR line too long";
+}
+
+std::string CBrain::Dispatch(std::string_view word, std::string_view args) {
+    if (word == "START") return Start(args);
+    if (word == "RECTSTART") return RectStart(args);
+    if (word == "BEGIN") return Begin(args);
+    if (word == "TURN") return Turn(args);
+    if (word == "TAKEBACK") return TakeBack(args);
+    if (word == "RESTART") return Restart(args);
+    if (word == "ABOUT") return args.empty() ? AboutReply : "ERROR ABOUT takes no arguments";
+    if (word == "DONE") return "ERROR DONE without BOARD";
+    const char first = word.front();
+    if ((first >= '0' && first <= '9') || first == '-' || first == '+')
+        return "ERROR stone line outside BOARD";
+    return "UNKNOWN command " + Printable(word);
+}
+
+std::string CBrain::Start(std::string_view args) {
+    std::array<int, 1> size{};
+    if (!ParseNumbers(args, size)) return "ERROR START needs a board size";
+    if (size[0] != BoardSize) return "ERROR only a 15x15 board is supported";
+    ClearGame();
+    m_started = true;
+    return "OK";
+}
+
+std::string CBrain::RectStart(std::string_view args) {
+    std::array<int, 2> size{};
+    if (!ParseNumbers(args, size)) return "ERROR RECTSTART needs a board size width,height";
+    if (size[0] != BoardSize || size[1] != BoardSize)
+        return "ERROR only a 15x15 board is supported";
+    ClearGame();
+    m_started = true;
+    return "OK";
+}
+
+std::string CBrain::MoveRefusal() {
+    if (!m_ruleSupported) {
+        m_ruleErrorPending = false;
+        return RuleFault;
+    }
+    if (!m_started) return NotStarted;
+    return {};
+}
+
+std::string CBrain::Begin(std::string_view args) {
+    if (std::string refusal = MoveRefusal(); !refusal.empty()) return refusal;
+    if (!args.empty()) return "ERROR BEGIN takes no arguments";
+    if (StoneCount(Grid(), StoneEmpty) != PointCount) return "ERROR BEGIN needs an empty board";
+    // The computer-first opening: black on the centre point.
+    m_colour = ColourBlack;
+    m_board.m_grid[CellIndex(7, 7)] = StoneOf(ColourBlack);
+    return PointText(7, 7);
+}
+
+std::string CBrain::Turn(std::string_view args) {
+    if (std::string refusal = MoveRefusal(); !refusal.empty()) return refusal;
+    std::array<int, 2> p{};
+    if (!ParseNumbers(args, p)) return "ERROR TURN needs a point x,y";
+    if (!OnBoard(p[0], p[1])) return "ERROR point " + PointText(p[0], p[1]) + " is off the board";
+    if (Grid()[CellIndex(p[0], p[1])] != StoneEmpty)
+        return "ERROR point " + PointText(p[0], p[1]) + " is occupied";
+    const int colourBefore = m_colour;
+    // A game opened by the opponent: its first stone is black, so the engine plays white.
+    if (m_colour == NoColour) m_colour = ColourWhite;
+    m_board.m_grid[CellIndex(p[0], p[1])] = StoneOf(1 - m_colour);
+    std::string reply = Answer();
+    if (reply.empty()) {
+        m_board.m_grid[CellIndex(p[0], p[1])] = StoneEmpty;
+        m_colour = colourBefore;
+        return "ERROR no empty point left to answer on";
+    }
+    return reply;
+}
+
+std::string CBrain::TakeBack(std::string_view args) {
+    if (!m_started) return NotStarted;
+    std::array<int, 2> p{};
+    if (!ParseNumbers(args, p)) return "ERROR TAKEBACK needs a point x,y";
+    if (!OnBoard(p[0], p[1])) return "ERROR point " + PointText(p[0], p[1]) + " is off the board";
+    std::uint8_t& cell = m_board.m_grid[CellIndex(p[0], p[1])];
+    if (cell == StoneEmpty) return "ERROR no stone at " + PointText(p[0], p[1]);
+    cell = StoneEmpty;
+    return "OK";
+}
+
+std::string CBrain::Restart(std::string_view args) {
+    if (!m_started) return NotStarted;
+    if (!args.empty()) return "ERROR RESTART takes no arguments";
+    ClearGame();
+    return "OK";
+}
+
+void CBrain::Info(std::string_view args) {
+    const auto blank = args.find_first_of(" \t\v\f");
+    const std::string key = Upper(args.substr(0, blank));
+    if (key != "RULE") return;
+    // The engine reads no other key: its move takes far less than any time limit, and it
+    // keeps no files and little memory.
+    std::array<int, 1> rule{};
+    const std::string_view value =
+        blank == std::string_view::npos ? std::string_view() : Trim(args.substr(blank));
+    m_ruleSupported = ParseNumbers(value, rule) && rule[0] == 0;
+    m_ruleErrorPending = !m_ruleSupported;
+}
+
+std::string CBrain::BoardLine(std::string_view line) {
+    if (Upper(line) == "DONE") return BoardDone();
+    if (IsLetter(line.front())) {
+        const auto blank = line.find_first_of(" \t\v\f");
+        if (Upper(line.substr(0, blank)) == "END") {
+            m_finished = true;
+            return {};
+        }
+        m_inBoard = false;
+        return "ERROR BOARD ended without DONE";
+    }
+    if (m_boardFault.empty()) m_boardFault = BoardStone(line);
+    return {};
+}
+
+std::string CBrain::BoardStone(std::string_view line) {
+    std::array<int, 3> stone{};
+    if (!ParseNumbers(line, stone)) return "stone line is not x,y,field";
+    const auto [x, y, field] = stone;
+    if (!OnBoard(x, y)) return "point " + PointText(x, y) + " is off the board";
+    if (field == 3) return "field 3 (continuous game) is not supported";
+    if (field != StagedOwn && field != StagedOpponent) return "field must be 1 or 2";
+    std::uint8_t& cell = m_staged[CellIndex(x, y)];
+    if (cell != StoneEmpty) return "point " + PointText(x, y) + " is given twice";
+    cell = static_cast<std::uint8_t>(field);
+    return {};
+}
+
+std::string CBrain::BoardDone() {
+    m_inBoard = false;
+    if (std::string refusal = MoveRefusal(); !refusal.empty()) return refusal;
+    if (!m_boardFault.empty()) return "ERROR " + m_boardFault;
+    const int own = StoneCount(m_staged, StagedOwn);
+    const int opponent = StoneCount(m_staged, StagedOpponent);
+    // The engine is the side to move: black when both sides have as many stones, else white.
+    const int colour = own == opponent ? ColourBlack : ColourWhite;
+    const auto before = m_board.m_grid;
+    const int colourBefore = m_colour;
+    for (int i = 0; i < PointCount; ++i) {
+        const std::uint8_t staged = m_staged[i];
+        std::uint8_t cell = StoneEmpty;
+        if (staged == StagedOwn) cell = StoneOf(colour);
+        if (staged == StagedOpponent) cell = StoneOf(1 - colour);
+        m_board.m_grid[i] = cell;
+    }
+    m_colour = colour;
+    std::string reply = Answer();
+    if (reply.empty()) {
+        m_board.m_grid = before;
+        m_colour = colourBefore;
+        return "ERROR no empty point left to answer on";
+    }
+    return reply;
+}
+
+std::string CBrain::Answer() {
+    const BoardPoint chosen = m_board.ChooseMove(m_colour);
+    const std::optional<BoardPoint> move = PlayablePoint(m_board.m_grid, chosen);
+    if (!move) return {};
+    m_board.m_grid[CellIndex(move->x, move->y)] = StoneOf(m_colour);
+    return PointText(move->x, move->y);
+}
+
+void CBrain::ClearGame() {
+    m_board.m_grid.fill(StoneEmpty);
+    m_colour = NoColour;
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// CBrain: the Gomocup brain protocol, one input line in, at most one reply line out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/board.h"
+#include "core/types.h"
+#include "engine/silent_cue.h"
+#include "engine/silent_wait.h"
+
+class CBrain {
+  public:
+    static constexpr int NoColour = -1;
+
+    // The level sets only how much the computer works on a move, never which move it plays.
+    explicit CBrain(int level = LevelNormal);
+    CBrain(const CBrain&) = delete;
+    CBrain& operator=(const CBrain&) = delete;
+
+    // Answers one input line given without its end: the reply without its newline, "" for none.
+    std::string HandleLine(std::string_view line);
+    // Answers a line that the reader dropped for being over its length limit.
+    std::string HandleTooLong();
+
+    // True once END has been read: the caller stops at once.
+    bool Finished() const { return m_finished; }
+    // The position as the engine sees it, stone values by colour index plus one.
+    const std::array<std::uint8_t, PointCount>& Grid() const { return m_board.m_grid; }
+    // The engine's colour index, NoColour until the first move command of a game sets it.
+    int Colour() const { return m_colour; }
+
+  private:
+    std::string Dispatch(std::string_view word, std::string_view args);
+    std::string Start(std::string_view args);
+    std::string RectStart(std::string_view args);
+    std::string Begin(std::string_view args);
+    std::string Turn(std::string_view args);
+    std::string TakeBack(std::string_view args);
+    std::string Restart(std::string_view args);
+    void Info(std::string_view args);
+    std::string BoardLine(std::string_view line);
+    std::string BoardStone(std::string_view line);
+    std::string BoardDone();
+    // Why a move command cannot run now, or "" when it can.
+    std::string MoveRefusal();
+    // Plays the engine's answer on the grid and returns it, or "" when no point is empty.
+    std::string Answer();
+    void ClearGame();
+
+    CSilentCue m_cue;
+    CSilentWait m_wait;
+    CBoard m_board{m_cue, m_wait};
+    int m_colour = NoColour;
+    bool m_started = false;
+    bool m_finished = false;
+    // An INFO rule other than free-style: reported once at the next command, then every move
+    // command is refused until free-style is asked for again.
+    bool m_ruleSupported = true;
+    bool m_ruleErrorPending = false;
+    // Between BOARD and DONE: the stones given so far (1 own, 2 the opponent's) and the first
+    // fault found, reported at DONE.
+    bool m_inBoard = false;
+    std::array<std::uint8_t, PointCount> m_staged{};
+    std::string m_boardFault;
+};

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// pbrain-pelltar: the computer opponent as a Gomocup brain on standard input and output.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/brain.h"
+#include "engine/brain_loop.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: pbrain-pelltar [--level 0|1|2]\n"
+    "Plays free-style five-in-a-row on 15x15 through the Gomocup brain protocol on standard\n"
+    "input and output. --level: 0 weak, 1 normal (default), 2 smart.\n";
+
+bool ParseLevel(std::string_view text, int& level) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '2') return false;
+    level = text[0] - '0';
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int level = LevelNormal;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        bool ok = false;
+        if (arg == "--level" && i + 1 < argc)
+            ok = ParseLevel(argv[++i], level);
+        else if (arg.starts_with("--level="))
+            ok = ParseLevel(arg.substr(8), level);
+        if (!ok) {
+            std::fputs(Usage, stderr);
+            return 2;
+        }
+    }
+    // A manager that has gone away shows as a failed write, not as a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    CBrain brain(level);
+    return RunBrain(STDIN_FILENO, STDOUT_FILENO, brain);
+}
