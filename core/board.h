@@ -86,11 +86,24 @@ public:
     std::array<MoveRecord, PointCount> m_moves{};
 
 private:
+    // The grid with a frame of off-board cells around it, so that the rater's walks along a line
+    // need no bounds checks; refreshed from m_grid at the start of every rating.
+    static constexpr int PaddedFrame = 10;
+    static constexpr int PaddedStride = BoardSize + 2 * PaddedFrame;
+    static constexpr std::uint8_t PaddedOffBoard = 3;
+    static constexpr int PaddedIndex(int x, int y) {
+        return (x + PaddedFrame) * PaddedStride + y + PaddedFrame;
+    }
+
+    void SyncPadded();
+    ShapeCode RateLine(int index, int step, int colour, int view) const;
+    int ProbeOutcome(int colour);
     void DrawMasked(int x, int y, const CSurface& picture);
     void BackgroundCopy();
     void RestoreSquare(int x, int y);
-    BoardPoint NearestEmptyToCentre() const;
+    BoardPoint BestEmptyPoint() const;
 
     CCueService& m_cue;
     CWaitService& m_wait;
+    std::array<std::uint8_t, PaddedStride * PaddedStride> m_padded{};
 };
