@@ -34,7 +34,7 @@ bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Reads exactly `count` comma-separated integers, blanks allowed around each.
+// Reads exactly N comma-separated integers, blanks allowed around each.
 template <std::size_t N>
 bool ParseNumbers(std::string_view text, std::array<int, N>& out) {
     for (std::size_t i = 0; i < N; ++i) {
