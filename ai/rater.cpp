@@ -29,6 +29,21 @@ void CBoard::SyncPadded() {
         for (int y = 0; y < BoardSize; ++y) m_padded[PaddedIndex(x, y)] = m_grid[CellIndex(x, y)];
 }
 
+void CBoard::MarkNearStones() {
+    m_nearStones.fill(0);
+    for (int x = 0; x < BoardSize; ++x) {
+        for (int y = 0; y < BoardSize; ++y) {
+            if (m_grid[CellIndex(x, y)] == StoneEmpty) continue;
+            for (int d = 0; d < DirectionCount; ++d) {
+                for (int k : {-2, -1, 1, 2}) {
+                    const int nx = x + k * DirectionStep[d][0], ny = y + k * DirectionStep[d][1];
+                    if (OnBoard(nx, ny)) m_nearStones[CellIndex(nx, ny)] |= static_cast<std::uint8_t>(1 << d);
+                }
+            }
+        }
+    }
+}
+
 // The code of the empty point at padded index `index` along `step` for the rated side `colour`.
 ShapeCode CBoard::RateLine(int index, int step, int colour, int view) const {
     const std::uint8_t* cells = m_padded.data();
@@ -103,21 +118,20 @@ void CBoard::RatePoint(int x, int y, int colour, ShapeTable& target, int directi
     assert(OnBoard(x, y) && direction >= 0 && direction < DirectionCount);
     if (m_grid[CellIndex(x, y)] != StoneEmpty) return;
     SyncPadded();
-    const int step = DirectionStep[direction][0] * PaddedStride + DirectionStep[direction][1];
-    const ShapeCode code = RateLine(PaddedIndex(x, y), step, colour, view);
+    const ShapeCode code = RateLine(PaddedIndex(x, y), PaddedStep(direction), colour, view);
     if (code != NoShape) target[CellIndex(x, y) * DirectionCount + direction] = code;
 }
 
 void CBoard::RateAll(int colour, ShapeTable& target, int view) {
     SyncPadded();
-    for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            if (m_grid[CellIndex(x, y)] != StoneEmpty) continue;
-            for (int d = 0; d < DirectionCount; ++d) {
-                const int step = DirectionStep[d][0] * PaddedStride + DirectionStep[d][1];
-                const ShapeCode code = RateLine(PaddedIndex(x, y), step, colour, view);
-                if (code != NoShape) target[CellIndex(x, y) * DirectionCount + d] = code;
-            }
+    MarkNearStones();
+    for (int p = 0; p < PointCount; ++p) {
+        if (m_grid[p] != StoneEmpty || m_nearStones[p] == 0) continue;
+        const int index = PaddedIndex(p / BoardSize, p % BoardSize);
+        for (int d = 0; d < DirectionCount; ++d) {
+            if (!(m_nearStones[p] >> d & 1)) continue;
+            const ShapeCode code = RateLine(index, PaddedStep(d), colour, view);
+            if (code != NoShape) target[p * DirectionCount + d] = code;
         }
     }
 }
@@ -126,17 +140,16 @@ void CBoard::RateAll(int colour, ShapeTable& target, int view) {
 // the own runs first and letting the second pass write over them comes to.
 void CBoard::RatePosition(int colour, ShapeTable& target) {
     SyncPadded();
+    MarkNearStones();
     const int other = 1 - colour;
-    for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            if (m_grid[CellIndex(x, y)] != StoneEmpty) continue;
-            const int index = PaddedIndex(x, y);
-            for (int d = 0; d < DirectionCount; ++d) {
-                const int step = DirectionStep[d][0] * PaddedStride + DirectionStep[d][1];
-                ShapeCode code = RateLine(index, step, other, 0);
-                if (code == NoShape) code = RateLine(index, step, colour, 1);
-                if (code != NoShape) target[CellIndex(x, y) * DirectionCount + d] = code;
-            }
+    for (int p = 0; p < PointCount; ++p) {
+        if (m_grid[p] != StoneEmpty || m_nearStones[p] == 0) continue;
+        const int index = PaddedIndex(p / BoardSize, p % BoardSize);
+        for (int d = 0; d < DirectionCount; ++d) {
+            if (!(m_nearStones[p] >> d & 1)) continue;
+            ShapeCode code = RateLine(index, PaddedStep(d), other, 0);
+            if (code == NoShape) code = RateLine(index, PaddedStep(d), colour, 1);
+            if (code != NoShape) target[p * DirectionCount + d] = code;
         }
     }
 }
