@@ -15,7 +15,9 @@ constexpr int LongestUsefulRuns = CShapeKeys::MaxLength + 1;
 
 }  // namespace
 
-void CBoard::ClearShapes(ShapeTable& target) { target.fill(NoShape); }
+void CBoard::ClearShapes(ShapeTable& target) {
+    target.fill(NoShape);
+}
 
 char CBoard::CellSymbol(std::uint8_t cell, int view, int colour) {
     if (cell == StoneEmpty) return '0';
@@ -37,7 +39,8 @@ void CBoard::MarkNearStones() {
             for (int d = 0; d < DirectionCount; ++d) {
                 for (int k : {-2, -1, 1, 2}) {
                     const int nx = x + k * DirectionStep[d][0], ny = y + k * DirectionStep[d][1];
-                    if (OnBoard(nx, ny)) m_nearStones[CellIndex(nx, ny)] |= static_cast<std::uint8_t>(1 << d);
+                    if (OnBoard(nx, ny))
+                        m_nearStones[CellIndex(nx, ny)] |= static_cast<std::uint8_t>(1 << d);
                 }
             }
         }
@@ -80,7 +83,8 @@ ShapeCode CBoard::RateLine(int index, int step, int colour, int view) const {
     const int extendPos = runPos > 1 && runNeg == 1;
     std::uint32_t keys[4] = {};  // F without its first symbol, K without it, F, K
     int lengths[4] = {};
-    const int starts[2] = {centre - (runNeg + extendNeg) * step, centre + (runPos + extendPos) * step};
+    const int starts[2] = {centre - (runNeg + extendNeg) * step,
+                           centre + (runPos + extendPos) * step};
     const int walks[2] = {step, -step};
     for (int s = 0; s < 2; ++s) {
         std::uint32_t key = 0;

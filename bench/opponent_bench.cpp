@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Times the computer opponent per move on a fixed corpus, against its plain reading, with a signature.
+// Times the computer opponent per move on a fixed corpus, against its plain reading, with a
+// signature.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,7 +32,8 @@ std::vector<CPosition> MakeCorpus() {
     std::vector<CPosition> corpus;
     while (corpus.size() < 160) {
         CPosition p;
-        for (int i = 0; i < 3; ++i) p.grid[CellIndex(4 + source.Below(7), 4 + source.Below(7))] = StoneOf(i % 2);
+        for (int i = 0; i < 3; ++i)
+            p.grid[CellIndex(4 + source.Below(7), 4 + source.Below(7))] = StoneOf(i % 2);
         for (int ply = 0; ply < 60 && corpus.size() < 160; ++ply) {
             p.colour = ply % 2 == 0 ? ColourWhite : ColourBlack;
             corpus.push_back(p);
@@ -157,7 +159,8 @@ int main(int argc, char** argv) {
         const Figures fast = g_figures[std::string(what) + " fast"];
         const Figures plain = g_figures[std::string(what) + " plain"];
         std::printf("%-14s %10.2fus %10.2fus %10.2fus %10.2fus %9.0fx\n", what, fast.median,
-                    fast.max, plain.median, plain.max, fast.median > 0 ? plain.median / fast.median : 0.0);
+                    fast.max, plain.median, plain.max,
+                    fast.median > 0 ? plain.median / fast.median : 0.0);
     }
     std::printf("positions: %zu\nbench signature: %016llx\n", Corpus().size(),
                 static_cast<unsigned long long>(Signature()));

@@ -15,7 +15,7 @@
 using ShapeTable = std::array<ShapeCode, PointCount * DirectionCount>;
 
 class CBoard {
-public:
+  public:
     // The board starts the stone cue and makes its pause through these services for its whole life.
     CBoard(CCueService& cue, CWaitService& wait);
     virtual ~CBoard();
@@ -85,7 +85,7 @@ public:
     std::int32_t m_searchDepth = 0;
     std::array<MoveRecord, PointCount> m_moves{};
 
-private:
+  private:
     // The grid with a frame of off-board cells around it, so that the rater's walks along a line
     // need no bounds checks; refreshed from m_grid at the start of every rating.
     static constexpr int PaddedFrame = 10;
