@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Line shape coding: every empty point gets a shape code per direction for a viewing side.
+#include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "ai/shape_keys.h"
 #include "core/board.h"
@@ -9,6 +11,17 @@ namespace {
 
 // Direction steps (dx, dy): horizontal, vertical, down to the right, up to the right.
 constexpr int DirectionStep[DirectionCount][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+
+// Packed symbol of a padded cell value (empty, white, black, -, off board) by the rated side's
+// colour and the view flag; 0 for an off-board cell, which adds nothing to a window.
+constexpr std::uint8_t CellSymbols[2][2][CBoard::PaddedCellValues] = {
+    // rated side white: view 0 (white is 'B'), view 1 (white is 'H')
+    {{CShapeKeys::SymbolEmpty, CShapeKeys::SymbolOther, CShapeKeys::SymbolOwn, 0, 0},
+     {CShapeKeys::SymbolEmpty, CShapeKeys::SymbolOwn, CShapeKeys::SymbolOther, 0, 0}},
+    // rated side black
+    {{CShapeKeys::SymbolEmpty, CShapeKeys::SymbolOwn, CShapeKeys::SymbolOther, 0, 0},
+     {CShapeKeys::SymbolEmpty, CShapeKeys::SymbolOther, CShapeKeys::SymbolOwn, 0, 0}},
+};
 
 // A run longer than this on both sides together makes every window longer than any shape.
 constexpr int LongestUsefulRuns = CShapeKeys::MaxLength + 1;
@@ -28,22 +41,26 @@ char CBoard::CellSymbol(std::uint8_t cell, int view, int colour) {
 void CBoard::SyncPadded() {
     if (m_padded[0] != PaddedOffBoard) m_padded.fill(PaddedOffBoard);
     for (int x = 0; x < BoardSize; ++x)
-        for (int y = 0; y < BoardSize; ++y) m_padded[PaddedIndex(x, y)] = m_grid[CellIndex(x, y)];
+        std::memcpy(&m_padded[PaddedIndex(x, 0)], &m_grid[CellIndex(x, 0)], BoardSize);
 }
 
 void CBoard::MarkNearStones() {
-    m_nearStones.fill(0);
+    constexpr std::uint16_t AllRows = (1u << BoardSize) - 1;
+    std::uint16_t stones[BoardSize + 4] = {};  // two empty columns on either side
     for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            if (m_grid[CellIndex(x, y)] == StoneEmpty) continue;
-            for (int d = 0; d < DirectionCount; ++d) {
-                for (int k : {-2, -1, 1, 2}) {
-                    const int nx = x + k * DirectionStep[d][0], ny = y + k * DirectionStep[d][1];
-                    if (OnBoard(nx, ny))
-                        m_nearStones[CellIndex(nx, ny)] |= static_cast<std::uint8_t>(1 << d);
-                }
-            }
-        }
+        std::uint16_t rows = 0;
+        for (int y = 0; y < BoardSize; ++y)
+            rows |= static_cast<std::uint16_t>((m_grid[CellIndex(x, y)] != StoneEmpty) << y);
+        stones[x + 2] = rows;
+        m_emptyRows[x] = static_cast<std::uint16_t>(~rows & AllRows);
+    }
+    for (int x = 0; x < BoardSize; ++x) {
+        const unsigned l2 = stones[x], l1 = stones[x + 1], c = stones[x + 2];
+        const unsigned r1 = stones[x + 3], r2 = stones[x + 4];
+        m_nearRows[0][x] = static_cast<std::uint16_t>((l1 | l2 | r1 | r2) & AllRows);
+        m_nearRows[1][x] = static_cast<std::uint16_t>((c << 1 | c >> 1 | c << 2 | c >> 2) & AllRows);
+        m_nearRows[2][x] = static_cast<std::uint16_t>((l1 << 1 | r1 >> 1 | l2 << 2 | r2 >> 2) & AllRows);
+        m_nearRows[3][x] = static_cast<std::uint16_t>((r1 << 1 | l1 >> 1 | r2 << 2 | l2 >> 2) & AllRows);
     }
 }
 
@@ -71,12 +88,7 @@ ShapeCode CBoard::RateLine(int index, int step, int colour, int view) const {
     }
     if (runNeg + runPos > LongestUsefulRuns) return NoShape;
 
-    // Symbols by cell value: empty, white, black; off-board cells add nothing.
-    std::uint32_t symbol[3] = {CShapeKeys::SymbolEmpty, 0, 0};
-    const std::uint32_t rated = view == 1 ? CShapeKeys::SymbolOwn : CShapeKeys::SymbolOther;
-    const std::uint32_t other = view == 1 ? CShapeKeys::SymbolOther : CShapeKeys::SymbolOwn;
-    symbol[StoneWhite] = own == StoneWhite ? rated : other;
-    symbol[StoneBlack] = own == StoneBlack ? rated : other;
+    const std::uint8_t* symbol = CellSymbols[colour][view];
 
     const int n = runNeg + runPos + 1;
     const int extendNeg = runNeg > 1 && runPos == 1;
@@ -91,11 +103,10 @@ ShapeCode CBoard::RateLine(int index, int step, int colour, int view) const {
         std::uint32_t first = 0;
         int length = 0;
         for (int i = 0, at = starts[s]; i < n; ++i, at += walks[s]) {
-            const std::uint8_t cell = cells[at];
-            if (cell == PaddedOffBoard) continue;
-            if (length == 0) first = symbol[cell];
-            key = key * 4 + symbol[cell];
-            ++length;
+            const std::uint32_t sym = symbol[cells[at]];
+            if (length == 0) first = sym;
+            key = sym != 0 ? key * 4 + sym : key;
+            length += sym != 0;
         }
         keys[2 + s] = key;
         lengths[2 + s] = length;
@@ -129,13 +140,13 @@ void CBoard::RatePoint(int x, int y, int colour, ShapeTable& target, int directi
 void CBoard::RateAll(int colour, ShapeTable& target, int view) {
     SyncPadded();
     MarkNearStones();
-    for (int p = 0; p < PointCount; ++p) {
-        if (m_grid[p] != StoneEmpty || m_nearStones[p] == 0) continue;
-        const int index = PaddedIndex(p / BoardSize, p % BoardSize);
+    for (int x = 0; x < BoardSize; ++x) {
         for (int d = 0; d < DirectionCount; ++d) {
-            if (!(m_nearStones[p] >> d & 1)) continue;
-            const ShapeCode code = RateLine(index, PaddedStep(d), colour, view);
-            if (code != NoShape) target[p * DirectionCount + d] = code;
+            for (unsigned rows = m_emptyRows[x] & m_nearRows[d][x]; rows != 0; rows &= rows - 1) {
+                const int y = std::countr_zero(rows);
+                const ShapeCode code = RateLine(PaddedIndex(x, y), PaddedStep(d), colour, view);
+                if (code != NoShape) target[CellIndex(x, y) * DirectionCount + d] = code;
+            }
         }
     }
 }
@@ -146,14 +157,16 @@ void CBoard::RatePosition(int colour, ShapeTable& target) {
     SyncPadded();
     MarkNearStones();
     const int other = 1 - colour;
-    for (int p = 0; p < PointCount; ++p) {
-        if (m_grid[p] != StoneEmpty || m_nearStones[p] == 0) continue;
-        const int index = PaddedIndex(p / BoardSize, p % BoardSize);
+    for (int x = 0; x < BoardSize; ++x) {
         for (int d = 0; d < DirectionCount; ++d) {
-            if (!(m_nearStones[p] >> d & 1)) continue;
-            ShapeCode code = RateLine(index, PaddedStep(d), other, 0);
-            if (code == NoShape) code = RateLine(index, PaddedStep(d), colour, 1);
-            if (code != NoShape) target[p * DirectionCount + d] = code;
+            const int step = PaddedStep(d);
+            for (unsigned rows = m_emptyRows[x] & m_nearRows[d][x]; rows != 0; rows &= rows - 1) {
+                const int y = std::countr_zero(rows);
+                const int index = PaddedIndex(x, y);
+                ShapeCode code = RateLine(index, step, other, 0);
+                if (code == NoShape) code = RateLine(index, step, colour, 1);
+                if (code != NoShape) target[CellIndex(x, y) * DirectionCount + d] = code;
+            }
         }
     }
 }

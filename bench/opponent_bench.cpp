@@ -76,24 +76,26 @@ std::uint64_t Signature() {
     return hash;
 }
 
+// Each position's time is its best over the benchmark's iterations, so that a busy machine's
+// pauses do not pass for the cost of a move; the median and the maximum are over the positions.
 template <typename Call>
 void TimeEach(benchmark::State& state, const std::string& name, Call call) {
-    std::vector<double> samples;
+    std::vector<double> best(Corpus().size(), 1e300);
     for (auto _ : state) {
-        for (const CPosition& p : Corpus()) {
+        for (std::size_t i = 0; i < Corpus().size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            call(p);
+            call(Corpus()[i]);
             const auto end = std::chrono::steady_clock::now();
-            samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            best[i] = std::min(best[i], std::chrono::duration<double, std::micro>(end - start).count());
         }
     }
-    std::sort(samples.begin(), samples.end());
+    std::sort(best.begin(), best.end());
     Figures& f = g_figures[name];
-    f.median = samples[samples.size() / 2];
-    f.max = samples.back();
+    f.median = best[best.size() / 2];
+    f.max = best.back();
     state.counters["median_us"] = f.median;
     state.counters["max_us"] = f.max;
-    state.SetItemsProcessed(static_cast<std::int64_t>(samples.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Corpus().size()));
 }
 
 void FastRatePosition(benchmark::State& state) {
