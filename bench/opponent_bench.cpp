@@ -86,7 +86,8 @@ void TimeEach(benchmark::State& state, const std::string& name, Call call) {
             const auto start = std::chrono::steady_clock::now();
             call(Corpus()[i]);
             const auto end = std::chrono::steady_clock::now();
-            best[i] = std::min(best[i], std::chrono::duration<double, std::micro>(end - start).count());
+            best[i] =
+                std::min(best[i], std::chrono::duration<double, std::micro>(end - start).count());
         }
     }
     std::sort(best.begin(), best.end());

@@ -85,13 +85,13 @@ class CBoard {
     std::int32_t m_searchDepth = 0;
     std::array<MoveRecord, PointCount> m_moves{};
 
-      // The grid with a frame of off-board cells around it, so that the rater's walks along a line
+  private:
+    // The grid with a frame of off-board cells around it, so that the rater's walks along a line
     // need no bounds checks; refreshed from m_grid at the start of every rating.
     static constexpr int PaddedFrame = 10;
     static constexpr int PaddedStride = BoardSize + 2 * PaddedFrame;
     // A bit of its own, so that one mask tells stones (1, 2) from empty and off-board cells.
     static constexpr std::uint8_t PaddedOffBoard = 4;
-    static constexpr int PaddedCellValues = PaddedOffBoard + 1;
     static constexpr int PaddedIndex(int x, int y) {
         return (x + PaddedFrame) * PaddedStride + y + PaddedFrame;
     }
@@ -101,10 +101,10 @@ class CBoard {
         return steps[direction];
     }
 
-private:
     void SyncPadded();
     void MarkNearStones();
     ShapeCode RateLine(int index, int step, int colour, int view) const;
+    std::uint32_t LineKey(int index, int step) const;
     int ProbeOutcome(int colour);
     void DrawMasked(int x, int y, const CSurface& picture);
     void BackgroundCopy();
