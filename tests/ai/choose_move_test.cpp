@@ -54,6 +54,7 @@ TEST(ChooseMove, Cases) {
          {7, 7},
          true},
         {"no code anywhere: the centre", ColourWhite, {}, {{0, 0}}, {7, 7}, false},
+        {"(0, 1) is no candidate but the second pass returns it", ColourBlack, {{0, 2}, {0, 3}, {0, 4}}, {}, {0, 1}, false},
         {"no stone at all: the centre", ColourBlack, {}, {}, {7, 7}, false},
     };
     for (const MoveCase& c : cases) {
@@ -67,11 +68,14 @@ TEST(ChooseMove, Cases) {
 }
 
 TEST(ChooseMove, EqualCandidatesAreProbedInScanOrder) {
-    // Two open threes of the computer, the same shape: the one scanned first is tried first.
+    // Two crossing threes of the human, the same shape at (4, 4) and (10, 10): the probe of the
+    // one scanned first ends ProbeAccept and nothing else is probed.
     CBoardFixture f;
-    f.Put(ColourBlack, {{2, 3}, {3, 3}, {4, 3}, {10, 11}, {11, 11}, {12, 11}});
-    const BoardPoint move = f.board.ChooseMove(ColourBlack);
-    EXPECT_EQ(move, (BoardPoint{1, 3}));
+    f.Put(ColourWhite, {{5, 4}, {6, 4}, {7, 4}, {4, 5}, {4, 6}, {4, 7}});
+    f.Put(ColourWhite, {{11, 10}, {12, 10}, {13, 10}, {10, 11}, {10, 12}, {10, 13}});
+    EXPECT_EQ(f.board.ChooseMove(ColourBlack), (BoardPoint{4, 4}));
+    for (int p = 0; p < PointCount; ++p)
+        EXPECT_EQ(f.board.m_probeResults[p], p == CellIndex(4, 4) ? ProbeAccept : ProbeNotRun) << p;
 }
 
 TEST(ChooseMove, TheLevelChangesTheWorkNotThePoint) {
