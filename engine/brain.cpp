@@ -73,6 +73,9 @@ int StoneCount(const std::array<std::uint8_t, PointCount>& grid, std::uint8_t va
 
 CBrain::CBrain(int level) {
     m_board.m_level = level;
+    // The rater builds its tables on first use; building them here keeps that off the first
+    // move's clock. The grid is left as it was.
+    m_board.ChooseMove(ColourBlack);
 }
 
 std::string CBrain::HandleLine(std::string_view line) {
