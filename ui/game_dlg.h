@@ -57,7 +57,7 @@ class CGameDlg : public QDialog {
     void PreTranslateKey(int key);
 
     // The window's state, for its labels and its tests.
-    const CBoard& Board() const { return m_board; }
+    CBoard& Board() { return m_board; }
     const CImageDrawTarget& Target() const { return m_target; }
     int BoardChoice() const { return m_boardChoice; }
     bool ClockRunning() const { return m_clock.isActive(); }
