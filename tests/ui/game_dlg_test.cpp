@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {4, 0},
                     false,
-                    3720,
+                    3650,
                     PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + Counts +
                         QStringList{"write win=7", "write recordstep=1",
                                     "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
