@@ -31,11 +31,23 @@ QString CutToBytes(const QString& text, int maxBytes) {
     return QString::fromUtf8(bytes.left(end));
 }
 
+// A style's indicator may be taller than the template's row: the button then grows about the
+// row's centre instead of being clipped.
+void FitIndicator(QAbstractButton* button) {
+    const int needed = button->sizeHint().height();
+    if (needed <= button->height()) return;
+    QRect place = button->geometry();
+    place.translate(0, -(needed - place.height()) / 2);
+    place.setHeight(needed);
+    button->setGeometry(place);
+}
+
 QRadioButton* AddRadio(QWidget* parent, QButtonGroup* group, int index, const char* name,
                        const char* text, QRect place) {
     auto* radio = new QRadioButton(QString::fromUtf8(text), parent);
     radio->setObjectName(QString::fromLatin1(name));
     radio->setGeometry(place);
+    FitIndicator(radio);
     // Radio buttons are reached by clicking, not by Tab.
     radio->setFocusPolicy(Qt::ClickFocus);
     group->addButton(radio, index);
@@ -71,6 +83,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     m_bossKeyCheck = new QCheckBox(QString::fromUtf8(" 启用老板键(SHIFT)"), this);
     m_bossKeyCheck->setObjectName("bossKeyCheck");
     m_bossKeyCheck->setGeometry(DluRect(43, 29, 83, 8));
+    FitIndicator(m_bossKeyCheck);
     m_modeGroup = new QButtonGroup(this);
     AddRadio(this, m_modeGroup, 0, "modeHumanFirst", "人先机后", DluRect(18, 60, 48, 10));
     AddRadio(this, m_modeGroup, 1, "modeComputerFirst", "机先人后", DluRect(18, 78, 48, 10));
