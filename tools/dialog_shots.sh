@@ -8,10 +8,15 @@ out=${1:-build/shots}
 preview=build/release/bin/pelltar_dialog_preview
 [ -x "$preview" ] || { echo "dialog_shots: build first (tools/build.sh release)" >&2; exit 1; }
 mkdir -p "$out"
-for dialog in settings about; do
-    # The dialog stays up three seconds; the screen is taken after it has been drawn.
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 480x320x24" bash -c \
-        "\"$preview\" $dialog 3 & sleep 1.5; import -window root \"$out/$dialog.png\"; wait"
-    convert "$out/$dialog.png" -trim +repage "$out/$dialog.png"
-    echo "dialog_shots: $out/$dialog.png"
+for look in plain skin; do
+    for dialog in settings about; do
+        shot="$out/${dialog}_$look.png"
+        skin=""
+        [ "$look" = skin ] && skin=skin
+        # The dialog stays up three seconds; the screen is taken after it has been drawn.
+        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 480x320x24" bash -c \
+            "\"$preview\" $dialog $skin 3 & sleep 1.5; import -window root \"$shot\"; wait"
+        convert "$shot" -trim +repage "$shot"
+        echo "dialog_shots: $shot"
+    done
 done

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QTimer>
 
+#include "app/skin_kit.h"
 #include "store/cue_player.h"
 #include "store/info_store.h"
 #include "ui/about_dlg.h"
@@ -37,26 +38,34 @@ class CSilentCuePlayer : public CCuePlayer {
 
 }  // namespace
 
-// pelltar_dialog_preview settings|about [seconds]: shows the dialog, closing it after the
-// given time when one is given.
+// pelltar_dialog_preview settings|about [skin] [seconds]: shows the dialog, in the game's skin
+// when asked, and closes it after the given time when one is given.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2 || (args[1] != "settings" && args[1] != "about")) {
-        std::fprintf(stderr, "usage: %s settings|about [seconds]\n", argv[0]);
+    QStringList args = app.arguments().mid(1);
+    const QString which = args.isEmpty() ? QString() : args.takeFirst();
+    if (which != "settings" && which != "about") {
+        std::fprintf(stderr, "usage: %s settings|about [skin] [seconds]\n", argv[0]);
         return 2;
+    }
+    if (!args.isEmpty() && args.first() == "skin") {
+        args.removeFirst();
+        SkinKitStartup();
+        SkinKitLoadPackage(QString(), QStringLiteral("DEFAULT"), QStringLiteral("SKINMAGIC"));
+        SkinKitUseDialogSkin(QStringLiteral("MainFrame"));
     }
     CMemoryStore store;
     CSilentCuePlayer cue;
     CDesktopLinkOpener opener;
     std::unique_ptr<QDialog> dialog;
-    if (args[1] == "settings") {
+    if (which == "settings") {
         dialog = std::make_unique<CSettingsDlg>(store, cue);
     } else {
-        dialog =
-            std::make_unique<CAboutDlg>(cue, opener, QCoreApplication::applicationDirPath() + '/');
+        const QString directory = QCoreApplication::applicationDirPath() + '/';
+        dialog = std::make_unique<CAboutDlg>(cue, opener, directory);
     }
-    if (args.size() > 2) QTimer::singleShot(args[2].toInt() * 1000, dialog.get(), &QDialog::reject);
+    if (!args.isEmpty())
+        QTimer::singleShot(args.first().toInt() * 1000, dialog.get(), &QDialog::reject);
     dialog->exec();
     return 0;
 }
