@@ -8,6 +8,8 @@
 #include "store/app_directory.h"
 #include "store/info_file.h"
 #include "store/sound_cue_player.h"
+#include "ui/desktop_link_opener.h"
+#include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
 #include "ui/event_loop_wait.h"
 #include "ui/game_dlg.h"
@@ -34,8 +36,12 @@ bool CGameApp::InitInstance() {
     CMessageBox messages;
     CMonotonicClock clock;
     CModalDialogRunner dialogs;
+    CDesktopLinkOpener links;
+    // Message boxes take the windows' face too.
+    QApplication::setFont(DialogFont());
     {
-        CGameDlg window(CGameServices{info, cues, wait, messages, clock, dialogs, directory});
+        CGameDlg window(
+            CGameServices{info, cues, wait, messages, clock, dialogs, links, directory});
         window.exec();
     }
     return false;

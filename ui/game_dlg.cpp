@@ -14,11 +14,14 @@
 #include "store/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
+#include "ui/about_dlg.h"
 #include "ui/board_view.h"
+#include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
 #include "ui/dialog_units.h"
 #include "ui/game_clock.h"
 #include "ui/message_service.h"
+#include "ui/settings_dlg.h"
 
 namespace {
 
@@ -61,6 +64,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround),
       m_board(m_cueAdapter, services.wait) {
     setWindowTitle(QStringLiteral("PelltarV1.20 单机版"));
+    setFont(DialogFont());
     setFixedSize(DluX(384), DluY(291));
 
     const QString boards[] = {PictureNames::BoardBlue, PictureNames::BoardWood,
@@ -207,12 +211,17 @@ void CGameDlg::OnUndo() {
     ShowSteps();
 }
 
+// The dialogs sit over the main window; they pass nothing back but through the settings file.
 void CGameDlg::OnSettings() {
     Cue("dat\\set.wav");
+    CSettingsDlg dialog(m_services.info, m_services.cues, this);
+    m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnAbout() {
     Cue("dat\\init.wav");
+    CAboutDlg dialog(m_services.cues, m_services.links, m_services.appDirectory, this);
+    m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnChangeBoard() {

@@ -20,6 +20,7 @@ class CCuePlayer;
 class CDialogRunner;
 class CGameClock;
 class CInfoStore;
+class CLinkOpener;
 class CMessageService;
 class QLabel;
 class QPushButton;
@@ -32,6 +33,7 @@ struct CGameServices {
     CMessageService& messages;
     CGameClock& clock;
     CDialogRunner& dialogs;
+    CLinkOpener& links;
     QString appDirectory;
 };
 

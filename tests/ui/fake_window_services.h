@@ -14,6 +14,7 @@
 #include "store/info_store.h"
 #include "ui/dialog_runner.h"
 #include "ui/game_clock.h"
+#include "ui/link_opener.h"
 #include "ui/message_service.h"
 
 // Failure messages show texts as they are.
@@ -21,7 +22,9 @@ inline std::ostream& operator<<(std::ostream& os, const QString& text) {
     return os << text.toStdString();
 }
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
 
 class CWindowTrace {
   public:
@@ -109,4 +112,11 @@ class CFakeDialogs : public CDialogRunner {
 
   private:
     CWindowTrace& m_trace;
+};
+
+class CFakeLinks : public CLinkOpener {
+  public:
+    int OpenWithDesktop(const QString&) override { return kOpened; }
+    QString BrowserCommand() override { return {}; }
+    int StartProgram(const QString&, const QStringList&) override { return kOpened; }
 };

@@ -28,12 +28,13 @@ class GameDlgTest : public testing::Test {
     CFakeMessages messages{trace};
     CFakeClock clock;
     CFakeDialogs dialogs{trace};
+    CFakeLinks links;
     std::unique_ptr<CGameDlg> window;
 
     void Open() {
-        window = std::make_unique<CGameDlg>(
-            CGameServices{info, cues, wait, messages, clock, dialogs, QStringLiteral("/game/")},
-            nullptr, 1);
+        window = std::make_unique<CGameDlg>(CGameServices{info, cues, wait, messages, clock,
+                                                          dialogs, links, QStringLiteral("/game/")},
+                                            nullptr, 1);
         trace.Take();
     }
     // Opens the window and starts a game in the mode, forgetting what that did.
@@ -87,7 +88,7 @@ TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
 
 TEST_F(GameDlgTest, OpeningPlaysItsCuesAndReadsOnlyTheLabelsValues) {
     window = std::make_unique<CGameDlg>(
-        CGameServices{info, cues, wait, messages, clock, dialogs, QStringLiteral("/game/")},
+        CGameServices{info, cues, wait, messages, clock, dialogs, links, QStringLiteral("/game/")},
         nullptr, 1);
     EXPECT_EQ(trace.Take(),
               (QStringList{"cue dat\\init.wav", "cue dat\\set.wav", "read user", "read win",
@@ -448,6 +449,15 @@ TEST_F(GameDlgTest, BossKeyFollowsItsOptionAndTabPlaysItsCue) {
         QApplication::sendEvent(window.get(), &tab);
         EXPECT_EQ(trace.Take(), (QStringList{"read esc", "cue dat\\tab.wav"})) << option;
     }
+}
+
+TEST_F(GameDlgTest, SettingsAndAboutRunTheirDialogsAfterTheirCues) {
+    Open();
+    Button("settingsButton")->click();
+    Button("aboutButton")->click();
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model", "read ai",
+                           "dialog CSettingsDlg", "cue dat\\init.wav", "dialog CAboutDlg"}));
 }
 
 TEST_F(GameDlgTest, ExitAsksAndOnlyOkEndsTheWindow) {
