@@ -14,5 +14,7 @@ bool CSizedDC::Load(const QString& path) {
     if (m_double.size() != m_single.size() * 2)
         m_double =
             m_single.scaled(m_single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Qt marks an "@2x" file as drawn at half size; the target combines device pixels one to one.
+    m_double.setDevicePixelRatio(1);
     return true;
 }
