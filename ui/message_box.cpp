@@ -2,7 +2,9 @@
 // CMessageBox: the game window's message boxes as Qt message boxes.
 #include "ui/message_box.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 bool CMessageBox::Show(QWidget* parent, const QString& text, const QString& caption,
                        MessageIcon icon, MessageButtons buttons) {
