@@ -30,7 +30,7 @@ tone click 1320 0.16 -8
 sox "${fmt[@]}" "$work/click.wav" "$out/set.wav" norm -6
 
 # TAB: a higher, thinner tick than the button.
-tone tick 2640 0.15 -10
+tone tick 2640 0.16 -10
 sox "${fmt[@]}" "$work/tick.wav" "$out/tab.wav" norm -8
 
 # Opening: two plucked notes rising a fifth.
@@ -55,6 +55,13 @@ note bye1 783.99 0.16 -3
 note bye2 659.25 0.16 -3
 note bye3 523.25 0.45 -3
 sox "${fmt[@]}" "$work/bye1.wav" "$work/bye2.wav" "$work/bye3.wav" "$out/exit.wav" norm -3
+
+# Qt's sound effect on PulseAudio ends its stream about 120 ms before the last sample is heard,
+# so each cue carries a quarter second of silence that may be lost instead of its sound.
+for cue in "$out"/*.wav; do
+    sox "${fmt[@]}" "$cue" "$work/padded.wav" pad 0 0.25
+    mv "$work/padded.wav" "$cue"
+done
 
 for cue in "$out"/*.wav; do
     printf '%-18s %s s\n' "$cue" "$(soxi -D "$cue")"

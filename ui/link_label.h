@@ -32,6 +32,8 @@ class CLinkLabel : public QLabel {
     void SetVisited(bool visited);
     bool IsVisited() const { return m_visited; }
     bool IsHovering() const { return m_hovering; }
+    // The hover timer runs: from the first move over the link until a tick finds it left.
+    bool IsTracking() const { return m_hoverTimer.isActive(); }
     void SetUnderlineMode(UnderlineMode mode);
     UnderlineMode GetUnderlineMode() const { return m_underlineMode; }
     // The colour the text is drawn in now.

@@ -60,8 +60,10 @@ class LinkLabelTest : public testing::Test {
 TEST_F(LinkLabelTest, HoverTurnsRedAndUnderlinedUntilATickFindsThePointerGone) {
     EXPECT_EQ(m_label.TextColor(), kBlue);
     EXPECT_FALSE(Underlined());
+    EXPECT_FALSE(m_label.IsTracking());
     MoveOver();
     EXPECT_TRUE(m_label.IsHovering());
+    EXPECT_TRUE(m_label.IsTracking());
     EXPECT_EQ(m_label.TextColor(), kRed);
     EXPECT_TRUE(Underlined());
     Tick();
@@ -69,6 +71,7 @@ TEST_F(LinkLabelTest, HoverTurnsRedAndUnderlinedUntilATickFindsThePointerGone) {
     MoveAway();
     Tick();
     EXPECT_FALSE(m_label.IsHovering());
+    EXPECT_FALSE(m_label.IsTracking());
     EXPECT_EQ(m_label.TextColor(), kBlue);
     EXPECT_FALSE(Underlined());
 
@@ -112,9 +115,11 @@ TEST_F(LinkLabelTest, SuccessfulClickPaintsPurpleAtOnceAndHoverComesBackOnTheNex
     EXPECT_EQ(m_label.TextColor(), kRed);
     // The timer still runs after the click: leaving without a move is still noticed.
     Click();
+    EXPECT_TRUE(m_label.IsTracking());
     MoveAway();
     Tick();
     EXPECT_FALSE(Underlined());
+    EXPECT_FALSE(m_label.IsTracking());
     EXPECT_EQ(m_label.TextColor(), kPurple);
 }
 
