@@ -25,6 +25,8 @@ void CBoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int s = m_target.Scale();
     const QRect area = event->rect();
+    // On a screen whose ratio is not the target's own the pictures are scaled, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != s);
     painter.drawImage(area, m_target.Image(),
                       QRect(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
 }

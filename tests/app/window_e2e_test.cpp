@@ -110,6 +110,15 @@ class WindowEndToEnd : public testing::Test {
                         QString::number(m_origin.y() + y), "click", "1"});
     }
     // The game window as it is on the screen now.
+    static void Count(const QImage& shot, int& blacks, int& whites) {
+        blacks = whites = 0;
+        for (int x = 0; x < 15; ++x)
+            for (int y = 0; y < 15; ++y) {
+                const Seen seen = StoneAt(shot, x, y);
+                blacks += seen == Seen::Black;
+                whites += seen == Seen::White;
+            }
+    }
     QImage Shot() {
         const QString file = m_home.filePath("screen.png");
         Run("import", {"-display", m_display, "-window", "root", file});
@@ -159,6 +168,26 @@ TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
     EXPECT_NE(StoneAt(after, 7, 7), StoneAt(before, 7, 7));
     EXPECT_NE(after.copy(stepLabel), started.copy(stepLabel)) << "the step label did not change";
     EXPECT_EQ(m_game.state(), QProcess::Running);
+}
+
+// A second click while the first move's pauses still run is neither lost nor mixed into the
+// first move: it is played after it, with its own answer.
+TEST_F(WindowEndToEnd, ClickDuringAMoveIsPlayedAfterIt) {
+    ASSERT_TRUE(Eventually([&] { return StoneAt(Shot(), 0, 0) == Seen::Board; }));
+    Click(507, 34);  // 新游戏
+    QThread::msleep(300);
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    Click(29 * 2 + 21, 29 * 12 + 21);
+    int blacks = 0, whites = 0;
+    QImage shot;
+    ASSERT_TRUE(Eventually([&] {
+        shot = Shot();
+        Count(shot, blacks, whites);
+        return blacks == 2 && whites == 2;
+    })) << blacks
+        << " black and " << whites << " white stones";
+    EXPECT_EQ(StoneAt(shot, 7, 7), Seen::Black);
+    EXPECT_EQ(StoneAt(shot, 2, 12), Seen::Black);
 }
 
 }  // namespace
