@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "res/picture_names.h"
 #include "store/cue_player.h"
@@ -306,7 +309,8 @@ void CGameDlg::OnTimer() {
     if (m_gameStarted != 1) return;
     // The whole span of the game, on a clock that never runs backwards.
     const std::int64_t span = (m_services.clock.NowMilliseconds() - m_startTime) / 1000;
-    m_elapsed = static_cast<std::int32_t>(std::clamp<std::int64_t>(span, 0, INT32_MAX));
+    m_elapsed = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(span, 0, std::numeric_limits<std::int32_t>::max()));
     m_timeLabel->setText(QStringLiteral("用时:%1秒").arg(m_elapsed));
 }
 
