@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Line shape coding: every empty point gets a shape code per direction for a viewing side.
+#include <bit>
 #include <cassert>
+#include <cstring>
 
-#include "ai/shape_keys.h"
+#include "ai/line_table.h"
+#include "ai/rate_line.h"
 #include "core/board.h"
 
-namespace {
-
-// Direction steps (dx, dy): horizontal, vertical, down to the right, up to the right.
-constexpr int DirectionStep[DirectionCount][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-
-// A run longer than this on both sides together makes every window longer than any shape.
-constexpr int LongestUsefulRuns = CShapeKeys::MaxLength + 1;
-
-}  // namespace
-
-void CBoard::ClearShapes(ShapeTable& target) { target.fill(NoShape); }
+void CBoard::ClearShapes(ShapeTable& target) {
+    target.fill(NoShape);
+}
 
 char CBoard::CellSymbol(std::uint8_t cell, int view, int colour) {
     if (cell == StoneEmpty) return '0';
@@ -26,92 +21,48 @@ char CBoard::CellSymbol(std::uint8_t cell, int view, int colour) {
 void CBoard::SyncPadded() {
     if (m_padded[0] != PaddedOffBoard) m_padded.fill(PaddedOffBoard);
     for (int x = 0; x < BoardSize; ++x)
-        for (int y = 0; y < BoardSize; ++y) m_padded[PaddedIndex(x, y)] = m_grid[CellIndex(x, y)];
+        std::memcpy(&m_padded[PaddedIndex(x, 0)], &m_grid[CellIndex(x, 0)], BoardSize);
 }
 
 void CBoard::MarkNearStones() {
-    m_nearStones.fill(0);
+    constexpr std::uint16_t AllRows = (1u << BoardSize) - 1;
+    std::uint16_t stones[BoardSize + 4] = {};  // two empty columns on either side
     for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            if (m_grid[CellIndex(x, y)] == StoneEmpty) continue;
-            for (int d = 0; d < DirectionCount; ++d) {
-                for (int k : {-2, -1, 1, 2}) {
-                    const int nx = x + k * DirectionStep[d][0], ny = y + k * DirectionStep[d][1];
-                    if (OnBoard(nx, ny)) m_nearStones[CellIndex(nx, ny)] |= static_cast<std::uint8_t>(1 << d);
-                }
-            }
-        }
+        std::uint16_t rows = 0;
+        for (int y = 0; y < BoardSize; ++y)
+            rows |= static_cast<std::uint16_t>((m_grid[CellIndex(x, y)] != StoneEmpty) << y);
+        stones[x + 2] = rows;
+        m_emptyRows[x] = static_cast<std::uint16_t>(~rows & AllRows);
+    }
+    for (int x = 0; x < BoardSize; ++x) {
+        const unsigned l2 = stones[x], l1 = stones[x + 1], c = stones[x + 2];
+        const unsigned r1 = stones[x + 3], r2 = stones[x + 4];
+        m_nearRows[0][x] = static_cast<std::uint16_t>((l1 | l2 | r1 | r2) & AllRows);
+        m_nearRows[1][x] =
+            static_cast<std::uint16_t>((c << 1 | c >> 1 | c << 2 | c >> 2) & AllRows);
+        m_nearRows[2][x] =
+            static_cast<std::uint16_t>((l1 << 1 | r1 >> 1 | l2 << 2 | r2 >> 2) & AllRows);
+        m_nearRows[3][x] =
+            static_cast<std::uint16_t>((r1 << 1 | l1 >> 1 | r2 << 2 | l2 >> 2) & AllRows);
     }
 }
 
 // The code of the empty point at padded index `index` along `step` for the rated side `colour`.
 ShapeCode CBoard::RateLine(int index, int step, int colour, int view) const {
+    // A walk goes at most one cell for the shift and the longest useful runs beyond the point.
+    static_assert(PaddedOffBoard == CellOffBoard && PaddedFrame >= LongestUsefulRuns + 1);
+    return RateLineOn(m_padded.data(), index, step, colour, view);
+}
+
+// The eight cells around the point on the line as a table key, white being the rated side.
+std::uint32_t CBoard::LineKey(int index, int step) const {
     const std::uint8_t* cells = m_padded.data();
-    const std::uint8_t own = StoneOf(colour);
-    assert(cells[index] == StoneEmpty);
-
-    int centre = index;
-    int shift = 0;
-    int runNeg = 1;
-    int runPos = 1;
-    for (;;) {
-        runNeg = 1;
-        while (runNeg <= LongestUsefulRuns && cells[centre - runNeg * step] == own) ++runNeg;
-        runPos = 1;
-        while (runPos <= LongestUsefulRuns && cells[centre + runPos * step] == own) ++runPos;
-        if (runNeg > 1 || runPos > 1) break;
-        if (shift == 2) return NoShape;
-        centre = shift == 0 ? index + step : index - step;
-        ++shift;
-        // An off-board centre stops the rating just as an occupied one does.
-        if (cells[centre] != StoneEmpty) return NoShape;
+    std::uint32_t key = 0;
+    for (int k = 0; k < CLineTable::Reach; ++k) {
+        const unsigned neg = cells[index - (k + 1) * step], pos = cells[index + (k + 1) * step];
+        key |= (neg - (neg >> 2)) << (2 * k) | (pos - (pos >> 2)) << (2 * (CLineTable::Reach + k));
     }
-    if (runNeg + runPos > LongestUsefulRuns) return NoShape;
-
-    // Symbols by cell value: empty, white, black; off-board cells add nothing.
-    std::uint32_t symbol[3] = {CShapeKeys::SymbolEmpty, 0, 0};
-    const std::uint32_t rated = view == 1 ? CShapeKeys::SymbolOwn : CShapeKeys::SymbolOther;
-    const std::uint32_t other = view == 1 ? CShapeKeys::SymbolOther : CShapeKeys::SymbolOwn;
-    symbol[StoneWhite] = own == StoneWhite ? rated : other;
-    symbol[StoneBlack] = own == StoneBlack ? rated : other;
-
-    const int n = runNeg + runPos + 1;
-    const int extendNeg = runNeg > 1 && runPos == 1;
-    const int extendPos = runPos > 1 && runNeg == 1;
-    std::uint32_t keys[4] = {};  // F without its first symbol, K without it, F, K
-    int lengths[4] = {};
-    const int starts[2] = {centre - (runNeg + extendNeg) * step, centre + (runPos + extendPos) * step};
-    const int walks[2] = {step, -step};
-    for (int s = 0; s < 2; ++s) {
-        std::uint32_t key = 0;
-        std::uint32_t first = 0;
-        int length = 0;
-        for (int i = 0, at = starts[s]; i < n; ++i, at += walks[s]) {
-            const std::uint8_t cell = cells[at];
-            if (cell == PaddedOffBoard) continue;
-            if (length == 0) first = symbol[cell];
-            key = key * 4 + symbol[cell];
-            ++length;
-        }
-        keys[2 + s] = key;
-        lengths[2 + s] = length;
-        lengths[s] = length - 1;
-        keys[s] = length > 0 ? key - (first << (2 * (length - 1))) : 0;
-    }
-
-    if (shift != 0) {
-        for (int c = 0; c < 4; ++c)
-            if (ShapeKeys.Rejected(keys[c], lengths[c])) return NoShape;
-        const ShapeCode f = ShapeKeys.Code(keys[2], lengths[2]);
-        const ShapeCode k = ShapeKeys.Code(keys[3], lengths[3]);
-        return f < k ? f : k;
-    }
-    ShapeCode best = NoShape;
-    for (int c = 0; c < 4; ++c) {
-        const ShapeCode code = ShapeKeys.Code(keys[c], lengths[c]);
-        if (code < best) best = code;
-    }
-    return best;
+    return key;
 }
 
 void CBoard::RatePoint(int x, int y, int colour, ShapeTable& target, int direction, int view) {
@@ -125,13 +76,13 @@ void CBoard::RatePoint(int x, int y, int colour, ShapeTable& target, int directi
 void CBoard::RateAll(int colour, ShapeTable& target, int view) {
     SyncPadded();
     MarkNearStones();
-    for (int p = 0; p < PointCount; ++p) {
-        if (m_grid[p] != StoneEmpty || m_nearStones[p] == 0) continue;
-        const int index = PaddedIndex(p / BoardSize, p % BoardSize);
+    for (int x = 0; x < BoardSize; ++x) {
         for (int d = 0; d < DirectionCount; ++d) {
-            if (!(m_nearStones[p] >> d & 1)) continue;
-            const ShapeCode code = RateLine(index, PaddedStep(d), colour, view);
-            if (code != NoShape) target[p * DirectionCount + d] = code;
+            for (unsigned rows = m_emptyRows[x] & m_nearRows[d][x]; rows != 0; rows &= rows - 1) {
+                const int y = std::countr_zero(rows);
+                const ShapeCode code = RateLine(PaddedIndex(x, y), PaddedStep(d), colour, view);
+                if (code != NoShape) target[CellIndex(x, y) * DirectionCount + d] = code;
+            }
         }
     }
 }
@@ -141,15 +92,24 @@ void CBoard::RateAll(int colour, ShapeTable& target, int view) {
 void CBoard::RatePosition(int colour, ShapeTable& target) {
     SyncPadded();
     MarkNearStones();
+    const CLineTable& lines = CLineTable::Get();
     const int other = 1 - colour;
-    for (int p = 0; p < PointCount; ++p) {
-        if (m_grid[p] != StoneEmpty || m_nearStones[p] == 0) continue;
-        const int index = PaddedIndex(p / BoardSize, p % BoardSize);
+    for (int x = 0; x < BoardSize; ++x) {
         for (int d = 0; d < DirectionCount; ++d) {
-            if (!(m_nearStones[p] >> d & 1)) continue;
-            ShapeCode code = RateLine(index, PaddedStep(d), other, 0);
-            if (code == NoShape) code = RateLine(index, PaddedStep(d), colour, 1);
-            if (code != NoShape) target[p * DirectionCount + d] = code;
+            const int step = PaddedStep(d);
+            for (unsigned rows = m_emptyRows[x] & m_nearRows[d][x]; rows != 0; rows &= rows - 1) {
+                const int y = std::countr_zero(rows);
+                const int index = PaddedIndex(x, y);
+                const std::uint32_t whiteKey = LineKey(index, step);
+                const std::uint32_t blackKey = CLineTable::SwapSides(whiteKey);
+                ShapeCode code = lines.Code(0, other == ColourWhite ? whiteKey : blackKey);
+                if (code == CLineTable::Unknown) code = RateLine(index, step, other, 0);
+                if (code == NoShape) {
+                    code = lines.Code(1, colour == ColourWhite ? whiteKey : blackKey);
+                    if (code == CLineTable::Unknown) code = RateLine(index, step, colour, 1);
+                }
+                if (code != NoShape) target[CellIndex(x, y) * DirectionCount + d] = code;
+            }
         }
     }
 }

@@ -23,16 +23,60 @@ std::uint32_t SortedKey(const ShapeTable& table, int index) {
     return std::uint32_t{a} << 24 | std::uint32_t{b} << 16 | std::uint32_t{d} << 8 | e;
 }
 
+// The key of a point without any code, and of every occupied point.
+constexpr std::uint32_t NoCodes = 0xFFFFFFFFu;
+
 constexpr int CentreX = 7;
 constexpr int CentreY = 7;
+
+// The outcome of one ply: the reply point in the probe table, judged for the viewing side.
+int JudgeReply(const ShapeTable& table, BoardPoint reply) {
+    int ownFives = 0, otherFives = 0, ownFours = 0, otherFours = 0;
+    for (int d = 0; d < DirectionCount; ++d) {
+        const int code = table[CellIndex(reply.x, reply.y) * DirectionCount + d];
+        if (code <= 2) return ProbeReject;
+        if (code <= LastStandingFive) return ProbeAccept;
+        if (code <= LastOwnFive)
+            ++ownFives;
+        else if (code <= LastFiveCode)
+            ++otherFives;
+        else if (code <= LastOwnFour)
+            ++ownFours;
+        else if (code <= LastOtherFour)
+            ++otherFours;
+    }
+    const int own = std::min(ownFives, 2) + std::min(ownFours, 2);
+    const int other = std::min(otherFives, 2) + std::min(otherFours, 2);
+    if (own >= 2) return ProbeReject;
+    if (other >= 2) return ProbeAccept;
+    return ProbeUndecided;
+}
+
+// The first point in scan order with the smallest key below `limit`, skipping rejected points if
+// asked; -1 when there is none.
+int BestBelow(const std::uint32_t* keys, std::uint32_t limit, const std::uint8_t* results,
+              bool skipRejected) {
+    int best = -1;
+    for (int p = 0; p < PointCount; ++p) {
+        if (skipRejected && results[p] == ProbeReject) continue;
+        if (keys[p] < limit) {
+            best = p;
+            limit = keys[p];
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
 int CBoard::DepthForLevel() const {
     switch (m_level) {
-        case LevelWeak: return 6;
-        case LevelSmart: return 20;
-        default: return 10;
+        case LevelWeak:
+            return 6;
+        case LevelSmart:
+            return 20;
+        default:
+            return 10;
     }
 }
 
@@ -53,25 +97,8 @@ BoardPoint CBoard::PickReply() const {
     return {best / BoardSize, best % BoardSize};
 }
 
-void CBoard::ClearProbeResults() { m_probeResults.fill(ProbeNotRun); }
-
-// The outcome of one ply: the reply point in the probe table, judged for the viewing side.
-static int JudgeReply(const ShapeTable& table, BoardPoint reply) {
-    int ownFives = 0, otherFives = 0, ownFours = 0, otherFours = 0;
-    for (int d = 0; d < DirectionCount; ++d) {
-        const int code = table[CellIndex(reply.x, reply.y) * DirectionCount + d];
-        if (code <= 2) return ProbeReject;
-        if (code <= LastStandingFive) return ProbeAccept;
-        if (code <= LastOwnFive) ++ownFives;
-        else if (code <= LastFiveCode) ++otherFives;
-        else if (code <= LastOwnFour) ++ownFours;
-        else if (code <= LastOtherFour) ++otherFours;
-    }
-    const int own = std::min(ownFives, 2) + std::min(ownFours, 2);
-    const int other = std::min(otherFives, 2) + std::min(otherFours, 2);
-    if (own >= 2) return ProbeReject;
-    if (other >= 2) return ProbeAccept;
-    return ProbeUndecided;
+void CBoard::ClearProbeResults() {
+    m_probeResults.fill(ProbeNotRun);
 }
 
 // Plies alternate the viewing side on a grid that does not change, so a ply rates exactly what
@@ -94,21 +121,6 @@ void CBoard::Probe(int colour, int ply, BoardPoint result) {
         }
     }
     m_probeResults[CellIndex(result.x, result.y)] = static_cast<std::uint8_t>(outcome);
-}
-
-// The first point in scan order with the smallest key below `limit`, skipping rejected points if
-// asked; -1 when there is none.
-static int BestBelow(const std::uint32_t* keys, std::uint32_t limit, const std::uint8_t* results,
-                     bool skipRejected) {
-    int best = -1;
-    for (int p = 0; p < PointCount; ++p) {
-        if (skipRejected && results[p] == ProbeReject) continue;
-        if (keys[p] < limit) {
-            best = p;
-            limit = keys[p];
-        }
-    }
-    return best;
 }
 
 BoardPoint CBoard::SearchMove(int colour) {
@@ -161,7 +173,7 @@ BoardPoint CBoard::ChooseMove(int colour) {
 // failing that the empty point nearest the centre, so that the computer never loses its turn.
 BoardPoint CBoard::BestEmptyPoint() const {
     int best = -1;
-    std::uint32_t bestKey = SortedKey(m_shapes, CellIndex(CentreX, CentreY));
+    std::uint32_t bestKey = NoCodes;
     for (int p = 0; p < PointCount; ++p) {
         const std::uint32_t key = SortedKey(m_shapes, p);
         if (m_grid[p] == StoneEmpty && key < bestKey) {

@@ -12,14 +12,15 @@
 // A window string of up to seven symbols is packed two bits a symbol ('0' 1, 'H' 2, 'B' 3), first
 // symbol highest; no symbol packs to 0, so strings of different lengths never share a key.
 class CShapeKeys {
-public:
+  public:
     static constexpr int MaxLength = 7;
     static constexpr std::uint32_t KeyCount = 1u << (2 * MaxLength);
     static constexpr std::uint32_t SymbolEmpty = 1, SymbolOwn = 2, SymbolOther = 3;
 
     static constexpr std::uint32_t Pack(std::string_view text) {
         std::uint32_t key = 0;
-        for (char c : text) key = key * 4 + (c == '0' ? SymbolEmpty : c == 'H' ? SymbolOwn : SymbolOther);
+        for (char c : text)
+            key = key * 4 + (c == '0' ? SymbolEmpty : c == 'H' ? SymbolOwn : SymbolOther);
         return key;
     }
 
@@ -38,7 +39,7 @@ public:
         return length <= MaxLength && m_entries[key].reject;
     }
 
-private:
+  private:
     struct Entry {
         ShapeCode code;
         std::uint8_t reject;

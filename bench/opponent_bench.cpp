@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Times the computer opponent per move on a fixed corpus, against its plain reading, with a signature.
+// Times the computer opponent per move on a fixed corpus, against its plain reading, with a
+// signature.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,7 +32,8 @@ std::vector<CPosition> MakeCorpus() {
     std::vector<CPosition> corpus;
     while (corpus.size() < 160) {
         CPosition p;
-        for (int i = 0; i < 3; ++i) p.grid[CellIndex(4 + source.Below(7), 4 + source.Below(7))] = StoneOf(i % 2);
+        for (int i = 0; i < 3; ++i)
+            p.grid[CellIndex(4 + source.Below(7), 4 + source.Below(7))] = StoneOf(i % 2);
         for (int ply = 0; ply < 60 && corpus.size() < 160; ++ply) {
             p.colour = ply % 2 == 0 ? ColourWhite : ColourBlack;
             corpus.push_back(p);
@@ -74,24 +76,27 @@ std::uint64_t Signature() {
     return hash;
 }
 
+// Each position's time is its best over the benchmark's iterations, so that a busy machine's
+// pauses do not pass for the cost of a move; the median and the maximum are over the positions.
 template <typename Call>
 void TimeEach(benchmark::State& state, const std::string& name, Call call) {
-    std::vector<double> samples;
+    std::vector<double> best(Corpus().size(), 1e300);
     for (auto _ : state) {
-        for (const CPosition& p : Corpus()) {
+        for (std::size_t i = 0; i < Corpus().size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            call(p);
+            call(Corpus()[i]);
             const auto end = std::chrono::steady_clock::now();
-            samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            best[i] =
+                std::min(best[i], std::chrono::duration<double, std::micro>(end - start).count());
         }
     }
-    std::sort(samples.begin(), samples.end());
+    std::sort(best.begin(), best.end());
     Figures& f = g_figures[name];
-    f.median = samples[samples.size() / 2];
-    f.max = samples.back();
+    f.median = best[best.size() / 2];
+    f.max = best.back();
     state.counters["median_us"] = f.median;
     state.counters["max_us"] = f.max;
-    state.SetItemsProcessed(static_cast<std::int64_t>(samples.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Corpus().size()));
 }
 
 void FastRatePosition(benchmark::State& state) {
@@ -157,7 +162,8 @@ int main(int argc, char** argv) {
         const Figures fast = g_figures[std::string(what) + " fast"];
         const Figures plain = g_figures[std::string(what) + " plain"];
         std::printf("%-14s %10.2fus %10.2fus %10.2fus %10.2fus %9.0fx\n", what, fast.median,
-                    fast.max, plain.median, plain.max, fast.median > 0 ? plain.median / fast.median : 0.0);
+                    fast.max, plain.median, plain.max,
+                    fast.median > 0 ? plain.median / fast.median : 0.0);
     }
     std::printf("positions: %zu\nbench signature: %016llx\n", Corpus().size(),
                 static_cast<unsigned long long>(Signature()));

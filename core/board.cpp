@@ -18,7 +18,9 @@ constexpr const char* TextWhiteToMove = "该白子下子了!";
 // The four lines through a point, in the order the five test tries them.
 constexpr int LineStep[DirectionCount][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 }  // namespace
 
@@ -62,10 +64,17 @@ bool CBoard::PlaceWhite(int x, int y) {
     if (!m_ready || m_grid[CellIndex(x, y)] != StoneEmpty) return false;
     ++m_steps;
     switch (m_mode) {
-        case ModeHumanFirst: m_turnText = TextPlayer; break;
-        case ModeComputerFirst: m_turnText = TextComputer; break;
-        case ModeTwoPlayers: m_turnText = TextBlackToMove; break;
-        default: break;
+        case ModeHumanFirst:
+            m_turnText = TextPlayer;
+            break;
+        case ModeComputerFirst:
+            m_turnText = TextComputer;
+            break;
+        case ModeTwoPlayers:
+            m_turnText = TextBlackToMove;
+            break;
+        default:
+            break;
     }
     m_grid[CellIndex(x, y)] = StoneWhite;
     DrawStone(x, y, ColourWhite);
@@ -79,10 +88,17 @@ bool CBoard::PlaceBlack(int x, int y) {
     if (!m_ready || m_grid[CellIndex(x, y)] != StoneEmpty) return false;
     ++m_steps;
     switch (m_mode) {
-        case ModeHumanFirst: m_turnText = TextComputer; break;
-        case ModeComputerFirst: m_turnText = TextPlayer; break;
-        case ModeTwoPlayers: m_turnText = TextWhiteToMove; break;
-        default: break;
+        case ModeHumanFirst:
+            m_turnText = TextComputer;
+            break;
+        case ModeComputerFirst:
+            m_turnText = TextPlayer;
+            break;
+        case ModeTwoPlayers:
+            m_turnText = TextWhiteToMove;
+            break;
+        default:
+            break;
     }
     m_grid[CellIndex(x, y)] = StoneBlack;
     DrawStone(x, y, ColourBlack);

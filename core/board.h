@@ -15,7 +15,7 @@
 using ShapeTable = std::array<ShapeCode, PointCount * DirectionCount>;
 
 class CBoard {
-public:
+  public:
     // The board starts the stone cue and makes its pause through these services for its whole life.
     CBoard(CCueService& cue, CWaitService& wait);
     virtual ~CBoard();
@@ -85,12 +85,13 @@ public:
     std::int32_t m_searchDepth = 0;
     std::array<MoveRecord, PointCount> m_moves{};
 
-private:
+  private:
     // The grid with a frame of off-board cells around it, so that the rater's walks along a line
     // need no bounds checks; refreshed from m_grid at the start of every rating.
     static constexpr int PaddedFrame = 10;
     static constexpr int PaddedStride = BoardSize + 2 * PaddedFrame;
-    static constexpr std::uint8_t PaddedOffBoard = 3;
+    // A bit of its own, so that one mask tells stones (1, 2) from empty and off-board cells.
+    static constexpr std::uint8_t PaddedOffBoard = 4;
     static constexpr int PaddedIndex(int x, int y) {
         return (x + PaddedFrame) * PaddedStride + y + PaddedFrame;
     }
@@ -103,6 +104,7 @@ private:
     void SyncPadded();
     void MarkNearStones();
     ShapeCode RateLine(int index, int step, int colour, int view) const;
+    std::uint32_t LineKey(int index, int step) const;
     int ProbeOutcome(int colour);
     void DrawMasked(int x, int y, const CSurface& picture);
     void BackgroundCopy();
@@ -112,7 +114,8 @@ private:
     CCueService& m_cue;
     CWaitService& m_wait;
     std::array<std::uint8_t, PaddedStride * PaddedStride> m_padded{};
-    // Per point, bit d is set when a stone lies within two cells of it along direction d: without
-    // one, neither side has a shape there in that direction.
-    std::array<std::uint8_t, PointCount> m_nearStones{};
+    // Per column, the rows of the empty points, and per direction and column, the rows of the
+    // points with a stone within two cells along that direction: only those can have a shape.
+    std::array<std::uint16_t, BoardSize> m_emptyRows{};
+    std::array<std::array<std::uint16_t, BoardSize>, DirectionCount> m_nearRows{};
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 class CCueService {
-public:
+  public:
     virtual ~CCueService() = default;
     // Starts the cue named relative to the program's folder ("dat\downzi.wav") and returns at once.
     virtual void PlayCue(const char* relativePath) = 0;

@@ -11,7 +11,7 @@ enum RasterOp : int {
 };
 
 class CDrawTarget {
-public:
+  public:
     virtual ~CDrawTarget() = default;
     // Combines the w x h rectangle of source at (sx, sy) into the target at (x, y); only the
     // source's own pixels take part.

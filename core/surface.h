@@ -5,7 +5,7 @@
 #include <utility>
 
 class CSurface {
-public:
+  public:
     virtual ~CSurface() = default;
     // The size recorded for the picture (width, height), which may differ from its real pixels.
     virtual std::pair<int, int> GetSize() const = 0;

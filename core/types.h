@@ -47,16 +47,24 @@ struct MoveRecord {
     std::int32_t y;
 };
 
-constexpr bool OnBoard(int x, int y) { return x >= 0 && x < BoardSize && y >= 0 && y < BoardSize; }
+constexpr bool OnBoard(int x, int y) {
+    return x >= 0 && x < BoardSize && y >= 0 && y < BoardSize;
+}
 
 // The grid is stored as 15 columns of 15 cells.
-constexpr int CellIndex(int x, int y) { return x * BoardSize + y; }
+constexpr int CellIndex(int x, int y) {
+    return x * BoardSize + y;
+}
 
-constexpr std::uint8_t StoneOf(int colour) { return static_cast<std::uint8_t>(colour + 1); }
+constexpr std::uint8_t StoneOf(int colour) {
+    return static_cast<std::uint8_t>(colour + 1);
+}
 
 // Pixel geometry of the board view: the stone square of (x, y) starts at (29x + 7, 29y + 7).
 constexpr int BoardPitch = 29;
 constexpr int BoardMargin = 7;
 constexpr int StoneSquare = 28;
 constexpr int BoardArea = 446;
-constexpr int SquareLeft(int x) { return BoardPitch * x + BoardMargin; }
+constexpr int SquareLeft(int x) {
+    return BoardPitch * x + BoardMargin;
+}

@@ -3,7 +3,7 @@
 #pragma once
 
 class CWaitService {
-public:
+  public:
     virtual ~CWaitService() = default;
     // Holds the caller for the given time; the window may repaint meanwhile but takes no input.
     virtual void Wait(int milliseconds) = 0;

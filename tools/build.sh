@@ -9,7 +9,9 @@ case "$flavour" in
     release)
         cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLTAR_WERROR=ON ;;
     asan)
-        cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLTAR_WERROR=ON -DPELLTAR_SANITIZE=ON ;;
+        # -O1 keeps the sanitized suite quick; asserts stay on.
+        cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+            -DPELLTAR_WERROR=ON -DPELLTAR_SANITIZE=ON ;;
     fuzz)
         cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPELLTAR_FUZZ=ON ;;

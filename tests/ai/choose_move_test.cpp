@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Move choice: immediate fives, the search's reference points and fallbacks, and what it leaves alone.
+// Move choice: immediate fives, the search's reference points and fallbacks, and what it leaves
+// alone.
 #include <gtest/gtest.h>
 
 #include "tests/core/fake_services.h"
@@ -22,13 +23,38 @@ bool AnyProbe(const CBoard& board) {
 
 TEST(ChooseMove, Cases) {
     const MoveCase cases[] = {
-        {"lowest code 23 is played at once", ColourWhite, {{2, 7}, {8, 7}}, {{3, 7}, {5, 7}, {6, 7}, {7, 7}}, {4, 7}, false},
-        {"lowest code 24 starts the search", ColourBlack, {{4, 7}, {6, 7}, {7, 7}}, {}, {5, 7}, true},
-        {"completing five beats the later-scanned block", ColourBlack,
-         {{10, 2}, {11, 2}, {12, 2}, {13, 2}}, {{3, 10}, {4, 10}, {5, 10}, {6, 10}}, {14, 2}, false},
-        {"a shifted window cut by the edge also reads six", ColourWhite, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}, {}, {6, 2}, false},
-        {"(0, 0) holding the best codes falls through to the centre", ColourBlack, {{1, 0}, {2, 0}, {3, 0}}, {}, {7, 7}, true},
+        {"lowest code 23 is played at once",
+         ColourWhite,
+         {{2, 7}, {8, 7}},
+         {{3, 7}, {5, 7}, {6, 7}, {7, 7}},
+         {4, 7},
+         false},
+        {"lowest code 24 starts the search",
+         ColourBlack,
+         {{4, 7}, {6, 7}, {7, 7}},
+         {},
+         {5, 7},
+         true},
+        {"completing five beats the later-scanned block",
+         ColourBlack,
+         {{10, 2}, {11, 2}, {12, 2}, {13, 2}},
+         {{3, 10}, {4, 10}, {5, 10}, {6, 10}},
+         {14, 2},
+         false},
+        {"a shifted window cut by the edge also reads six",
+         ColourWhite,
+         {{1, 2}, {2, 2}, {3, 2}, {4, 2}},
+         {},
+         {6, 2},
+         false},
+        {"(0, 0) holding the best codes falls through to the centre",
+         ColourBlack,
+         {{1, 0}, {2, 0}, {3, 0}},
+         {},
+         {7, 7},
+         true},
         {"no code anywhere: the centre", ColourWhite, {}, {{0, 0}}, {7, 7}, false},
+        {"(0, 1) is no candidate but the second pass returns it", ColourBlack, {{0, 2}, {0, 3}, {0, 4}}, {}, {0, 1}, false},
         {"no stone at all: the centre", ColourBlack, {}, {}, {7, 7}, false},
     };
     for (const MoveCase& c : cases) {
@@ -42,17 +68,21 @@ TEST(ChooseMove, Cases) {
 }
 
 TEST(ChooseMove, EqualCandidatesAreProbedInScanOrder) {
-    // Two open threes of the computer, the same shape: the one scanned first is tried first.
+    // Two crossing threes of the human, the same shape at (4, 4) and (10, 10): the probe of the
+    // one scanned first ends ProbeAccept and nothing else is probed.
     CBoardFixture f;
-    f.Put(ColourBlack, {{2, 3}, {3, 3}, {4, 3}, {10, 11}, {11, 11}, {12, 11}});
-    const BoardPoint move = f.board.ChooseMove(ColourBlack);
-    EXPECT_EQ(move, (BoardPoint{1, 3}));
+    f.Put(ColourWhite, {{5, 4}, {6, 4}, {7, 4}, {4, 5}, {4, 6}, {4, 7}});
+    f.Put(ColourWhite, {{11, 10}, {12, 10}, {13, 10}, {10, 11}, {10, 12}, {10, 13}});
+    EXPECT_EQ(f.board.ChooseMove(ColourBlack), (BoardPoint{4, 4}));
+    for (int p = 0; p < PointCount; ++p)
+        EXPECT_EQ(f.board.m_probeResults[p], p == CellIndex(4, 4) ? ProbeAccept : ProbeNotRun) << p;
 }
 
 TEST(ChooseMove, TheLevelChangesTheWorkNotThePoint) {
     for (int stones = 0; stones < 40; stones += 3) {
         CBoardFixture f;
-        for (int i = 0; i < stones; ++i) f.board.m_grid[(i * 37 + 11) % PointCount] = StoneOf(i % 2);
+        for (int i = 0; i < stones; ++i)
+            f.board.m_grid[(i * 37 + 11) % PointCount] = StoneOf(i % 2);
         BoardPoint moves[4];
         const int levels[4] = {LevelWeak, LevelNormal, LevelSmart, 7};
         const int depths[4] = {6, 10, 20, 10};
@@ -108,7 +138,9 @@ TEST(ChooseMove, AnOccupiedCentreWithoutCodesTakesTheNearestEmptyPoint) {
     CBoardFixture f;
     for (int y = 0; y < BoardSize; ++y)
         for (int x = 0; x < BoardSize; ++x)
-            f.board.m_grid[CellIndex(x, y)] = rows[y][x] == 'O' ? StoneWhite : rows[y][x] == 'X' ? StoneBlack : StoneEmpty;
+            f.board.m_grid[CellIndex(x, y)] = rows[y][x] == 'O'   ? StoneWhite
+                                              : rows[y][x] == 'X' ? StoneBlack
+                                                                  : StoneEmpty;
     EXPECT_EQ(f.board.ChooseMove(ColourBlack), (BoardPoint{3, 13}));
     for (ShapeCode code : f.board.m_shapes) EXPECT_EQ(code, NoShape);
 }

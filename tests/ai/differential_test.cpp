@@ -19,7 +19,7 @@ struct CNullWait : CWaitService {
 };
 
 class CDifferential : public testing::TestWithParam<int> {
-protected:
+  protected:
     // Compares one position; returns the move both chose.
     BoardPoint Compare(const CPosition& p, const std::string& what) {
         board.m_grid = p.grid;
@@ -55,12 +55,14 @@ TEST_P(CDifferential, SameMoveAndTables) {
         p.level = source.Below(3);
         const int opening = source.Below(6);
         for (int i = 0; i < opening; ++i)
-            p.grid[CellIndex(3 + source.Below(9), 3 + source.Below(9))] = static_cast<std::uint8_t>(1 + i % 2);
+            p.grid[CellIndex(3 + source.Below(9), 3 + source.Below(9))] =
+                static_cast<std::uint8_t>(1 + i % 2);
         int stones = 0;
         for (std::uint8_t cell : p.grid) stones += cell != StoneEmpty;
         for (int ply = 0; ply < 120 && compared < selfPlay && !HasFailure(); ++ply) {
             p.colour = (stones + ply) % 2 == 0 ? ColourBlack : ColourWhite;
-            BoardPoint move = Compare(p, "self-play shard " + std::to_string(GetParam()) + " ply " + std::to_string(ply));
+            BoardPoint move = Compare(
+                p, "self-play shard " + std::to_string(GetParam()) + " ply " + std::to_string(ply));
             if (source.Below(8) == 0) move = {source.Below(BoardSize), source.Below(BoardSize)};
             if (p.grid[CellIndex(move.x, move.y)] != StoneEmpty) break;
             p.grid[CellIndex(move.x, move.y)] = StoneOf(p.colour);
@@ -69,7 +71,8 @@ TEST_P(CDifferential, SameMoveAndTables) {
         }
     }
     for (int i = 0; compared < PositionsPerShard && !HasFailure(); ++i)
-        Compare(source.Edge(i % 6), "edge kind " + std::to_string(i % 6) + " #" + std::to_string(i));
+        Compare(source.Edge(i % 6),
+                "edge kind " + std::to_string(i % 6) + " #" + std::to_string(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, CDifferential, testing::Range(0, Shards));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The plain reading of the shape coding and the move choice, kept as the yardstick for the fast one.
+// The plain reading of the shape coding and the move choice, kept as the yardstick for the fast
+// one.
 #include "tests/ai/oracle.h"
 
 #include <algorithm>
@@ -9,18 +10,19 @@
 namespace {
 
 const char* const Patterns[62] = {
-    "0HHHHH0", "0HHHHHB", "BHHHHHB", "0BBBBB0", "0BBBBBH", "HBBBBBH", "0HHHH0",  "0HHHHB",
-    "0HH0HH0", "0HH0HHB", "BHH0HHB", "0H0HHH0", "BH0HHH0", "0H0HHHB", "BH0HHHB", "0BBBB0",
-    "0BBBBH",  "0BB0BB0", "0BB0BBH", "HBB0BBH", "0B0BBB0", "HB0BBB0", "0B0BBBH", "HB0BBBH",
-    "0H0HH0",  "0HHH0",   "0B0BB0",  "0BBB0",   "0H0H0",   "00HH0",   "00HHHB",  "0HH0HB",
-    "0H0HHB",  "0HHH0B",  "0HH0HB",  "0H0HHB",  "00H0",    "0B0B0",   "00BB0",   "00BBBH",
-    "0BB0BH",  "0B0BBH",  "0BBB0H",  "0BB0BH",  "0B0BBH",  "00HHB",   "0HH0B",   "00B0",
-    "00BBH",   "0BB0H",   "00HB",    "0H0B",    "00BH",    "0B0H",    "B0HHHB",  "BH0HHB",
-    "B0HHB",   "BH0HB",   "H0BBBH",  "HB0BBH",  "H0BBH",   "HB0BH"};
+    "0HHHHH0", "0HHHHHB", "BHHHHHB", "0BBBBB0", "0BBBBBH", "HBBBBBH", "0HHHH0", "0HHHHB", "0HH0HH0",
+    "0HH0HHB", "BHH0HHB", "0H0HHH0", "BH0HHH0", "0H0HHHB", "BH0HHHB", "0BBBB0", "0BBBBH", "0BB0BB0",
+    "0BB0BBH", "HBB0BBH", "0B0BBB0", "HB0BBB0", "0B0BBBH", "HB0BBBH", "0H0HH0", "0HHH0",  "0B0BB0",
+    "0BBB0",   "0H0H0",   "00HH0",   "00HHHB",  "0HH0HB",  "0H0HHB",  "0HHH0B", "0HH0HB", "0H0HHB",
+    "00H0",    "0B0B0",   "00BB0",   "00BBBH",  "0BB0BH",  "0B0BBH",  "0BBB0H", "0BB0BH", "0B0BBH",
+    "00HHB",   "0HH0B",   "00B0",    "00BBH",   "0BB0H",   "00HB",    "0H0B",   "00BH",   "0B0H",
+    "B0HHHB",  "BH0HHB",  "B0HHB",   "BH0HB",   "H0BBBH",  "HB0BBH",  "H0BBH",  "HB0BH"};
 const char* const Rejects[3] = {"00H0", "00B0", "00HHHB"};
 const int Steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
-bool On(int x, int y) { return x >= 0 && x < 15 && y >= 0 && y < 15; }
+bool On(int x, int y) {
+    return x >= 0 && x < 15 && y >= 0 && y < 15;
+}
 
 std::array<int, 4> Sorted(const COracle::Table& t, int x, int y) {
     std::array<int, 4> codes;
@@ -49,10 +51,12 @@ void COracle::RatePoint(int x, int y, int s, Table& target, int direction, int v
     int cx = x, cy = y, state = 0, lneg = 1, lpos = 1;
     while (true) {
         lneg = 1;
-        while (On(cx - lneg * dx, cy - lneg * dy) && m_grid[(cx - lneg * dx) * 15 + cy - lneg * dy] == s + 1)
+        while (On(cx - lneg * dx, cy - lneg * dy) &&
+               m_grid[(cx - lneg * dx) * 15 + cy - lneg * dy] == s + 1)
             ++lneg;
         lpos = 1;
-        while (On(cx + lpos * dx, cy + lpos * dy) && m_grid[(cx + lpos * dx) * 15 + cy + lpos * dy] == s + 1)
+        while (On(cx + lpos * dx, cy + lpos * dy) &&
+               m_grid[(cx + lpos * dx) * 15 + cy + lpos * dy] == s + 1)
             ++lpos;
         if (!(lneg == 1 && lpos == 1)) break;
         if (state == 0) {
@@ -76,7 +80,8 @@ void COracle::RatePoint(int x, int y, int s, Table& target, int direction, int v
         const int kx = cx + (lpos + epos) * dx - i * dx, ky = cy + (lpos + epos) * dy - i * dy;
         if (On(kx, ky)) k += Symbol(kx, ky, view, s);
     }
-    const std::string_view candidates[4] = {std::string_view(f).substr(1), std::string_view(k).substr(1), f, k};
+    const std::string_view candidates[4] = {std::string_view(f).substr(1),
+                                            std::string_view(k).substr(1), f, k};
     int first = 0;
     if (state != 0) {
         for (std::string_view c : candidates)
@@ -100,7 +105,8 @@ void COracle::RatePosition(int colour, Table& target) const {
         for (int x = 0; x < 15; ++x)
             for (int y = 0; y < 15; ++y)
                 if (m_grid[x * 15 + y] == 0)
-                    for (int d = 0; d < 4; ++d) RatePoint(x, y, rated, target, d, pass == 0 ? 1 : 0);
+                    for (int d = 0; d < 4; ++d)
+                        RatePoint(x, y, rated, target, d, pass == 0 ? 1 : 0);
     }
 }
 
@@ -128,12 +134,18 @@ void COracle::Probe(int m, int n, BoardPoint result) {
         int ownFive = 0, otherFive = 0, ownFour = 0, otherFour = 0, decided = 0;
         for (int d = 0; d < 4 && !decided; ++d) {
             const int code = m_probeShapes[(q.x * 15 + q.y) * 4 + d];
-            if (code <= 2) decided = 1;
-            else if (code <= 5) decided = 2;
-            else if (code <= 14) ownFive++;
-            else if (code <= 23) otherFive++;
-            else if (code <= 25) ownFour++;
-            else if (code <= 27) otherFour++;
+            if (code <= 2)
+                decided = 1;
+            else if (code <= 5)
+                decided = 2;
+            else if (code <= 14)
+                ownFive++;
+            else if (code <= 23)
+                otherFive++;
+            else if (code <= 25)
+                ownFour++;
+            else if (code <= 27)
+                otherFour++;
         }
         if (decided) {
             outcome = decided;
@@ -178,7 +190,8 @@ BoardPoint COracle::SearchMove(int c) {
         bool found = false;
         for (int x = 0; x < 15; ++x)
             for (int y = 0; y < 15; ++y)
-                if ((pass == 1 || m_probeResults[x * 15 + y] != 1) && IsBetter(x, y, ref.x, ref.y, m_shapes)) {
+                if ((pass == 1 || m_probeResults[x * 15 + y] != 1) &&
+                    IsBetter(x, y, ref.x, ref.y, m_shapes)) {
                     ref = {x, y};
                     found = true;
                 }
@@ -214,6 +227,7 @@ BoardPoint COracle::ChooseMove(int c) {
     for (int r = 0; r < 15; ++r)
         for (int x = 0; x < 15; ++x)
             for (int y = 0; y < 15; ++y)
-                if (m_grid[x * 15 + y] == 0 && std::max(std::abs(x - 7), std::abs(y - 7)) == r) return {x, y};
+                if (m_grid[x * 15 + y] == 0 && std::max(std::abs(x - 7), std::abs(y - 7)) == r)
+                    return {x, y};
     return {7, 7};
 }

@@ -11,7 +11,7 @@
 // Holds its own copy of everything the opponent reads and writes, so that the production board
 // can be compared with it table by table.
 class COracle {
-public:
+  public:
     using Table = std::array<std::uint8_t, PointCount * DirectionCount>;
 
     std::array<std::uint8_t, PointCount> m_grid{};
@@ -26,7 +26,7 @@ public:
     void RatePosition(int colour, Table& target) const;
     BoardPoint ChooseMove(int colour);
 
-private:
+  private:
     char Symbol(int x, int y, int view, int colour) const;
     bool IsBetter(int x, int y, int rx, int ry, const Table& table) const;
     BoardPoint PickReply() const;

@@ -6,8 +6,10 @@ void CPositionSource::Scatter(CPosition& p, int count, int near) {
     for (int i = 0; i < count; ++i) {
         int x = Below(BoardSize), y = Below(BoardSize);
         if (near == 1) {  // hug an edge
-            if (Below(2)) x = Below(2) ? Below(3) : BoardSize - 1 - Below(3);
-            else y = Below(2) ? Below(3) : BoardSize - 1 - Below(3);
+            if (Below(2))
+                x = Below(2) ? Below(3) : BoardSize - 1 - Below(3);
+            else
+                y = Below(2) ? Below(3) : BoardSize - 1 - Below(3);
         } else if (near == 2) {  // the top-left corner
             x = Below(5);
             y = Below(5);
@@ -21,7 +23,9 @@ CPosition CPositionSource::Edge(int kind) {
     p.colour = Below(2);
     p.level = Below(3);
     switch (kind) {
-        case 0: Scatter(p, 2 + Below(14), 1); break;
+        case 0:
+            Scatter(p, 2 + Below(14), 1);
+            break;
         case 1: {
             // A run of three or four against an edge, along a line or a diagonal.
             const int length = 3 + Below(2);
@@ -33,8 +37,10 @@ CPosition CPositionSource::Edge(int kind) {
             int y = d == 0 ? Below(BoardSize) : d == 3 ? BoardSize - 1 - gap : gap;
             if (d == 1) y = gap;
             if (Below(2) && d < 2) {  // the far edge instead
-                if (d == 0) x = BoardSize - gap - length;
-                else y = BoardSize - gap - length;
+                if (d == 0)
+                    x = BoardSize - gap - length;
+                else
+                    y = BoardSize - gap - length;
             }
             for (int i = 0; i < length; ++i) {
                 const int sx = x + i * steps[d][0], sy = y + i * steps[d][1];
@@ -43,7 +49,9 @@ CPosition CPositionSource::Edge(int kind) {
             Scatter(p, Below(10), 0);
             break;
         }
-        case 2: Scatter(p, 2 + Below(8), 2); break;
+        case 2:
+            Scatter(p, 2 + Below(8), 2);
+            break;
         case 3: {
             Scatter(p, 260 + Below(200), 0);
             const int holes = 1 + Below(12);
@@ -64,7 +72,8 @@ CPosition CPositionSource::Edge(int kind) {
                 for (int i = 1, placed = 0; placed < count; ++i) {
                     if (i == skip + 1 && skip != 0) continue;
                     const int sx = x + sign * i * steps[d][0], sy = y + sign * i * steps[d][1];
-                    if (OnBoard(sx, sy)) p.grid[CellIndex(sx, sy)] = static_cast<std::uint8_t>(stone);
+                    if (OnBoard(sx, sy))
+                        p.grid[CellIndex(sx, sy)] = static_cast<std::uint8_t>(stone);
                     ++placed;
                 }
             }
@@ -78,7 +87,9 @@ CPosition CPositionSource::Edge(int kind) {
             Scatter(p, Below(5), 0);
             break;
         }
-        default: Scatter(p, 1 + Below(30), 0); break;
+        default:
+            Scatter(p, 1 + Below(30), 0);
+            break;
     }
     return p;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Seeded positions for comparing opponents: self-play games and hand-picked kinds of edge positions.
+// Seeded positions for comparing opponents: self-play games and hand-picked kinds of edge
+// positions.
 #pragma once
 
 #include <array>
@@ -16,7 +17,7 @@ struct CPosition {
 };
 
 class CPositionSource {
-public:
+  public:
     explicit CPositionSource(std::uint32_t seed) : m_random(seed) {}
 
     // A random board of a given kind: 0 stones near the edges and corners, 1 fours cut by an
@@ -25,7 +26,7 @@ public:
     CPosition Edge(int kind);
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
-private:
+  private:
     void Scatter(CPosition& p, int count, int near);
     std::mt19937 m_random;
 };

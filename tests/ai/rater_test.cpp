@@ -12,7 +12,9 @@ namespace {
 constexpr int Own = ColourBlack;  // the viewing side in these cases
 constexpr int Other = ColourWhite;
 
-ShapeCode Entry(const ShapeTable& t, int x, int y, int d) { return t[CellIndex(x, y) * DirectionCount + d]; }
+ShapeCode Entry(const ShapeTable& t, int x, int y, int d) {
+    return t[CellIndex(x, y) * DirectionCount + d];
+}
 
 struct RowCase {
     std::vector<int> own, other;  // columns on row 7
@@ -42,9 +44,12 @@ TEST(RatePoint, WorkedExamplesOnOneRow) {
         for (int x : c.other) f.Put(Other, {{x, 7}});
         ShapeTable table;
         CBoard::ClearShapes(table);
-        if (c.otherPass) f.board.RatePoint(5, 7, Other, table, 0, 0);
-        else f.board.RatePoint(5, 7, Own, table, 0, 1);
-        EXPECT_EQ(Entry(table, 5, 7, 0), c.code) << "case with " << c.own.size() << " own stones, code " << c.code;
+        if (c.otherPass)
+            f.board.RatePoint(5, 7, Other, table, 0, 0);
+        else
+            f.board.RatePoint(5, 7, Own, table, 0, 1);
+        EXPECT_EQ(Entry(table, 5, 7, 0), c.code)
+            << "case with " << c.own.size() << " own stones, code " << c.code;
         for (int i = 0; i < PointCount * DirectionCount; ++i) {
             if (i != CellIndex(5, 7) * DirectionCount) {
                 EXPECT_EQ(table[i], NoShape);
@@ -82,15 +87,30 @@ TEST(RatePosition, EdgeCases) {
         {"single own stone two away", {{7, 5}}, {}, {5, 5}, 0, NoShape},
         {"single own stone next to it", {{6, 5}}, {}, {5, 5}, 0, 36},
         {"single other stone next to it", {}, {{6, 5}}, {5, 5}, 0, 47},
-        {"other's 00B0 overwrites own 6", {{6, 5}, {7, 5}, {8, 5}, {9, 5}}, {{4, 5}}, {5, 5}, 0, 47},
+        {"other's 00B0 overwrites own 6",
+         {{6, 5}, {7, 5}, {8, 5}, {9, 5}},
+         {{4, 5}},
+         {5, 5},
+         0,
+         47},
         {"vertical four", {{5, 6}, {5, 7}, {5, 8}, {5, 9}}, {}, {5, 5}, 1, 6},
         {"diagonal down-right four", {{6, 6}, {7, 7}, {8, 8}, {9, 9}}, {}, {5, 5}, 2, 6},
         {"diagonal up-right four", {{6, 4}, {7, 3}, {8, 2}, {9, 1}}, {}, {5, 5}, 3, 6},
         {"P+d off the right edge: P-d is not tried", {{12, 7}, {11, 7}}, {}, {14, 7}, 0, NoShape},
         {"P+d off the top edge: P-d is not tried", {{2, 2}, {1, 3}}, {}, {4, 0}, 3, NoShape},
         {"P-d off the left edge, run after P", {{1, 7}, {2, 7}}, {}, {0, 7}, 0, 29},
-        {"a five standing beside the point", {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}, {}, {6, 5}, 0, 0},
-        {"a five against the edge is cut", {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}}, {}, {5, 5}, 0, NoShape},
+        {"a five standing beside the point",
+         {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}},
+         {},
+         {6, 5},
+         0,
+         0},
+        {"a five against the edge is cut",
+         {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}},
+         {},
+         {5, 5},
+         0,
+         NoShape},
     };
     for (const PointCase& c : cases) {
         CBoardFixture f;

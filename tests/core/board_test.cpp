@@ -127,9 +127,9 @@ TEST(BoardDraw, StoneSquaresAtPitch29FromMargin7) {
     f.board.DrawStone(0, 0, ColourBlack);
     f.board.DrawStone(14, 14, ColourWhite);
     f.board.DrawStone(15, 3, ColourWhite);
-    EXPECT_EQ(f.target.blits, (Trace{"MERGEPAINT mask 0,0 -> 7,7 28x28", "SRCAND black 0,0 -> 7,7 28x28",
-                                     "MERGEPAINT mask 0,0 -> 413,413 28x28",
-                                     "SRCAND white 0,0 -> 413,413 28x28"}));
+    EXPECT_EQ(f.target.blits,
+              (Trace{"MERGEPAINT mask 0,0 -> 7,7 28x28", "SRCAND black 0,0 -> 7,7 28x28",
+                     "MERGEPAINT mask 0,0 -> 413,413 28x28", "SRCAND white 0,0 -> 413,413 28x28"}));
 }
 
 struct WinLineCase {

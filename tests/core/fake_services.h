@@ -8,39 +8,39 @@
 #include "core/board.h"
 
 class CTrace {
-public:
+  public:
     void Add(std::string line) { m_lines.push_back(std::move(line)); }
     std::vector<std::string> Take() { return std::exchange(m_lines, {}); }
 
-private:
+  private:
     std::vector<std::string> m_lines;
 };
 
 class CFakeCue : public CCueService {
-public:
+  public:
     explicit CFakeCue(CTrace& trace) : m_trace(trace) {}
     void PlayCue(const char* path) override { m_trace.Add(std::string("cue ") + path); }
 
-private:
+  private:
     CTrace& m_trace;
 };
 
 class CFakeWait : public CWaitService {
-public:
+  public:
     explicit CFakeWait(CTrace& trace) : m_trace(trace) {}
     void Wait(int ms) override { m_trace.Add("wait " + std::to_string(ms)); }
 
-private:
+  private:
     CTrace& m_trace;
 };
 
 class CFakeSurface : public CSurface {
-public:
+  public:
     CFakeSurface(std::string name, int w, int h) : m_name(std::move(name)), m_w(w), m_h(h) {}
     std::pair<int, int> GetSize() const override { return {m_w, m_h}; }
     const std::string& Name() const { return m_name; }
 
-private:
+  private:
     std::string m_name;
     int m_w;
     int m_h;
@@ -49,7 +49,7 @@ private:
 // Records every transfer, and decodes the usual pairs into the steps a player would see:
 // "background", "stone x,y black", "mark x,y", "restore x,y".
 class CFakeTarget : public CDrawTarget {
-public:
+  public:
     explicit CFakeTarget(CTrace& trace) : m_trace(trace) {}
 
     void BitBlt(int x, int y, int w, int h, const CSurface& source, int sx, int sy,
@@ -57,14 +57,18 @@ public:
         const std::string& name = static_cast<const CFakeSurface&>(source).Name();
         blits.push_back(Describe(x, y, w, h, name, sx, sy, op));
         if (op == RopMergePaint) {
-            m_pendingMask = name == "mask" && w == StoneSquare && h == StoneSquare ? Square(x, y) : "?";
+            m_pendingMask =
+                name == "mask" && w == StoneSquare && h == StoneSquare ? Square(x, y) : "?";
             return;
         }
         const std::string square = Square(x, y);
         if (op == RopSrcAnd && m_pendingMask == square && w == StoneSquare && h == StoneSquare) {
-            if (name == "black" || name == "white") m_trace.Add("stone " + square + " " + name);
-            else if (name == "mark") m_trace.Add("mark " + square);
-            else m_trace.Add("? " + blits.back());
+            if (name == "black" || name == "white")
+                m_trace.Add("stone " + square + " " + name);
+            else if (name == "mark")
+                m_trace.Add("mark " + square);
+            else
+                m_trace.Add("? " + blits.back());
         } else if (op == RopSrcCopy && name == "board" && x == 0 && y == 0 && sx == 0 && sy == 0) {
             m_trace.Add("background " + std::to_string(w) + "x" + std::to_string(h));
         } else if (op == RopSrcCopy && name == "board" && sx == x && sy == y && w == StoneSquare &&
@@ -78,9 +82,9 @@ public:
 
     std::vector<std::string> blits;
 
-private:
-    static std::string Describe(int x, int y, int w, int h, const std::string& name, int sx,
-                                int sy, RasterOp op) {
+  private:
+    static std::string Describe(int x, int y, int w, int h, const std::string& name, int sx, int sy,
+                                RasterOp op) {
         static const char* ops[] = {"SRCCOPY", "MERGEPAINT", "SRCAND"};
         return std::string(ops[op]) + " " + name + " " + std::to_string(sx) + "," +
                std::to_string(sy) + " -> " + std::to_string(x) + "," + std::to_string(y) + " " +

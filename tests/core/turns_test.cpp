@@ -13,7 +13,8 @@ std::vector<std::string> Records(const CBoard& board) {
     std::vector<std::string> out;
     for (int i = 0; i < board.m_moveCount; ++i) {
         const MoveRecord& r = board.m_moves[i];
-        out.push_back(std::to_string(r.x) + "," + std::to_string(r.y) + (r.colour ? " black" : " white"));
+        out.push_back(std::to_string(r.x) + "," + std::to_string(r.y) +
+                      (r.colour ? " black" : " white"));
     }
     return out;
 }
@@ -24,7 +25,8 @@ TEST(BoardTurns, HumanFirstExchangeInTheOrderThePlayerSeesAndHears) {
     f.board.PlayAt(7, 7);
     const Trace trace = f.trace.Take();
     ASSERT_EQ(trace.size(), 6u);
-    EXPECT_EQ(Trace(trace.begin(), trace.begin() + 5), (Trace{Cue, "wait 200", "stone 7,7 black", "wait 200", Cue}));
+    EXPECT_EQ(Trace(trace.begin(), trace.begin() + 5),
+              (Trace{Cue, "wait 200", "stone 7,7 black", "wait 200", Cue}));
     EXPECT_EQ(trace[5].substr(0, 6), "stone ");
     EXPECT_EQ(trace[5].substr(trace[5].size() - 5), "white");
     EXPECT_EQ(f.board.m_moveCount, 2);
@@ -40,7 +42,8 @@ TEST(BoardTurns, ComputerFirstHumanWaitsBeforeTheCueComputerAfter) {
     f.board.PlayAt(0, 0);
     const Trace trace = f.trace.Take();
     ASSERT_EQ(trace.size(), 6u);
-    EXPECT_EQ(Trace(trace.begin(), trace.begin() + 5), (Trace{"wait 200", Cue, "stone 0,0 white", Cue, "wait 200"}));
+    EXPECT_EQ(Trace(trace.begin(), trace.begin() + 5),
+              (Trace{"wait 200", Cue, "stone 0,0 white", Cue, "wait 200"}));
     EXPECT_EQ(Records(f.board)[0], "0,0 white");
     EXPECT_EQ(f.board.m_steps, 3);
     EXPECT_STREQ(f.board.m_turnText, "该玩家下子了!");
@@ -151,7 +154,8 @@ TEST(BoardTurns, HumanFiveGetsNoAnswerAndUndoTakesTwoButKeepsTheGameOver) {
     EXPECT_EQ(f.board.m_moveCount, 0);
     EXPECT_EQ(f.board.m_grid[CellIndex(3, 3)], StoneEmpty);
     const Trace trace = f.trace.Take();
-    EXPECT_EQ(Trace(trace.begin(), trace.begin() + 3), (Trace{"restore 7,7", "restore 3,3", "background 446x446"}));
+    EXPECT_EQ(Trace(trace.begin(), trace.begin() + 3),
+              (Trace{"restore 7,7", "restore 3,3", "background 446x446"}));
     f.board.PlayAt(8, 8);
     EXPECT_TRUE(f.trace.Take().empty());
 }
