@@ -64,20 +64,35 @@ QString CutToLimit(const QString& value) {
     return QString::fromUtf8(utf8.constData(), cut);
 }
 
+// A line of a file that is not UTF-8 as a whole: GBK, or UTF-8 added by hand, or else GBK with
+// U+FFFD for the bytes that no encoding can read.
+QString DecodeLine(QByteArrayView line) {
+    if (auto gbk = DecodeGbkStrict(line)) return *gbk;
+    if (IsValidUtf8(line)) return QString::fromUtf8(line);
+    return DecodeGbkLossy(line);
+}
+
 }  // namespace
 
 CProfileText::CProfileText(QByteArray bytes) : m_bytes(std::move(bytes)) {
     if (m_bytes.startsWith(Utf8Bom)) m_bodyStart = 3;
-    m_utf8 = IsValidUtf8(m_bytes);
+    if (IsValidUtf8(m_bytes)) return;
+    // Line ends are never part of a GBK character, so the file goes over to UTF-8 line by line
+    // before any name is looked at: in GBK a ']' byte may be the second half of a character.
+    m_fromGbk = true;
+    QByteArray utf8 = m_bytes.left(m_bodyStart);
+    utf8.reserve(m_bytes.size() * 3 / 2);
+    for (qsizetype pos = m_bodyStart; pos < m_bytes.size();) {
+        const CLineBounds line = LineAt(m_bytes, pos);
+        utf8.append(DecodeLine(QByteArrayView(m_bytes.constData() + pos, line.end - pos)).toUtf8());
+        utf8.append(m_bytes.constData() + line.end, line.next - line.end);
+        pos = line.next;
+    }
+    m_bytes = std::move(utf8);
 }
 
 QString CProfileText::Decode(CSpan span) const {
-    const QByteArrayView view(m_bytes.constData() + span.start, span.length);
-    if (m_utf8) return QString::fromUtf8(view);
-    if (auto gbk = DecodeGbkStrict(view)) return *gbk;
-    // A line added by hand in UTF-8 to a GBK file still reads as written.
-    if (IsValidUtf8(view)) return QString::fromUtf8(view);
-    return DecodeGbkLossy(view);
+    return QString::fromUtf8(m_bytes.constData() + span.start, span.length);
 }
 
 QByteArray CProfileText::LineEnd() const {
@@ -191,34 +206,10 @@ bool CProfileText::Write(const QString& section, const QString& key, const QStri
     }
 
     QByteArray result;
-    if (m_utf8) {
-        result.reserve(m_bytes.size() + insert.size());
-        result.append(m_bytes.constData(), from);
-        result.append(insert);
-        result.append(m_bytes.constData() + to, m_bytes.size() - to);
-    } else {
-        // The whole file goes over to UTF-8 so that it never mixes encodings; a line that is
-        // neither GBK nor UTF-8 cannot be read either way and keeps its bytes.
-        result.reserve(m_bytes.size() * 3 / 2 + insert.size());
-        const auto convert = [&](qsizetype a, qsizetype b) {
-            for (qsizetype pos = a; pos < b;) {
-                CLineBounds line = LineAt(m_bytes, pos);
-                if (line.end > b) line = {b, b};
-                const QByteArrayView view(m_bytes.constData() + pos, line.end - pos);
-                if (auto gbk = DecodeGbkStrict(view))
-                    result.append(gbk->toUtf8());
-                else
-                    result.append(view);
-                result.append(m_bytes.constData() + line.end, qMin(line.next, b) - line.end);
-                pos = qMin(line.next, b);
-            }
-        };
-        convert(m_bodyStart, from);
-        result.append(insert);
-        convert(to, m_bytes.size());
-        result.prepend(m_bytes.left(m_bodyStart));
-    }
+    result.reserve(m_bytes.size() + insert.size());
+    result.append(m_bytes.constData(), from);
+    result.append(insert);
+    result.append(m_bytes.constData() + to, m_bytes.size() - to);
     m_bytes = std::move(result);
-    m_utf8 = true;
     return true;
 }

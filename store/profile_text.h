@@ -20,8 +20,9 @@ class CProfileText {
     // name cannot stand in a line of the file.
     bool Write(const QString& section, const QString& key, const QString& value);
 
+    // The contents in UTF-8 with what was written; a GBK file comes back whole in UTF-8.
     const QByteArray& Bytes() const { return m_bytes; }
-    bool IsUtf8() const { return m_utf8; }
+    bool WasGbk() const { return m_fromGbk; }
 
     static constexpr int ValueLimit = 254;
 
@@ -43,7 +44,7 @@ class CProfileText {
     QString Decode(CSpan span) const;
     QByteArray LineEnd() const;
 
-    QByteArray m_bytes;
+    QByteArray m_bytes;         // always UTF-8
     qsizetype m_bodyStart = 0;  // after a byte-order mark
-    bool m_utf8 = true;
+    bool m_fromGbk = false;
 };
