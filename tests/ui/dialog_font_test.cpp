@@ -28,7 +28,7 @@ TEST(DialogFont, EveryTextOfBothDialogsHasItsGlyphs) {
     CFakeCuePlayer cue;
     CFakeLinkOpener opener;
     CSettingsDlg settings(store, cue);
-    CAboutDlg about(cue, opener, "/tmp/");
+    CAboutDlg about(cue, opener, "/opt/pelltar/");
     int texts = 0;
     for (QWidget* dialog : std::initializer_list<QWidget*>{&settings, &about}) {
         QStringList shown{dialog->windowTitle()};

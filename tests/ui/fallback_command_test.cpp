@@ -23,6 +23,7 @@ TEST(FallbackCommand, TargetIsOneArgumentWhereThePlaceholderStood) {
         {"browse -url=%1 -tail", "browse", {"-url=", kTarget}},
         {"browse --private", "browse", {"--private", kTarget}},
         {"browse \"%1\" %1", "browse", {kTarget}},
+        {"browse -a%1 \"%1\"", "browse", {"-a%1", kTarget}},
         {"  browse   -a  %1", "browse", {"-a", kTarget}},
     };
     for (const Case& c : cases) {

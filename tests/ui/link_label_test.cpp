@@ -24,6 +24,17 @@ const QColor kPurple(85, 26, 139);
 const QColor kRed(255, 0, 0);
 const QString kTarget = "/home/a b/\"q\" 'r'/help.txt";
 
+// Counts the paint events a widget receives.
+class CPaintCounter : public QObject {
+  public:
+    explicit CPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++m_count;
+        return false;
+    }
+    int m_count = 0;
+};
+
 class LinkLabelTest : public testing::Test {
   protected:
     LinkLabelTest() : m_label(m_opener, QString::fromUtf8("帮助"), &m_window) {
@@ -34,6 +45,8 @@ class LinkLabelTest : public testing::Test {
         m_label.SetTarget(kTarget);
         m_label.Attach();
         m_window.show();
+        // Paints reach only a window on the screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
 
     void MoveOver() {
@@ -61,6 +74,15 @@ TEST_F(LinkLabelTest, HoverTurnsRedAndUnderlinedUntilATickFindsThePointerGone) {
     EXPECT_EQ(m_label.TextColor(), kBlue);
     EXPECT_FALSE(Underlined());
     EXPECT_FALSE(m_label.IsTracking());
+    m_label.SetUnderlineMode(CLinkLabel::UnderlineNever);
+    CPaintCounter paints(m_label);
+    MoveOver();
+    EXPECT_EQ(paints.m_count, 1);
+    EXPECT_EQ(m_label.TextColor(), kRed);
+    MoveAway();
+    Tick();
+    EXPECT_EQ(paints.m_count, 2);
+    m_label.SetUnderlineMode(CLinkLabel::UnderlineOnHover);
     MoveOver();
     EXPECT_TRUE(m_label.IsHovering());
     EXPECT_TRUE(m_label.IsTracking());
@@ -106,8 +128,11 @@ TEST_F(LinkLabelTest, UnderlineFollowsItsMode) {
 }
 
 TEST_F(LinkLabelTest, SuccessfulClickPaintsPurpleAtOnceAndHoverComesBackOnTheNextMove) {
+    CPaintCounter paints(m_label);
     MoveOver();
+    const int beforeClick = paints.m_count;
     Click();
+    EXPECT_GT(paints.m_count, beforeClick);
     EXPECT_EQ(m_opener.m_trace, QStringList{"desktop " + kTarget});
     EXPECT_TRUE(m_label.IsVisited());
     EXPECT_EQ(m_label.TextColor(), kPurple);
