@@ -1,13 +1,184 @@
 // SPDX-License-Identifier: MIT
-// Move choice of the computer opponent.
+// Move choice: play a five at once, otherwise probe the candidates in order of their codes.
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <utility>
+
+#include "ai/shape_patterns.h"
 #include "core/board.h"
 
-BoardPoint CBoard::ChooseMove(int) {
-    for (int r = 0; r < BoardSize; ++r)
-        for (int x = 7 - r; x <= 7 + r; ++x)
-            for (int y = 7 - r; y <= 7 + r; ++y)
-                if (OnBoard(x, y) && m_grid[CellIndex(x, y)] == StoneEmpty) return {x, y};
-    return {7, 7};
+namespace {
+
+// A point's four codes sorted ascending, packed lowest first, so that a smaller key is a better
+// point; an occupied point or one without codes packs to the largest key.
+std::uint32_t SortedKey(const ShapeTable& table, int index) {
+    const ShapeCode* c = &table[index * DirectionCount];
+    ShapeCode a = c[0], b = c[1], d = c[2], e = c[3];
+    if (a > b) std::swap(a, b);
+    if (d > e) std::swap(d, e);
+    if (a > d) std::swap(a, d);
+    if (b > e) std::swap(b, e);
+    if (b > d) std::swap(b, d);
+    return std::uint32_t{a} << 24 | std::uint32_t{b} << 16 | std::uint32_t{d} << 8 | e;
 }
 
-void CBoard::ClearShapes(ShapeTable& target) { target.fill(NoShape); }
+constexpr int CentreX = 7;
+constexpr int CentreY = 7;
+
+}  // namespace
+
+int CBoard::DepthForLevel() const {
+    switch (m_level) {
+        case LevelWeak: return 6;
+        case LevelSmart: return 20;
+        default: return 10;
+    }
+}
+
+bool CBoard::IsBetter(int x, int y, int refX, int refY, const ShapeTable& table) const {
+    return SortedKey(table, CellIndex(x, y)) < SortedKey(table, CellIndex(refX, refY));
+}
+
+BoardPoint CBoard::PickReply() const {
+    int best = 0;
+    std::uint32_t bestKey = SortedKey(m_probeShapes, 0);
+    for (int p = 1; p < PointCount; ++p) {
+        const std::uint32_t key = SortedKey(m_probeShapes, p);
+        if (key < bestKey) {
+            best = p;
+            bestKey = key;
+        }
+    }
+    return {best / BoardSize, best % BoardSize};
+}
+
+void CBoard::ClearProbeResults() { m_probeResults.fill(ProbeNotRun); }
+
+// The outcome of one ply: the reply point in the probe table, judged for the viewing side.
+static int JudgeReply(const ShapeTable& table, BoardPoint reply) {
+    int ownFives = 0, otherFives = 0, ownFours = 0, otherFours = 0;
+    for (int d = 0; d < DirectionCount; ++d) {
+        const int code = table[CellIndex(reply.x, reply.y) * DirectionCount + d];
+        if (code <= 2) return ProbeReject;
+        if (code <= LastStandingFive) return ProbeAccept;
+        if (code <= LastOwnFive) ++ownFives;
+        else if (code <= LastFiveCode) ++otherFives;
+        else if (code <= LastOwnFour) ++ownFours;
+        else if (code <= LastOtherFour) ++otherFours;
+    }
+    const int own = std::min(ownFives, 2) + std::min(ownFours, 2);
+    const int other = std::min(otherFives, 2) + std::min(otherFours, 2);
+    if (own >= 2) return ProbeReject;
+    if (other >= 2) return ProbeAccept;
+    return ProbeUndecided;
+}
+
+// Plies alternate the viewing side on a grid that does not change, so a ply rates exactly what
+// the ply two before it rated: once each side has had an undecided ply no later ply decides, and
+// only the rating of the last ply has to be left in the probe table.
+void CBoard::Probe(int colour, int ply, BoardPoint result) {
+    int outcome = ProbeUndecided;
+    for (int n = ply, side = colour;; ++n, side = 1 - side) {
+        ClearShapes(m_probeShapes);
+        RatePosition(side, m_probeShapes);
+        outcome = JudgeReply(m_probeShapes, PickReply());
+        if (outcome != ProbeUndecided || n >= m_searchDepth) break;
+        if (n > ply) {
+            const int lastSide = (m_searchDepth - n) % 2 == 0 ? side : 1 - side;
+            if (lastSide != side) {
+                ClearShapes(m_probeShapes);
+                RatePosition(lastSide, m_probeShapes);
+            }
+            break;
+        }
+    }
+    m_probeResults[CellIndex(result.x, result.y)] = static_cast<std::uint8_t>(outcome);
+}
+
+// The first point in scan order with the smallest key below `limit`, skipping rejected points if
+// asked; -1 when there is none.
+static int BestBelow(const std::uint32_t* keys, std::uint32_t limit, const std::uint8_t* results,
+                     bool skipRejected) {
+    int best = -1;
+    for (int p = 0; p < PointCount; ++p) {
+        if (skipRejected && results[p] == ProbeReject) continue;
+        if (keys[p] < limit) {
+            best = p;
+            limit = keys[p];
+        }
+    }
+    return best;
+}
+
+BoardPoint CBoard::SearchMove(int colour) {
+    ClearProbeResults();
+    std::uint32_t keys[PointCount];
+    for (int p = 0; p < PointCount; ++p) keys[p] = SortedKey(m_shapes, p);
+
+    // The candidates are the points better than (0, 1), probed best first. Every probe of one
+    // search ends the same way, so the first probe decides for all of them.
+    const std::uint32_t floor = keys[CellIndex(0, 1)];
+    const int first = BestBelow(keys, floor, m_probeResults.data(), false);
+    if (first >= 0) {
+        const BoardPoint candidate{first / BoardSize, first % BoardSize};
+        Probe(colour, 1, candidate);
+        const std::uint8_t outcome = m_probeResults[first];
+        if (outcome == ProbeAccept) return candidate;
+        for (int p = 0; p < PointCount; ++p)
+            if (keys[p] < floor) m_probeResults[p] = outcome;
+    }
+
+    for (bool skipRejected : {true, false}) {
+        const int best = BestBelow(keys, keys[0], m_probeResults.data(), skipRejected);
+        if (best >= 0) return {best / BoardSize, best % BoardSize};
+    }
+    return {CentreX, CentreY};
+}
+
+BoardPoint CBoard::ChooseMove(int colour) {
+    assert(colour == ColourWhite || colour == ColourBlack);
+    ClearShapes(m_shapes);
+    RatePosition(colour, m_shapes);
+    m_searchDepth = DepthForLevel();
+
+    int lowest = NoShape;
+    int lowestPoint = 0;
+    for (int i = 0; i < PointCount * DirectionCount; ++i) {
+        if (m_shapes[i] <= lowest) {
+            lowest = m_shapes[i];
+            lowestPoint = i / DirectionCount;
+        }
+    }
+    if (lowest <= LastFiveCode) return {lowestPoint / BoardSize, lowestPoint % BoardSize};
+
+    const BoardPoint move = SearchMove(colour);
+    if (m_grid[CellIndex(move.x, move.y)] == StoneEmpty) return move;
+    return BestEmptyPoint();
+}
+
+// When the search leaves the computer only the occupied centre: the best-coded empty point, or
+// failing that the empty point nearest the centre, so that the computer never loses its turn.
+BoardPoint CBoard::BestEmptyPoint() const {
+    int best = -1;
+    std::uint32_t bestKey = SortedKey(m_shapes, CellIndex(CentreX, CentreY));
+    for (int p = 0; p < PointCount; ++p) {
+        const std::uint32_t key = SortedKey(m_shapes, p);
+        if (m_grid[p] == StoneEmpty && key < bestKey) {
+            best = p;
+            bestKey = key;
+        }
+    }
+    if (best >= 0) return {best / BoardSize, best % BoardSize};
+    int bestDistance = BoardSize;
+    for (int p = 0; p < PointCount; ++p) {
+        const int dx = std::abs(p / BoardSize - CentreX);
+        const int dy = std::abs(p % BoardSize - CentreY);
+        if (m_grid[p] == StoneEmpty && std::max(dx, dy) < bestDistance) {
+            best = p;
+            bestDistance = std::max(dx, dy);
+        }
+    }
+    if (best >= 0) return {best / BoardSize, best % BoardSize};
+    return {CentreX, CentreY};
+}

@@ -22,7 +22,10 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 }  // namespace
 
-CBoard::CBoard(CCueService& cue, CWaitService& wait) : m_cue(cue), m_wait(wait) {}
+CBoard::CBoard(CCueService& cue, CWaitService& wait) : m_cue(cue), m_wait(wait) {
+    ClearShapes(m_probeShapes);
+    ClearShapes(m_shapes);
+}
 
 CBoard::~CBoard() = default;
 

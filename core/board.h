@@ -86,11 +86,33 @@ public:
     std::array<MoveRecord, PointCount> m_moves{};
 
 private:
+    // The grid with a frame of off-board cells around it, so that the rater's walks along a line
+    // need no bounds checks; refreshed from m_grid at the start of every rating.
+    static constexpr int PaddedFrame = 10;
+    static constexpr int PaddedStride = BoardSize + 2 * PaddedFrame;
+    static constexpr std::uint8_t PaddedOffBoard = 3;
+    static constexpr int PaddedIndex(int x, int y) {
+        return (x + PaddedFrame) * PaddedStride + y + PaddedFrame;
+    }
+    // One step along direction 0 (horizontal), 1 (vertical), 2 (down right) or 3 (up right).
+    static constexpr int PaddedStep(int direction) {
+        constexpr int steps[DirectionCount] = {PaddedStride, 1, PaddedStride + 1, PaddedStride - 1};
+        return steps[direction];
+    }
+
+    void SyncPadded();
+    void MarkNearStones();
+    ShapeCode RateLine(int index, int step, int colour, int view) const;
+    int ProbeOutcome(int colour);
     void DrawMasked(int x, int y, const CSurface& picture);
     void BackgroundCopy();
     void RestoreSquare(int x, int y);
-    BoardPoint NearestEmptyToCentre() const;
+    BoardPoint BestEmptyPoint() const;
 
     CCueService& m_cue;
     CWaitService& m_wait;
+    std::array<std::uint8_t, PaddedStride * PaddedStride> m_padded{};
+    // Per point, bit d is set when a stone lies within two cells of it along direction d: without
+    // one, neither side has a shape there in that direction.
+    std::array<std::uint8_t, PointCount> m_nearStones{};
 };

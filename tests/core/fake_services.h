@@ -122,7 +122,7 @@ struct CBoardFixture {
         trace.Take();
     }
     // Puts stones straight on the grid, without cues or drawing.
-    void Put(int colour, std::initializer_list<BoardPoint> points) {
+    void Put(int colour, const std::vector<BoardPoint>& points) {
         for (BoardPoint p : points) board.m_grid[CellIndex(p.x, p.y)] = StoneOf(colour);
     }
 };

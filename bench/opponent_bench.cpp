@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+// Times the computer opponent per move on a fixed corpus, against its plain reading, with a signature.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "tests/ai/oracle.h"
+#include "tests/ai/position_source.h"
+
+namespace {
+
+struct CQuietCue : CCueService {
+    void PlayCue(const char*) override {}
+};
+struct CQuietWait : CWaitService {
+    void Wait(int) override {}
+};
+
+// Self-play positions from random openings, then edge positions of every kind.
+std::vector<CPosition> MakeCorpus() {
+    CQuietCue cue;
+    CQuietWait wait;
+    CBoard board(cue, wait);
+    CPositionSource source(20261222);
+    std::vector<CPosition> corpus;
+    while (corpus.size() < 160) {
+        CPosition p;
+        for (int i = 0; i < 3; ++i) p.grid[CellIndex(4 + source.Below(7), 4 + source.Below(7))] = StoneOf(i % 2);
+        for (int ply = 0; ply < 60 && corpus.size() < 160; ++ply) {
+            p.colour = ply % 2 == 0 ? ColourWhite : ColourBlack;
+            corpus.push_back(p);
+            board.m_grid = p.grid;
+            const BoardPoint m = board.ChooseMove(p.colour);
+            if (p.grid[CellIndex(m.x, m.y)] != StoneEmpty) break;
+            p.grid[CellIndex(m.x, m.y)] = StoneOf(p.colour);
+            board.m_grid = p.grid;
+            if (board.CheckFive(p.colour, m.x, m.y)) break;
+        }
+    }
+    for (int i = 0; i < 40; ++i) corpus.push_back(source.Edge(i % 6));
+    return corpus;
+}
+
+const std::vector<CPosition>& Corpus() {
+    static const std::vector<CPosition> corpus = MakeCorpus();
+    return corpus;
+}
+
+struct Figures {
+    double median = 0, max = 0;
+};
+std::map<std::string, Figures> g_figures;
+
+// Every move of every level on the corpus, hashed: any change of behaviour changes it.
+std::uint64_t Signature() {
+    CQuietCue cue;
+    CQuietWait wait;
+    CBoard board(cue, wait);
+    std::uint64_t hash = 1469598103934665603ull;
+    for (int level : {LevelWeak, LevelNormal, LevelSmart}) {
+        board.m_level = level;
+        for (const CPosition& p : Corpus()) {
+            board.m_grid = p.grid;
+            const BoardPoint m = board.ChooseMove(p.colour);
+            hash = (hash ^ static_cast<std::uint64_t>(CellIndex(m.x, m.y))) * 1099511628211ull;
+        }
+    }
+    return hash;
+}
+
+template <typename Call>
+void TimeEach(benchmark::State& state, const std::string& name, Call call) {
+    std::vector<double> samples;
+    for (auto _ : state) {
+        for (const CPosition& p : Corpus()) {
+            const auto start = std::chrono::steady_clock::now();
+            call(p);
+            const auto end = std::chrono::steady_clock::now();
+            samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    }
+    std::sort(samples.begin(), samples.end());
+    Figures& f = g_figures[name];
+    f.median = samples[samples.size() / 2];
+    f.max = samples.back();
+    state.counters["median_us"] = f.median;
+    state.counters["max_us"] = f.max;
+    state.SetItemsProcessed(static_cast<std::int64_t>(samples.size()));
+}
+
+void FastRatePosition(benchmark::State& state) {
+    CQuietCue cue;
+    CQuietWait wait;
+    CBoard board(cue, wait);
+    ShapeTable table;
+    TimeEach(state, "RatePosition fast", [&](const CPosition& p) {
+        board.m_grid = p.grid;
+        CBoard::ClearShapes(table);
+        board.RatePosition(p.colour, table);
+        benchmark::DoNotOptimize(table);
+    });
+}
+
+void PlainRatePosition(benchmark::State& state) {
+    COracle oracle;
+    COracle::Table table;
+    TimeEach(state, "RatePosition plain", [&](const CPosition& p) {
+        oracle.m_grid = p.grid;
+        table.fill(NoShape);
+        oracle.RatePosition(p.colour, table);
+        benchmark::DoNotOptimize(table);
+    });
+}
+
+void FastChooseMove(benchmark::State& state) {
+    CQuietCue cue;
+    CQuietWait wait;
+    CBoard board(cue, wait);
+    const int level = static_cast<int>(state.range(0));
+    board.m_level = level;
+    TimeEach(state, "ChooseMove L" + std::to_string(level) + " fast", [&](const CPosition& p) {
+        board.m_grid = p.grid;
+        benchmark::DoNotOptimize(board.ChooseMove(p.colour));
+    });
+}
+
+void PlainChooseMove(benchmark::State& state) {
+    COracle oracle;
+    const int level = static_cast<int>(state.range(0));
+    oracle.m_level = level;
+    TimeEach(state, "ChooseMove L" + std::to_string(level) + " plain", [&](const CPosition& p) {
+        oracle.m_grid = p.grid;
+        benchmark::DoNotOptimize(oracle.ChooseMove(p.colour));
+    });
+}
+
+BENCHMARK(FastRatePosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainRatePosition)->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK(FastChooseMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainChooseMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n%-14s %12s %12s %12s %12s %10s\n", "per move", "fast median", "fast max",
+                "plain median", "plain max", "ratio");
+    for (const char* what : {"RatePosition", "ChooseMove L0", "ChooseMove L1", "ChooseMove L2"}) {
+        const Figures fast = g_figures[std::string(what) + " fast"];
+        const Figures plain = g_figures[std::string(what) + " plain"];
+        std::printf("%-14s %10.2fus %10.2fus %10.2fus %10.2fus %9.0fx\n", what, fast.median,
+                    fast.max, plain.median, plain.max, fast.median > 0 ? plain.median / fast.median : 0.0);
+    }
+    std::printf("positions: %zu\nbench signature: %016llx\n", Corpus().size(),
+                static_cast<unsigned long long>(Signature()));
+}

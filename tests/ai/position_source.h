@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Seeded positions for comparing opponents: self-play games and hand-picked kinds of edge positions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "core/types.h"
+
+struct CPosition {
+    std::array<std::uint8_t, PointCount> grid{};
+    int colour = ColourBlack;  // the side the computer plays
+    int level = LevelNormal;
+};
+
+class CPositionSource {
+public:
+    explicit CPositionSource(std::uint32_t seed) : m_random(seed) {}
+
+    // A random board of a given kind: 0 stones near the edges and corners, 1 fours cut by an
+    // edge, 2 stones around (0, 0) and (0, 1), 3 a nearly full board, 4 a double threat of one side
+    // and a three of the other, 5 a few scattered stones.
+    CPosition Edge(int kind);
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+private:
+    void Scatter(CPosition& p, int count, int near);
+    std::mt19937 m_random;
+};
