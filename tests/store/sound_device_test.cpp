@@ -295,6 +295,7 @@ TEST_F(SoundDevice, PlayToEndReturnsAfterTheCueWithinItsBound) {
             clock.start();
             PlayCueToEnd("dat\\exit.wav");
             heldMs = clock.elapsed();
+            std::printf("held %lld ms\n", static_cast<long long>(heldMs));
         },
         600);
     EXPECT_NEAR(heard.seconds, FileSounding("exit").seconds, 0.04);
