@@ -28,8 +28,9 @@ std::optional<QByteArray> ReadWhole(const QFileInfo& info) {
     return bytes;
 }
 
+// Read-only for this process, or marked so by its owner even when this process could write.
 bool MarkedReadOnly(const QFileInfo& info) {
-    return !(info.permissions() & QFileDevice::WriteOwner);
+    return !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner);
 }
 
 }  // namespace

@@ -106,9 +106,9 @@ CProfileText::CLookup CProfileText::Find(const QString& section, const QString& 
     CLookup found;
     const char* data = m_bytes.constData();
     // A name that matches without regard to case has as many UTF-16 units, and no unit takes
-    // more than four bytes in either encoding: longer key texts are passed over undecoded.
-    const qsizetype keyBytesMax = key.size() * 4;
-    const qsizetype sectionBytesMax = section.size() * 4;
+    // more than three bytes of UTF-8: longer names in the file are passed over undecoded.
+    const qsizetype keyBytesMax = key.size() * 3;
+    const qsizetype sectionBytesMax = section.size() * 3;
     bool inMatching = false;
     bool inFirst = false;
     for (qsizetype pos = m_bodyStart; pos < m_bytes.size();) {

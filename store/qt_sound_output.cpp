@@ -1,62 +1,106 @@
 // SPDX-License-Identifier: MIT
-// Cue sounds through Qt Multimedia; waits run a local event loop that takes no user input.
+// Cue sounds through Qt Multimedia, played and watched on a thread of their own.
 #include "store/qt_sound_output.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QMediaDevices>
-#include <QTimer>
 #include <QUrl>
 
-CQtSoundOutput::CQtSoundOutput() = default;
+CQtSoundOutput::CQtSoundOutput() {
+    // Event loops, and so the sound thread, need the application object.
+    if (QCoreApplication::instance() == nullptr) return;
+    m_thread.setObjectName(QStringLiteral("cue sound"));
+    m_there = new QObject;
+    m_there->moveToThread(&m_thread);
+    m_thread.start();
+}
 
 CQtSoundOutput::~CQtSoundOutput() {
-    Stop();
+    if (m_there == nullptr) return;
+    // The effects and their timer belong to the sound thread and end there.
+    if (m_thread.isRunning()) {
+        QMetaObject::invokeMethod(
+            m_there,
+            [this] {
+                if (m_current != nullptr) m_current->stop();
+                m_current = nullptr;
+                m_effects.clear();
+                delete m_check;
+                m_check = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    m_thread.quit();
+    m_thread.wait();
+    delete m_there;
 }
 
 bool CQtSoundOutput::HasDevice() {
     // Qt's sound backends need the application object; without one nothing can be heard.
-    if (QCoreApplication::instance() == nullptr) return false;
+    if (QCoreApplication::instance() == nullptr || m_there == nullptr) return false;
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 bool CQtSoundOutput::Start(const QString& fullPath) {
-    Stop();
+    if (m_there == nullptr) return false;
+    const int cue = ++m_started;
+    QMetaObject::invokeMethod(m_there, [this, fullPath, cue] { StartThere(fullPath, cue); });
+    return true;
+}
+
+void CQtSoundOutput::Stop() {
+    if (m_there == nullptr) return;
+    const int cue = m_started;
+    QMetaObject::invokeMethod(m_there, [this, cue] { StopThere(cue); });
+}
+
+void CQtSoundOutput::WaitWhilePlaying(int boundMs) {
+    // The caller is held, as a synchronous cue holds it; the sound goes on on its own thread.
+    const QDeadlineTimer deadline(boundMs);
+    while (m_finished.load() < m_started && !deadline.hasExpired()) QThread::msleep(5);
+}
+
+void CQtSoundOutput::StartThere(const QString& fullPath, int cue) {
+    if (m_current != nullptr) m_current->stop();
+    m_current = nullptr;
     std::shared_ptr<QSoundEffect>& effect = m_effects[fullPath];
     if (!effect) {
         effect = std::make_shared<QSoundEffect>();
         effect->setSource(QUrl::fromLocalFile(fullPath));
     }
-    if (effect->status() == QSoundEffect::Error) return false;
+    m_currentCue = cue;
+    if (effect->status() == QSoundEffect::Error) {
+        m_finished = cue;
+        return;
+    }
     m_current = effect.get();
     // While the file is still loading, the effect starts as soon as it is ready.
     m_current->play();
-    return true;
+    if (m_check == nullptr) {
+        m_check = new QTimer;
+        m_check->setInterval(10);
+        QObject::connect(m_check, &QTimer::timeout, m_check, [this] { CheckThere(); });
+    }
+    m_check->start();
 }
 
-void CQtSoundOutput::Stop() {
+void CQtSoundOutput::StopThere(int cue) {
     if (m_current != nullptr) m_current->stop();
     m_current = nullptr;
+    m_finished = cue;
+    if (m_check != nullptr) m_check->stop();
 }
 
-bool CQtSoundOutput::IsSounding() const {
-    if (m_current == nullptr) return false;
-    const QSoundEffect::Status status = m_current->status();
-    if (status == QSoundEffect::Error || status == QSoundEffect::Null) return false;
-    return status == QSoundEffect::Loading || m_current->isPlaying();
-}
-
-void CQtSoundOutput::WaitWhilePlaying(int boundMs) {
-    if (!IsSounding()) return;
-    const QDeadlineTimer deadline(boundMs);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!IsSounding() || deadline.hasExpired()) loop.quit();
-    });
-    poll.start(10);
-    // The sound goes on in the background; clicks and keys wait until the cue is over.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+void CQtSoundOutput::CheckThere() {
+    if (m_current != nullptr) {
+        const QSoundEffect::Status status = m_current->status();
+        const bool over = status == QSoundEffect::Error || status == QSoundEffect::Null ||
+                          (status == QSoundEffect::Ready && !m_current->isPlaying());
+        if (!over) return;
+        m_current = nullptr;
+    }
+    m_finished = m_currentCue;
+    m_check->stop();
 }

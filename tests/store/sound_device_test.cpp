@@ -115,6 +115,7 @@ class CPulseDaemon {
 struct CSounding {
     double seconds = 0;
     double rms = 0;
+    double gapMs = 0;  // the longest near silence inside it: where the sound starved
 };
 
 QString Run(const QString& program, const QStringList& args) {
@@ -159,10 +160,24 @@ CSounding Measure(const QString& sound, const QString& folder, bool raw = true) 
          << "reverse";
     Run("sox", args);
     const QString stat = Run("sox", {trimmed, "-n", "stat"});
-    const CSounding heard{StatValue(stat, "Length (seconds)"),
-                          StatValue(stat, "RMS     amplitude")};
-    std::printf("%s: sounding %.3f s, RMS amplitude %.3f\n",
-                qPrintable(QFileInfo(sound).fileName()), heard.seconds, heard.rms);
+    CSounding heard{StatValue(stat, "Length (seconds)"), StatValue(stat, "RMS     amplitude")};
+    const QString samples = folder + "/trimmed.raw";
+    Run("sox",
+        {trimmed, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", "44100", samples});
+    QFile file(samples);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        const auto* sample = reinterpret_cast<const qint16*>(bytes.constData());
+        qsizetype run = 0;
+        qsizetype longest = 0;
+        for (qsizetype i = 0; i < bytes.size() / 2; ++i) {
+            run = qAbs(int(sample[i])) < 64 ? run + 1 : 0;
+            longest = qMax(longest, run);
+        }
+        heard.gapMs = longest * 1000.0 / 44100;
+    }
+    std::printf("%s: sounding %.3f s, RMS amplitude %.3f, longest gap %.1f ms\n",
+                qPrintable(QFileInfo(sound).fileName()), heard.seconds, heard.rms, heard.gapMs);
     return heard;
 }
 
@@ -191,34 +206,28 @@ class SoundDevice : public testing::Test {
     // Records the sink from before `play` runs until `ms` of sound after it has returned, as
     // raw samples counted off parec's output, so the length does not hang on signals or buffers.
     CSounding Record(const std::function<void()>& play, int ms) {
+        const QString raw = s_daemon->Folder() + "/recording.raw";
+        QFile::remove(raw);
         QProcess parec;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_SERVER", s_daemon->Server());
         env.insert("PULSE_CLIENTCONFIG", s_daemon->ClientConfig());
         parec.setProcessEnvironment(env);
+        // Straight into a file, so that parec never waits on a reader while `play` holds us.
+        parec.setStandardOutputFile(raw);
         parec.start("parec", {"--device=cues.monitor", "--raw", "--format=s16le", "--rate=44100",
                               "--channels=1", "--latency-msec=20"});
         EXPECT_TRUE(parec.waitForStarted(5000));
-        QByteArray samples;
-        const auto recordUntil = [&](qsizetype bytes) {
+        const auto recorded = [&] { return QFileInfo(raw).size(); };
+        const auto recordUntil = [&](qint64 bytes) {
             QElapsedTimer clock;
             clock.start();
-            while (samples.size() < bytes && clock.elapsed() < 10000) {
-                RunEvents(5);
-                samples += parec.readAllStandardOutput();
-            }
+            while (recorded() < bytes && clock.elapsed() < 10000) RunEvents(5);
         };
         recordUntil(BytesPerSecond / 10);  // the stream is running before the cue starts
         play();
-        samples += parec.readAllStandardOutput();
-        recordUntil(samples.size() + qsizetype(ms) * BytesPerSecond / 1000);
+        recordUntil(recorded() + qint64(ms) * BytesPerSecond / 1000);
         EndProcess(parec, SIGTERM);
-        const QString raw = s_daemon->Folder() + "/recording.raw";
-        QFile file(raw);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(samples);
-        file.close();
-        static int n = 0;
         return Measure(raw, s_daemon->Folder());
     }
 
@@ -263,6 +272,20 @@ TEST_F(SoundDevice, NewCueCutsTheOneBeforeShort) {
     EXPECT_LT(heard.seconds, 0.15 + shortCue + 0.25);
 }
 
+// The board holds its thread for every stone and the exit cue holds it to the end: a cue must
+// go on sounding, without a gap, while the caller's thread does nothing at all.
+TEST_F(SoundDevice, CueSoundsWholeWhileTheCallerHoldsItsThread) {
+    const CSounding inFile = FileSounding("win");
+    const CSounding heard = Record(
+        [] {
+            PlayCue("dat\\win.wav");
+            QThread::msleep(1000);
+        },
+        800);
+    EXPECT_NEAR(heard.seconds, inFile.seconds, 0.04);
+    EXPECT_LT(heard.gapMs, inFile.gapMs + 10);
+}
+
 TEST_F(SoundDevice, PlayToEndReturnsAfterTheCueWithinItsBound) {
     const double length = CueSeconds("exit.wav");
     qint64 heldMs = 0;
@@ -272,6 +295,7 @@ TEST_F(SoundDevice, PlayToEndReturnsAfterTheCueWithinItsBound) {
             clock.start();
             PlayCueToEnd("dat\\exit.wav");
             heldMs = clock.elapsed();
+            std::printf("held %lld ms\n", static_cast<long long>(heldMs));
         },
         600);
     EXPECT_NEAR(heard.seconds, FileSounding("exit").seconds, 0.04);
