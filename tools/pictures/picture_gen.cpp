@@ -27,39 +27,39 @@ constexpr double DiscCentre = 13.5;
 constexpr double MaskRadius = 13.25;
 
 // Deterministic lattice noise: the same picture on every machine and every run.
-std::uint32_t Hash(int x, int y, std::uint32_t seed) {
+std::uint32_t Hash(int x, int y, std::uint32_t salt) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+                      static_cast<std::uint32_t>(y) * 668265263u + salt * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
 
-double Lattice(int x, int y, std::uint32_t seed) {
-    return (Hash(x, y, seed) & 0xFFFF) / 65535.0;
+double Lattice(int x, int y, std::uint32_t salt) {
+    return (Hash(x, y, salt) & 0xFFFF) / 65535.0;
 }
 
 double Smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
-double ValueNoise(double x, double y, std::uint32_t seed) {
+double ValueNoise(double x, double y, std::uint32_t salt) {
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
     const double fx = Smooth(x - x0);
     const double fy = Smooth(y - y0);
-    const double a = Lattice(x0, y0, seed);
-    const double b = Lattice(x0 + 1, y0, seed);
-    const double c = Lattice(x0, y0 + 1, seed);
-    const double d = Lattice(x0 + 1, y0 + 1, seed);
+    const double a = Lattice(x0, y0, salt);
+    const double b = Lattice(x0 + 1, y0, salt);
+    const double c = Lattice(x0, y0 + 1, salt);
+    const double d = Lattice(x0 + 1, y0 + 1, salt);
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
 }
 
-double Fractal(double x, double y, std::uint32_t seed, int octaves) {
+double Fractal(double x, double y, std::uint32_t salt, int octaves) {
     double sum = 0;
     double amplitude = 0.5;
     double total = 0;
     for (int i = 0; i < octaves; ++i) {
-        sum += amplitude * ValueNoise(x, y, seed + i * 101);
+        sum += amplitude * ValueNoise(x, y, salt + i * 101);
         total += amplitude;
         x *= 2.03;
         y *= 2.03;
@@ -70,7 +70,7 @@ double Fractal(double x, double y, std::uint32_t seed, int octaves) {
 
 // Noise that repeats every `period` lattice cells, each octave twice as fine, so a tile's edges
 // meet.
-double TileNoise(double x, double y, int period, std::uint32_t seed) {
+double TileNoise(double x, double y, int period, std::uint32_t salt) {
     double sum = 0;
     double amplitude = 0.5;
     double total = 0;
@@ -81,7 +81,7 @@ double TileNoise(double x, double y, int period, std::uint32_t seed) {
         const double fy = Smooth(y - y0);
         auto at = [&](int i, int j) {
             return Lattice(((i % period) + period) % period, ((j % period) + period) % period,
-                           seed + octave * 101);
+                           salt + octave * 101);
         };
         const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
         const double bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
