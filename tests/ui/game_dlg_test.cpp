@@ -475,13 +475,29 @@ TEST_F(GameDlgTest, ExitAsksAndOnlyOkEndsTheWindow) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(GameDlgTest, EscapeClosesWithoutTheQuestion) {
+// Esc, and Enter once New game has left no button with the focus, end the game at once.
+TEST_F(GameDlgTest, EscapeAndEnterCloseWithoutTheQuestion) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        Start(ModeHumanFirst);
+        window->show();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &press);
+        EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"}) << key;
+        EXPECT_FALSE(window->isVisible()) << key;
+        EXPECT_FALSE(window->ClockRunning()) << key;
+    }
+}
+
+// Enter on a focused button presses that button and leaves the window open.
+TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesIt) {
     Open();
     window->show();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &escape);
-    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"});
-    EXPECT_FALSE(window->isVisible());
+    QPushButton* changeBoard = Button("changeBoardButton");
+    changeBoard->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(changeBoard, &press);
+    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\set.wav"});
+    EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace
