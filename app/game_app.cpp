@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// CGameApp: the application object; its start-up runs the main window and then the program ends.
+#include "app/game_app.h"
+
+#include <QApplication>
+
+#include "app/skin_kit.h"
+#include "store/app_directory.h"
+#include "store/info_file.h"
+#include "store/sound_cue_player.h"
+#include "ui/desktop_link_opener.h"
+#include "ui/dialog_font.h"
+#include "ui/dialog_runner.h"
+#include "ui/event_loop_wait.h"
+#include "ui/game_dlg.h"
+#include "ui/message_box.h"
+#include "ui/monotonic_clock.h"
+
+CGameApp theApp;
+
+int CGameApp::Run(int argc, char** argv) {
+    QApplication application(argc, argv);
+    InitInstance();
+    return ExitInstance();
+}
+
+bool CGameApp::InitInstance() {
+    SkinKitStartup();
+    SkinKitLoadPackage(QString(), QStringLiteral("DEFAULT"), QStringLiteral("SKINMAGIC"));
+    SkinKitUseDialogSkin(QStringLiteral("MainFrame"));
+
+    const QString directory = AppDirectory();
+    CInfoFile info(directory);
+    CSoundCuePlayer cues(directory);
+    CEventLoopWait wait;
+    CMessageBox messages;
+    CMonotonicClock clock;
+    CModalDialogRunner dialogs;
+    CDesktopLinkOpener links;
+    // Message boxes take the windows' face too.
+    QApplication::setFont(DialogFont());
+    {
+        CGameDlg window(
+            CGameServices{info, cues, wait, messages, clock, dialogs, links, directory});
+        window.exec();
+    }
+    return false;
+}
+
+int CGameApp::ExitInstance() {
+    return 0;
+}

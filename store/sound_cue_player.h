@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// CSoundCuePlayer: plays the cue files of one folder, the newest cue cutting off the one before.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "store/cue_player.h"
+#include "store/sound_output.h"
+
+class CSoundCuePlayer : public CCuePlayer {
+  public:
+    // The folder ends with '/'; sound goes to the system's default audio output.
+    explicit CSoundCuePlayer(QString directory);
+    // Plays through the given output, which the player does not own.
+    CSoundCuePlayer(QString directory, CSoundOutput& output);
+    ~CSoundCuePlayer() override;
+
+    bool PlayCue(const QString& relativePath) override;
+    void PlayCueToEnd(const QString& relativePath) override;
+
+    // The full path of a cue: the folder, then the relative path with '\\' turned into '/'.
+    QString CuePath(const QString& relativePath) const;
+
+    // What PlayCueToEnd allows beyond the cue's own length, for the output to start and drain.
+    static constexpr int EndMarginMs = 400;
+
+  private:
+    QString m_directory;
+    std::unique_ptr<CSoundOutput> m_ownOutput;
+    CSoundOutput& m_output;
+};

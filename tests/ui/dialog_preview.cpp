@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// Opens the settings dialog or the About box on its own, for looking at it or a screenshot.
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QMap>
+#include <QTimer>
+
+#include "app/skin_kit.h"
+#include "store/cue_player.h"
+#include "store/info_store.h"
+#include "ui/about_dlg.h"
+#include "ui/desktop_link_opener.h"
+#include "ui/settings_dlg.h"
+
+namespace {
+
+// Keeps the settings in memory, so a preview never touches a real INFO.INI.
+class CMemoryStore : public CInfoStore {
+  public:
+    QString ReadInfoValue(const QString& section, const QString& key) override {
+        return m_values.value(section + '/' + key, QStringLiteral("1"));
+    }
+    void WriteInfoValue(const QString& section, const QString& key, const QString& value) override {
+        m_values[section + '/' + key] = value;
+    }
+
+  private:
+    QMap<QString, QString> m_values;
+};
+
+class CSilentCuePlayer : public CCuePlayer {
+  public:
+    bool PlayCue(const QString&) override { return true; }
+    void PlayCueToEnd(const QString&) override {}
+};
+
+}  // namespace
+
+// pelltar_dialog_preview settings|about [skin] [seconds]: shows the dialog, in the game's skin
+// when asked, and closes it after the given time when one is given.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString which = args.isEmpty() ? QString() : args.takeFirst();
+    if (which != "settings" && which != "about") {
+        std::fprintf(stderr, "usage: %s settings|about [skin] [seconds]\n", argv[0]);
+        return 2;
+    }
+    if (!args.isEmpty() && args.first() == "skin") {
+        args.removeFirst();
+        SkinKitStartup();
+        SkinKitLoadPackage(QString(), QStringLiteral("DEFAULT"), QStringLiteral("SKINMAGIC"));
+        SkinKitUseDialogSkin(QStringLiteral("MainFrame"));
+    }
+    CMemoryStore store;
+    CSilentCuePlayer cue;
+    CDesktopLinkOpener opener;
+    std::unique_ptr<QDialog> dialog;
+    if (which == "settings") {
+        dialog = std::make_unique<CSettingsDlg>(store, cue);
+    } else {
+        const QString directory = QCoreApplication::applicationDirPath() + '/';
+        dialog = std::make_unique<CAboutDlg>(cue, opener, directory);
+    }
+    if (!args.isEmpty())
+        QTimer::singleShot(args.first().toInt() * 1000, dialog.get(), &QDialog::reject);
+    dialog->exec();
+    return 0;
+}

@@ -1,0 +1,503 @@
+// SPDX-License-Identifier: MIT
+// The main window's game flow, driven headless through its buttons, clicks, keys and clock.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <memory>
+
+#include "tests/ui/fake_window_services.h"
+#include "ui/game_dlg.h"
+
+namespace {
+
+// The pixel at the centre of the stone square of (x, y).
+constexpr int Centre(int k) {
+    return BoardPitch * k + BoardMargin + 14;
+}
+
+class GameDlgTest : public testing::Test {
+  protected:
+    CWindowTrace trace;
+    CFakeInfo info{trace};
+    CFakeCues cues{trace};
+    CFakeWindowWait wait{trace};
+    CFakeMessages messages{trace};
+    CFakeClock clock;
+    CFakeDialogs dialogs{trace};
+    CFakeLinks links;
+    std::unique_ptr<CGameDlg> window;
+
+    void Open() {
+        window = std::make_unique<CGameDlg>(CGameServices{info, cues, wait, messages, clock,
+                                                          dialogs, links, QStringLiteral("/game/")},
+                                            nullptr, 1);
+        trace.Take();
+    }
+    // Opens the window and starts a game in the mode, forgetting what that did.
+    void Start(int mode) {
+        info.Set("model", QString::number(mode));
+        Open();
+        Button("newGameButton")->click();
+        trace.Take();
+    }
+    QPushButton* Button(const char* name) { return window->findChild<QPushButton*>(name); }
+    QString Label(const char* name) { return window->findChild<QLabel*>(name)->text(); }
+    CBoard& Board() { return window->Board(); }
+    void Put(int colour, const std::vector<BoardPoint>& points) {
+        for (BoardPoint p : points) Board().m_grid[CellIndex(p.x, p.y)] = StoneOf(colour);
+    }
+    void Click(int px, int py) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(px, py), QPointF(px, py),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &press);
+    }
+    void ClickPoint(int x, int y) { Click(Centre(x), Centre(y)); }
+    void Tick(int seconds) {
+        clock.now += seconds * 1000;
+        window->OnTimer();
+    }
+    int StoneAt(int x, int y) { return Board().m_grid[CellIndex(x, y)]; }
+};
+
+TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
+    info.Set("user", "<b>Li</b>");
+    info.Set("win", "3");
+    info.Set("fail", "x");
+    info.Set("recordtime", "42");
+    Open();
+    EXPECT_EQ(window->BoardChoice(), 2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("PelltarV1.20 单机版"));
+    EXPECT_EQ(window->size(), QSize(576, 473));
+    EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:<b>Li</b>"));
+    EXPECT_EQ(window->findChild<QLabel*>("playerLabel")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Label("scoreLabel"), QStringLiteral("胜/败:3/0"));
+    EXPECT_EQ(Label("recordTimeLabel"), QStringLiteral("最短用时:42秒"));
+    EXPECT_EQ(Label("recordStepLabel"), QStringLiteral("最少棋步:1步"));
+    EXPECT_FALSE(Button("undoButton")->isEnabled());
+    EXPECT_FALSE(window->ClockRunning());
+    // The wooden picture is on the target: its top-left corner pixel, then the ground below it.
+    CSizedDC wood;
+    wood.Load(QStringLiteral(":/pictures/board_wood.png"));
+    EXPECT_EQ(window->Target().Image().pixel(100, 5), wood.Picture(1).pixel(100, 5));
+    EXPECT_NE(window->Target().Image().pixel(100, 444), wood.Picture(1).pixel(100, 442));
+}
+
+TEST_F(GameDlgTest, OpeningPlaysItsCuesAndReadsOnlyTheLabelsValues) {
+    window = std::make_unique<CGameDlg>(
+        CGameServices{info, cues, wait, messages, clock, dialogs, links, QStringLiteral("/game/")},
+        nullptr, 1);
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\init.wav", "cue dat\\set.wav", "read user", "read win",
+                           "read fail", "read recordtime", "read recordstep"}));
+}
+
+struct CClickCase {
+    int px;
+    int column;  // -1: refused, no stone anywhere
+};
+
+void PrintTo(const CClickCase& c, std::ostream* os) {
+    *os << "px " << c.px;
+}
+
+class ClickMappingTest : public GameDlgTest, public testing::WithParamInterface<CClickCase> {};
+
+TEST_P(ClickMappingTest, PixelGivesColumnByTruncation) {
+    const CClickCase c = GetParam();
+    Start(ModeTwoPlayers);
+    Click(c.px, c.px);
+    if (c.column < 0) {
+        EXPECT_EQ(Board().m_steps, 0);
+        EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
+        return;
+    }
+    EXPECT_EQ(StoneAt(c.column, c.column), StoneBlack);
+    EXPECT_EQ(Board().m_steps, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, ClickMappingTest,
+                         testing::Values(CClickCase{0, 0}, CClickCase{6, 0}, CClickCase{7, 0},
+                                         CClickCase{35, 0}, CClickCase{36, 1}, CClickCase{441, 14},
+                                         CClickCase{442, -1}, CClickCase{445, -1}));
+
+TEST_F(GameDlgTest, ClickBeforeTheFirstNewGameAsksForOneOnlyOnTheBoard) {
+    Open();
+    Click(100, 100);
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\error.wav", "box 提示!|请开始新游戏!|exclamation|ok"}));
+    Click(450, 100);
+    EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
+    Click(100, 450);
+    EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
+    EXPECT_EQ(Board().m_steps, 0);
+}
+
+TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
+    info.Set("user", "Wang");
+    Open();
+    info.Set("model", "1");
+    info.Set("ai", "2");
+    info.Set("user", "Zhao");
+    Button("newGameButton")->click();
+    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read model", "read ai", "read user",
+                                         "cue dat\\downzi.wav", "wait 200"}));
+    EXPECT_EQ(Board().m_level, LevelSmart);
+    EXPECT_EQ(StoneAt(7, 7), StoneBlack);
+    EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
+    EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
+    EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执白!\n该玩家下子了!"));
+    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+TEST_F(GameDlgTest, TurnLabelFollowsTheMode) {
+    const std::pair<int, QString> cases[] = {
+        {ModeHumanFirst, QStringLiteral("玩家执黑!\n")},
+        {ModeTwoPlayers, QStringLiteral("1执黑,2执白!\n")},
+        {3, QString()},
+    };
+    for (const auto& [mode, text] : cases) {
+        Start(mode);
+        EXPECT_EQ(Label("turnLabel"), text) << mode;
+    }
+}
+
+TEST_F(GameDlgTest, UndoIsEnabledOnlyWhileTheComputerFirstBoardHasMoves) {
+    Start(ModeComputerFirst);
+    EXPECT_FALSE(Button("undoButton")->isEnabled());
+    ClickPoint(0, 0);
+    EXPECT_EQ(Board().m_steps, 3);
+    EXPECT_TRUE(Button("undoButton")->isEnabled());
+    trace.Take();
+    Button("undoButton")->click();
+    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\set.wav"});
+    EXPECT_FALSE(Button("undoButton")->isEnabled());
+    EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
+    EXPECT_EQ(StoneAt(0, 0), StoneEmpty);
+    EXPECT_EQ(StoneAt(7, 7), StoneBlack);
+}
+
+// One row of the result table: the position before the deciding click, and what follows it.
+struct CResultCase {
+    const char* name;
+    int mode;
+    std::vector<BoardPoint> blacks;
+    std::vector<BoardPoint> whites;
+    BoardPoint click;
+    bool whiteToMove;  // two players only
+    int elapsed;       // seconds on the clock's last tick
+    QStringList trace;
+    QString win, fail, recordTime, recordStep;  // stored afterwards
+    QString score, recordTimeLabel, recordStepLabel;
+};
+
+void PrintTo(const CResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ResultTest : public GameDlgTest, public testing::WithParamInterface<CResultCase> {};
+
+TEST_P(ResultTest, ResultIsCountedRecordedAndAnnounced) {
+    const CResultCase& c = GetParam();
+    info.Set("win", "5");
+    info.Set("fail", "7");
+    info.Set("recordtime", "100");
+    info.Set("recordstep", "2");
+    Start(c.mode);
+    Put(ColourBlack, c.blacks);
+    Put(ColourWhite, c.whites);
+    Board().m_turn = c.whiteToMove ? 1 : 0;
+    Tick(c.elapsed);
+    // The counts changed behind the window's back: the stored values are the ones incremented.
+    info.Set("win", "6");
+    info.Set("fail", "8");
+    trace.Take();
+    ClickPoint(c.click.x, c.click.y);
+    EXPECT_EQ(trace.Take(), c.trace);
+    EXPECT_EQ(info.Get("win"), c.win);
+    EXPECT_EQ(info.Get("fail"), c.fail);
+    EXPECT_EQ(info.Get("recordtime"), c.recordTime);
+    EXPECT_EQ(info.Get("recordstep"), c.recordStep);
+    EXPECT_EQ(Label("scoreLabel"), c.score);
+    EXPECT_EQ(Label("recordTimeLabel"), c.recordTimeLabel);
+    EXPECT_EQ(Label("recordStepLabel"), c.recordStepLabel);
+    EXPECT_FALSE(window->ClockRunning());
+    // Once announced, nothing more is announced or counted.
+    ClickPoint(14, 14);
+    for (const QString& line : trace.Take()) EXPECT_FALSE(line.startsWith("box")) << line;
+    EXPECT_EQ(info.Get("win"), c.win);
+}
+
+const QStringList PlaceBlack{"cue dat\\downzi.wav", "wait 200"};
+const QStringList PlaceWhite{"wait 200", "cue dat\\downzi.wav"};
+const QStringList Records{"read recordtime", "read recordstep"};
+const QStringList Counts{"read fail", "read win"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResultTest,
+    testing::Values(
+        // The human's black five at step 1 in 99 seconds: both records fall.
+        CResultCase{"HumanBlackWins",
+                    ModeHumanFirst,
+                    {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+                    {},
+                    {4, 0},
+                    false,
+                    99,
+                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + Counts +
+                        QStringList{"write win=7", "write recordtime=99", "write recordstep=1",
+                                    "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
+                    "7",
+                    "8",
+                    "99",
+                    "1",
+                    "胜/败:7/8",
+                    "最短用时:99秒",
+                    "最少棋步:1步"},
+        // An equal time is no record; the step count of the opening stone counts (2, equal).
+        CResultCase{"HumanWhiteWinsWithoutRecords",
+                    ModeComputerFirst,
+                    {},
+                    {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+                    {4, 0},
+                    false,
+                    100,
+                    PlaceWhite + Records + QStringList{"cue dat\\win.wav"} + Counts +
+                        QStringList{"write win=7",
+                                    "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
+                    "7",
+                    "8",
+                    "100",
+                    "2",
+                    "胜/败:7/8",
+                    "最短用时:100秒",
+                    "最少棋步:2步"},
+        // A game of an hour and 50 seconds competes with its whole span, not 50 seconds.
+        CResultCase{"HumanWinsAfterAnHour",
+                    ModeHumanFirst,
+                    {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+                    {},
+                    {4, 0},
+                    false,
+                    3650,
+                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + Counts +
+                        QStringList{"write win=7", "write recordstep=1",
+                                    "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
+                    "7",
+                    "8",
+                    "100",
+                    "1",
+                    "胜/败:7/8",
+                    "最短用时:100秒",
+                    "最少棋步:1步"},
+        // The computer's white five on the centre point, which any sound reply takes.
+        CResultCase{"ComputerWhiteWins",
+                    ModeHumanFirst,
+                    {},
+                    {{3, 7}, {4, 7}, {5, 7}, {6, 7}},
+                    {0, 14},
+                    false,
+                    5,
+                    PlaceBlack + PlaceWhite + Records + QStringList{"cue dat\\error.wav"} + Counts +
+                        QStringList{"write fail=9",
+                                    "box 战局胜负!|电脑获胜,努力!请开始新游戏!|information|ok"},
+                    "6",
+                    "9",
+                    "100",
+                    "2",
+                    "胜/败:6/9",
+                    "最短用时:100秒",
+                    "最少棋步:2步"},
+        // The computer's black five beside its opening stone; the points it would try first are
+        // taken.
+        CResultCase{
+            "ComputerBlackWins",
+            ModeComputerFirst,
+            {{7, 8}, {7, 9}, {7, 10}},
+            {{6, 6}, {6, 7}, {6, 8}, {8, 6}, {8, 7}, {8, 8}},
+            {0, 14},
+            false,
+            5,
+            PlaceWhite + PlaceBlack + Records + QStringList{"cue dat\\error.wav"} + Counts +
+                QStringList{"write fail=9",
+                            "box 战局胜负!|电脑获胜!再接再厉哟!\n请开始新游戏!|information|ok"},
+            "6",
+            "9",
+            "100",
+            "2",
+            "胜/败:6/9",
+            "最短用时:100秒",
+            "最少棋步:2步"},
+        CResultCase{"WhiteWinsTwoPlayers",
+                    ModeTwoPlayers,
+                    {{9, 9}},
+                    {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+                    {4, 0},
+                    true,
+                    5,
+                    PlaceWhite + Records +
+                        QStringList{"box 战局胜负!|白棋获胜!\n请开始新游戏!|information|ok"},
+                    "6",
+                    "8",
+                    "100",
+                    "2",
+                    "胜/败:5/7",
+                    "最短用时:100秒",
+                    "最少棋步:2步"},
+        CResultCase{"BlackWinsTwoPlayers",
+                    ModeTwoPlayers,
+                    {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+                    {},
+                    {4, 0},
+                    false,
+                    5,
+                    PlaceBlack + Records +
+                        QStringList{"box 战局胜负!|黑棋获胜!\n请开始新游戏!|information|ok"},
+                    "6",
+                    "8",
+                    "100",
+                    "2",
+                    "胜/败:5/7",
+                    "最短用时:100秒",
+                    "最少棋步:2步"}),
+    [](const testing::TestParamInfo<CResultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameDlgTest, WinningLineIsDrawnAfterTheMessage) {
+    Start(ModeTwoPlayers);
+    Put(ColourBlack, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    const QRgb before = window->Target().Image().pixel(Centre(2), Centre(0));
+    ClickPoint(4, 0);
+    const QRgb mark = window->Target().Image().pixel(Centre(2), Centre(0));
+    EXPECT_NE(mark, before);
+    EXPECT_GT(qGreen(mark), qRed(mark) + 40);  // a green disc where the black stone was
+}
+
+TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
+    Start(ModeTwoPlayers);
+    ClickPoint(3, 3);
+    trace.Take();
+    messages.answers = {false};
+    Button("changeBoardButton")->click();
+    EXPECT_EQ(trace.Take(),
+              QStringList{"box 提示!|正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?|"
+                          "exclamation|ok-cancel"});
+    EXPECT_EQ(window->BoardChoice(), 2);
+    EXPECT_EQ(StoneAt(3, 3), StoneBlack);
+
+    messages.answers = {true};
+    Tick(4);
+    Button("changeBoardButton")->click();
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"box 提示!|正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?|"
+                           "exclamation|ok-cancel",
+                           "cue dat\\set.wav"}));
+    EXPECT_EQ(window->BoardChoice(), 3);
+    EXPECT_EQ(StoneAt(3, 3), StoneEmpty);
+    // The window's own state stays until the next click, Undo or New game.
+    EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
+    EXPECT_TRUE(Button("undoButton")->isEnabled());
+    Tick(1);
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:5秒"));
+}
+
+TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
+    Open();
+    int choices[3];
+    for (int& choice : choices) {
+        Button("changeBoardButton")->click();
+        choice = window->BoardChoice();
+    }
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\set.wav", "cue dat\\set.wav", "cue dat\\set.wav"}));
+    EXPECT_EQ(choices[0], 3);
+    EXPECT_EQ(choices[1], 1);
+    EXPECT_EQ(choices[2], 2);
+}
+
+TEST_F(GameDlgTest, ClockShowsTheWholeSpanOfTheGame) {
+    Start(ModeHumanFirst);
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:"));
+    Tick(3725);
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:3725秒"));
+    // A new game keeps the old time until its first tick.
+    Button("newGameButton")->click();
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:3725秒"));
+    Tick(2);
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:2秒"));
+}
+
+TEST_F(GameDlgTest, ClockDoesNotTickBeforeTheFirstGame) {
+    Open();
+    Tick(30);
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:"));
+}
+
+TEST_F(GameDlgTest, BossKeyFollowsItsOptionAndTabPlaysItsCue) {
+    const std::pair<const char*, bool> cases[] = {{"1", true}, {"0", false}};
+    for (const auto& [option, minimises] : cases) {
+        info.Set("esc", option);
+        Open();
+        window->show();
+        QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        QApplication::sendEvent(window.get(), &shift);
+        EXPECT_EQ(window->isMinimized(), minimises) << option;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &tab);
+        EXPECT_EQ(trace.Take(), (QStringList{"read esc", "cue dat\\tab.wav"})) << option;
+    }
+}
+
+TEST_F(GameDlgTest, SettingsAndAboutRunTheirDialogsAfterTheirCues) {
+    Open();
+    Button("settingsButton")->click();
+    Button("aboutButton")->click();
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model", "read ai",
+                           "dialog CSettingsDlg", "cue dat\\init.wav", "dialog CAboutDlg"}));
+}
+
+TEST_F(GameDlgTest, ExitAsksAndOnlyOkEndsTheWindow) {
+    Open();
+    window->show();
+    messages.answers = {false};
+    Button("exitButton")->click();
+    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "wait 500",
+                                         "box 提示|真的不玩了吗?|question|ok-cancel"}));
+    EXPECT_TRUE(window->isVisible());
+    Button("exitButton")->click();
+    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "wait 500",
+                                         "box 提示|真的不玩了吗?|question|ok-cancel",
+                                         "cue to end dat\\exit.wav", "cue dat\\exit.wav"}));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// Esc, and Enter once New game has left no button with the focus, end the game at once.
+TEST_F(GameDlgTest, EscapeAndEnterCloseWithoutTheQuestion) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        Start(ModeHumanFirst);
+        window->show();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &press);
+        EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"}) << key;
+        EXPECT_FALSE(window->isVisible()) << key;
+        EXPECT_FALSE(window->ClockRunning()) << key;
+    }
+}
+
+// Enter on a focused button presses that button and leaves the window open.
+TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesIt) {
+    Open();
+    window->show();
+    QPushButton* changeBoard = Button("changeBoardButton");
+    changeBoard->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(changeBoard, &press);
+    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\set.wav"});
+    EXPECT_TRUE(window->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: MIT
+// The link label: its colours through hover and clicks, its fonts, its size and how it opens.
+#include <algorithm>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimerEvent>
+
+#include "tests/ui/fake_ui_services.h"
+#include "tests/ui/message_box_catcher.h"
+#include "ui/dialog_font.h"
+#include "ui/link_label.h"
+
+namespace {
+
+const QColor kBlue(0, 0, 238);
+const QColor kPurple(85, 26, 139);
+const QColor kRed(255, 0, 0);
+const QString kTarget = "/home/a b/\"q\" 'r'/help.txt";
+
+// Counts the paint events a widget receives.
+class CPaintCounter : public QObject {
+  public:
+    explicit CPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++m_count;
+        return false;
+    }
+    int m_count = 0;
+};
+
+class LinkLabelTest : public testing::Test {
+  protected:
+    LinkLabelTest() : m_label(m_opener, QString::fromUtf8("帮助"), &m_window) {
+        m_window.setFont(DialogFont());
+        m_window.resize(200, 100);
+        m_label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_label.setGeometry(20, 30, 25, 13);
+        m_label.SetTarget(kTarget);
+        m_label.Attach();
+        m_window.show();
+        // Paints reach only a window on the screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    void MoveOver() {
+        const QPoint inside = m_label.rect().center();
+        QCursor::setPos(m_label.mapToGlobal(inside));
+        QMouseEvent move(QEvent::MouseMove, inside, m_label.mapToGlobal(inside), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_label, &move);
+    }
+    // A tick of the hover timer, with the pointer where it is.
+    void Tick() {
+        QTimerEvent tick(0);
+        QApplication::sendEvent(&m_label, &tick);
+    }
+    void MoveAway() { QCursor::setPos(m_label.mapToGlobal(QPoint(-50, -50))); }
+    void Click() { QTest::mouseClick(&m_label, Qt::LeftButton, {}, m_label.rect().center()); }
+    bool Underlined() const { return m_label.font().underline(); }
+
+    CFakeLinkOpener m_opener;
+    QWidget m_window;
+    CLinkLabel m_label;
+};
+
+TEST_F(LinkLabelTest, HoverTurnsRedAndUnderlinedUntilATickFindsThePointerGone) {
+    EXPECT_EQ(m_label.TextColor(), kBlue);
+    EXPECT_FALSE(Underlined());
+    EXPECT_FALSE(m_label.IsTracking());
+    m_label.SetUnderlineMode(CLinkLabel::UnderlineNever);
+    CPaintCounter paints(m_label);
+    MoveOver();
+    EXPECT_EQ(paints.m_count, 1);
+    EXPECT_EQ(m_label.TextColor(), kRed);
+    MoveAway();
+    Tick();
+    EXPECT_EQ(paints.m_count, 2);
+    m_label.SetUnderlineMode(CLinkLabel::UnderlineOnHover);
+    MoveOver();
+    EXPECT_TRUE(m_label.IsHovering());
+    EXPECT_TRUE(m_label.IsTracking());
+    EXPECT_EQ(m_label.TextColor(), kRed);
+    EXPECT_TRUE(Underlined());
+    Tick();
+    EXPECT_EQ(m_label.TextColor(), kRed);
+    MoveAway();
+    Tick();
+    EXPECT_FALSE(m_label.IsHovering());
+    EXPECT_FALSE(m_label.IsTracking());
+    EXPECT_EQ(m_label.TextColor(), kBlue);
+    EXPECT_FALSE(Underlined());
+
+    m_label.SetVisited(true);
+    MoveOver();
+    EXPECT_EQ(m_label.TextColor(), kRed);
+    MoveAway();
+    Tick();
+    EXPECT_EQ(m_label.TextColor(), kPurple);
+}
+
+TEST_F(LinkLabelTest, UnderlineFollowsItsMode) {
+    struct Case {
+        CLinkLabel::UnderlineMode mode;
+        bool idle, hovering, left;
+    };
+    const Case cases[] = {
+        {CLinkLabel::UnderlineNever, false, false, false},
+        {CLinkLabel::UnderlineAlways, true, true, true},
+        {CLinkLabel::UnderlineOnHover, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m_label.SetUnderlineMode(c.mode);
+        EXPECT_EQ(Underlined(), c.idle);
+        MoveOver();
+        EXPECT_EQ(Underlined(), c.hovering);
+        MoveAway();
+        Tick();
+        EXPECT_EQ(Underlined(), c.left);
+    }
+}
+
+TEST_F(LinkLabelTest, SuccessfulClickPaintsPurpleAtOnceAndHoverComesBackOnTheNextMove) {
+    CPaintCounter paints(m_label);
+    MoveOver();
+    const int beforeClick = paints.m_count;
+    Click();
+    EXPECT_GT(paints.m_count, beforeClick);
+    EXPECT_EQ(m_opener.m_trace, QStringList{"desktop " + kTarget});
+    EXPECT_TRUE(m_label.IsVisited());
+    EXPECT_EQ(m_label.TextColor(), kPurple);
+    MoveOver();
+    EXPECT_EQ(m_label.TextColor(), kRed);
+    // The timer still runs after the click: leaving without a move is still noticed.
+    Click();
+    EXPECT_TRUE(m_label.IsTracking());
+    MoveAway();
+    Tick();
+    EXPECT_FALSE(Underlined());
+    EXPECT_FALSE(m_label.IsTracking());
+    EXPECT_EQ(m_label.TextColor(), kPurple);
+}
+
+// Glyphs are antialiased against the background, so the most inked pixel is judged by its hue.
+TEST_F(LinkLabelTest, DrawsItsTextInTheColourOfItsState) {
+    const auto inkHue = [this] {
+        const QImage image = m_label.grab().toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+        }
+        const QColor background(
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                return a.second < b.second;
+            })->first);
+        QColor ink = background;
+        const auto distance = [&background](const QColor& c) {
+            return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                   std::abs(c.blue() - background.blue());
+        };
+        for (const auto& [rgb, count] : counts) {
+            if (distance(QColor(rgb)) > distance(ink)) ink = QColor(rgb);
+        }
+        EXPECT_GT(distance(ink), 200);
+        return ink.hsvHue();
+    };
+    const auto near = [](int hue, const QColor& colour) {
+        return std::abs(hue - colour.hsvHue()) <= 8;
+    };
+    EXPECT_PRED2(near, inkHue(), kBlue);
+    MoveOver();
+    EXPECT_PRED2(near, inkHue(), kRed);
+    MoveAway();
+    Tick();
+    m_label.SetVisited(true);
+    EXPECT_PRED2(near, inkHue(), kPurple);
+}
+
+TEST_F(LinkLabelTest, FailedClickShowsTheReasonAndLeavesTheLinkUnvisited) {
+    CMessageBoxCatcher catcher;
+    Click();
+    ASSERT_TRUE(m_label.IsVisited());
+    m_opener.m_desktopResults = {2};
+    m_opener.m_trace.clear();
+    MoveOver();
+    Click();
+    EXPECT_EQ(m_opener.m_trace, (QStringList{"desktop " + kTarget, "browser command"}));
+    EXPECT_FALSE(m_label.IsVisited());
+    MoveAway();
+    Tick();
+    EXPECT_EQ(m_label.TextColor(), kBlue);
+    ASSERT_EQ(catcher.m_boxes.size(), 1u);
+    EXPECT_EQ(catcher.m_boxes[0].text,
+              "Unable to open hyperlink:\n\nThe specified file was not found.");
+    EXPECT_EQ(catcher.m_boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(catcher.m_boxes[0].caption,
+              QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+TEST_F(LinkLabelTest, OpenTargetFallsBackToTheBrowserOnAnyDesktopFailure) {
+    struct Case {
+        const char* name;
+        std::deque<int> desktop;
+        QString command;
+        std::deque<int> start;
+        QStringList trace;
+        int result;
+    };
+    const QString desktop = "desktop " + kTarget;
+    const QString longCommand = "browse " + QString(600, 'x');
+    const Case cases[] = {
+        {"desktop opens", {42}, "browse %1", {}, {desktop}, 42},
+        {"missing file, browser starts",
+         {2},
+         "browse --new \"%1\"",
+         {33},
+         {desktop, "browser command", "start browse|--new|" + kTarget},
+         33},
+        {"browser fails to start",
+         {31},
+         "browse %1",
+         {2},
+         {desktop, "browser command", "start browse|" + kTarget},
+         2},
+        {"no browser", {31}, "", {}, {desktop, "browser command"}, 31},
+        {"browser command too long", {2}, longCommand, {}, {desktop, "browser command"}, 2},
+        {"browser command names no program", {5}, "\"%1\"", {}, {desktop, "browser command"}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_opener.m_desktopResults = c.desktop;
+        m_opener.m_browserCommand = c.command;
+        m_opener.m_startResults = c.start;
+        m_opener.m_trace.clear();
+        EXPECT_EQ(m_label.OpenTarget(kTarget), c.result);
+        EXPECT_EQ(m_opener.m_trace, c.trace);
+    }
+}
+
+TEST(LinkLabelErrorText, EveryCodeHasItsOwnReason) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "The operating system is out\nof memory or resources."},
+        {2, "The specified file was not found."},
+        {3, "The specified path was not found."},
+        {5, "The operating system denied\naccess to the specified file."},
+        {8, "There was not enough memory to complete the operation."},
+        {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
+        {26, "A sharing violation occurred. "},
+        {27, "The filename association is\nincomplete or invalid."},
+        {28, "The DDE transaction could not\nbe completed because the request timed out."},
+        {29, "The DDE transaction failed."},
+        {30,
+         "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
+         "being processed."},
+        {31, "There is no application associated\nwith the given filename extension."},
+        {32, "The specified dynamic-link library was not found."},
+        {7, "Unknown Error (7) occurred."},
+        {33, "Unknown Error (33) occurred."},
+        {-1, "Unknown Error (-1) occurred."},
+    };
+    for (const auto& [code, reason] : cases) {
+        EXPECT_EQ(CLinkLabel::OpenErrorText(code),
+                  QString("Unable to open hyperlink:\n\n") + QString::fromUtf8(reason))
+            << code;
+    }
+}
+
+// Before it is attached a label only stores its target; attaching measures it and gives the
+// tooltip, and fills in whichever of text and target is missing from the other.
+TEST(LinkLabelAttach, FillsTextAndTargetFromEachOtherAndFitsTheText) {
+    CFakeLinkOpener opener;
+    QWidget window;
+    window.setFont(DialogFont());
+    struct Case {
+        QString text, target, shownText, storedTarget;
+    };
+    const Case cases[] = {
+        {"帮助", "", "帮助", "帮助"},
+        {"", "mailto:a@b.c", "mailto:a@b.c", "mailto:a@b.c"},
+        {"请写信给我!", "mailto:a@b.c", "请写信给我!", "mailto:a@b.c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        CLinkLabel label(opener, c.text, &window);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setGeometry(5, 6, 300, 40);
+        label.SetTarget(c.target);
+        EXPECT_EQ(label.size(), QSize(300, 40));
+        EXPECT_TRUE(label.toolTip().isEmpty());
+        label.Attach();
+        EXPECT_EQ(label.text(), c.shownText);
+        EXPECT_EQ(label.Target(), c.storedTarget);
+        EXPECT_EQ(label.toolTip(), c.storedTarget);
+        QFont underlined = label.font();
+        underlined.setUnderline(true);
+        const QSize text = QFontMetrics(underlined).size(Qt::TextSingleLine, c.shownText);
+        EXPECT_EQ(label.geometry(), QRect(QPoint(5, 6), text));
+        EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+        label.SetTarget("/new/target");
+        EXPECT_EQ(label.toolTip(), "/new/target");
+    }
+}
+
+TEST(LinkLabelFit, KeepsTheEdgeItsAlignmentNames) {
+    CFakeLinkOpener opener;
+    QWidget window;
+    window.setFont(DialogFont());
+    const QRect place(10, 20, 101, 41);
+    struct Case {
+        Qt::Alignment alignment;
+        const char* name;
+    };
+    const Case cases[] = {{Qt::AlignLeft | Qt::AlignTop, "left top"},
+                          {Qt::AlignRight | Qt::AlignTop, "right top"},
+                          {Qt::AlignHCenter | Qt::AlignVCenter, "centred"},
+                          {Qt::AlignLeft | Qt::AlignBottom, "left bottom"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLinkLabel label(opener, "link", &window);
+        label.setAlignment(c.alignment);
+        label.setGeometry(place);
+        label.Attach();
+        QFont underlined = label.font();
+        underlined.setUnderline(true);
+        const QSize text = QFontMetrics(underlined).size(Qt::TextSingleLine, "link");
+        const int halfWidth = (place.width() - text.width()) / 2;
+        const int halfHeight = (place.height() - text.height()) / 2;
+        QRect expected(place.topLeft(), text);
+        if (c.alignment & Qt::AlignRight)
+            expected.moveLeft(place.x() + place.width() - text.width());
+        if (c.alignment & Qt::AlignHCenter) {
+            expected.setLeft(place.left() + halfWidth);
+            expected.setWidth(place.width() - 2 * halfWidth);
+        }
+        if (c.alignment & Qt::AlignVCenter) {
+            expected.setTop(place.top() + halfHeight);
+            expected.setHeight(place.height() - 2 * halfHeight);
+        }
+        EXPECT_EQ(label.geometry(), expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+// The settings dialog: what it reads on opening, what each button changes and what "确定" writes.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/ui/fake_ui_services.h"
+#include "ui/settings_dlg.h"
+
+namespace {
+
+const QStringList kOpeningReads = {"read PLT/user", "read PLT/esc", "read PLT/model",
+                                   "read PLT/ai"};
+const QString kSetCue = "cue dat\\set.wav";
+const QStringList kModeButtons = {"modeHumanFirst", "modeComputerFirst", "modeTwoPlayers"};
+const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart"};
+
+class SettingsDlgTest : public testing::Test {
+  protected:
+    CSettingsDlg& Open() {
+        m_dialog = std::make_unique<CSettingsDlg>(m_store, m_cue);
+        m_dialog->show();
+        return *m_dialog;
+    }
+    template <class T = QAbstractButton>
+    T* Child(const QString& name) {
+        T* child = m_dialog->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    void Click(const QString& name) { QTest::mouseClick(Child(name), Qt::LeftButton); }
+    // The names of the checked buttons among names, so a test sees "none" and "two" as well.
+    QStringList Checked(const QStringList& names) {
+        QStringList checked;
+        for (const QString& name : names) {
+            if (Child(name)->isChecked()) checked << name;
+        }
+        return checked;
+    }
+    QString Name() { return Child<QLineEdit>("nameEdit")->text(); }
+    QStringList Writes() const { return m_store.m_trace.mid(kOpeningReads.size()); }
+
+    CFakeInfoStore m_store;
+    CFakeCuePlayer m_cue;
+    std::unique_ptr<CSettingsDlg> m_dialog;
+};
+
+TEST_F(SettingsDlgTest, FirstRunShowsEveryMissingKeyAsOne) {
+    CSettingsDlg& dialog = Open();
+    EXPECT_EQ(m_store.m_trace, kOpeningReads);
+    EXPECT_EQ(Name(), "1");
+    EXPECT_TRUE(Child("bossKeyCheck")->isChecked());
+    EXPECT_EQ(Checked(kModeButtons), QStringList{"modeComputerFirst"});
+    EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelNormal"});
+    EXPECT_EQ(dialog.focusWidget(), Child<QLineEdit>("nameEdit"));
+    EXPECT_TRUE(m_cue.m_trace.isEmpty());
+}
+
+// Stored values are shown as they are and, with no click, written back by "确定" as they are;
+// only a boss-key value outside 0 to 2 is put right, to 0.
+TEST_F(SettingsDlgTest, StoredValuesAreShownAndWrittenBackUnchanged) {
+    struct Case {
+        QString model, ai, esc;
+        QStringList modeShown, levelShown;
+        bool ticked;
+        QStringList written;  // model, ai, esc
+    };
+    const Case cases[] = {
+        {"7", "x", "0", {}, {"levelWeak"}, false, {"7", "0", "0"}},
+        {"2", "2", "2", {"modeTwoPlayers"}, {"levelSmart"}, true, {"2", "2", "2"}},
+        {"0", "-1", "5", {"modeHumanFirst"}, {}, false, {"0", "-1", "0"}},
+        {" 1", "3", "-1", {"modeComputerFirst"}, {}, false, {"1", "3", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(("model=" + c.model + " ai=" + c.ai + " esc=" + c.esc).toStdString());
+        m_store = CFakeInfoStore();
+        m_cue = CFakeCuePlayer();
+        m_store.Set("user", "甲");
+        m_store.Set("model", c.model);
+        m_store.Set("ai", c.ai);
+        m_store.Set("esc", c.esc);
+        Open();
+        EXPECT_EQ(Checked(kModeButtons), c.modeShown);
+        EXPECT_EQ(Checked(kLevelButtons), c.levelShown);
+        EXPECT_EQ(Child("bossKeyCheck")->isChecked(), c.ticked);
+        Click("confirmButton");
+        const QStringList writes = {"write PLT/model=" + c.written[0],
+                                    "write PLT/ai=" + c.written[1], "write PLT/esc=" + c.written[2],
+                                    "write PLT/user=甲"};
+        EXPECT_EQ(Writes(), writes);
+        EXPECT_EQ(m_cue.m_trace, QStringList{kSetCue});
+        EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(SettingsDlgTest, ClicksChangeWhatConfirmWrites) {
+    Open();
+    Click("modeTwoPlayers");
+    Click("modeHumanFirst");
+    Click("levelSmart");
+    Click("levelWeak");
+    Click("bossKeyCheck");
+    Child<QLineEdit>("nameEdit")->setText(" 张三 ");
+    Click("confirmButton");
+    EXPECT_EQ(m_store.m_trace,
+              kOpeningReads + QStringList({"write PLT/model=0", "write PLT/ai=0", "write PLT/esc=0",
+                                           "write PLT/user= 张三 "}));
+    EXPECT_EQ(m_cue.m_trace, QStringList{kSetCue});
+    EXPECT_FALSE(m_dialog->isVisible());
+}
+
+TEST_F(SettingsDlgTest, BossKeyClickFlipsTheStoredValue) {
+    const std::pair<QString, QString> cases[] = {{"0", "1"}, {"1", "0"}, {"2", "0"}, {"9", "1"}};
+    for (const auto& [stored, written] : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        m_store = CFakeInfoStore();
+        m_store.Set("esc", stored);
+        Open();
+        Click("bossKeyCheck");
+        EXPECT_EQ(Child("bossKeyCheck")->isChecked(), written == "1");
+        Click("confirmButton");
+        EXPECT_EQ(Writes().at(2), "write PLT/esc=" + written);
+    }
+}
+
+TEST_F(SettingsDlgTest, DefaultsThenEscapeLeavesTheFileAlone) {
+    m_store.Set("user", "李四");
+    m_store.Set("model", "2");
+    const auto before = m_store.m_values;
+    Open();
+    Click("defaultsButton");
+    EXPECT_EQ(Name(), "player");
+    EXPECT_TRUE(Child("bossKeyCheck")->isChecked());
+    EXPECT_EQ(Checked(kModeButtons), QStringList{"modeHumanFirst"});
+    EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelSmart"});
+    EXPECT_EQ(m_cue.m_trace, QStringList{kSetCue});
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_EQ(m_store.m_trace, kOpeningReads);
+    EXPECT_EQ(m_store.m_values, before);
+    EXPECT_EQ(m_cue.m_trace, QStringList{kSetCue});
+}
+
+TEST_F(SettingsDlgTest, DefaultsThenConfirmWritesInOrder) {
+    m_store.Set("model", "7");
+    Open();
+    Click("defaultsButton");
+    Click("confirmButton");
+    EXPECT_EQ(Writes(), (QStringList{"write PLT/model=0", "write PLT/ai=2", "write PLT/esc=1",
+                                     "write PLT/user=player"}));
+    EXPECT_EQ(m_cue.m_trace, (QStringList{kSetCue, kSetCue}));
+}
+
+// Only "确定" saves: Esc cancels, and Enter outside a push button closes the OK way.
+TEST_F(SettingsDlgTest, KeysCloseWithoutSavingExceptOnConfirm) {
+    struct Case {
+        const char* focus;
+        Qt::Key key;
+        int result;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"nameEdit", Qt::Key_Escape, QDialog::Rejected, false},
+        {"nameEdit", Qt::Key_Return, QDialog::Accepted, false},
+        {"nameEdit", Qt::Key_Enter, QDialog::Accepted, false},
+        {"bossKeyCheck", Qt::Key_Return, QDialog::Accepted, false},
+        {"defaultsButton", Qt::Key_Escape, QDialog::Rejected, false},
+        {"confirmButton", Qt::Key_Return, QDialog::Accepted, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
+        m_store = CFakeInfoStore();
+        m_cue = CFakeCuePlayer();
+        Open();
+        Child<QLineEdit>("nameEdit")->setText("typed");
+        QWidget* focus = m_dialog->findChild<QWidget*>(c.focus);
+        ASSERT_NE(focus, nullptr);
+        focus->setFocus();
+        QTest::keyClick(focus, c.key);
+        EXPECT_FALSE(m_dialog->isVisible());
+        EXPECT_EQ(m_dialog->result(), c.result);
+        EXPECT_EQ(Writes().size(), c.saved ? 4 : 0);
+        EXPECT_EQ(m_cue.m_trace.size(), c.saved ? 1 : 0);
+    }
+}
+
+TEST_F(SettingsDlgTest, NameIsStoredCutToWholeCharactersWithin254Bytes) {
+    const QString emoji = QString::fromUtf8("😀");
+    const std::pair<QString, QString> cases[] = {
+        {QString(300, 'a'), QString(254, 'a')},
+        {QString(254, 'b'), QString(254, 'b')},
+        {QString("中").repeated(85), QString("中").repeated(84)},
+        {"a" + emoji.repeated(64), "a" + emoji.repeated(63)},
+        {"ab" + emoji.repeated(63), "ab" + emoji.repeated(63)},
+        {"", ""},
+    };
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        m_store = CFakeInfoStore();
+        Open();
+        Child<QLineEdit>("nameEdit")->setText(typed);
+        Click("confirmButton");
+        EXPECT_EQ(m_store.Value("user"), stored);
+        EXPECT_LE(stored.toUtf8().size(), CSettingsDlg::kNameMaxBytes);
+        Open();
+        EXPECT_EQ(Name(), stored);
+    }
+}
+
+TEST_F(SettingsDlgTest, TabVisitsEditCheckBoxAndButtonsOnly) {
+    Open();
+    QStringList visited;
+    QWidget* const start = Child<QLineEdit>("nameEdit");
+    QWidget* widget = start;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) visited << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    EXPECT_EQ(visited,
+              (QStringList{"nameEdit", "bossKeyCheck", "confirmButton", "defaultsButton"}));
+}
+
+}  // namespace

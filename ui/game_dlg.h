@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// CGameDlg: the game's main window: the board, the six buttons, the labels and the flow of a game.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "core/board.h"
+#include "ui/cue_adapter.h"
+#include "ui/image_draw_target.h"
+#include "ui/sized_dc.h"
+
+class CBoardView;
+class CCuePlayer;
+class CDialogRunner;
+class CGameClock;
+class CInfoStore;
+class CLinkOpener;
+class CMessageService;
+class QLabel;
+class QPushButton;
+
+// Everything the window reaches outside itself.
+struct CGameServices {
+    CInfoStore& info;
+    CCuePlayer& cues;
+    CWaitService& wait;
+    CMessageService& messages;
+    CGameClock& clock;
+    CDialogRunner& dialogs;
+    CLinkOpener& links;
+    QString appDirectory;
+};
+
+class CGameDlg : public QDialog {
+    Q_OBJECT
+  public:
+    // Device scale 0 follows the screen: the double-size pictures on a dense screen.
+    explicit CGameDlg(const CGameServices& services, QWidget* parent = nullptr, int scale = 0);
+    ~CGameDlg() override;
+
+    // The button handlers, connected in one block in the constructor.
+    void OnNewGame();
+    void OnUndo();
+    void OnSettings();
+    void OnChangeBoard();
+    void OnAbout();
+    void OnExit();
+    // A left click at (px, py) of the client area.
+    void OnBoardClick(int px, int py);
+    // The clock tick of the running game.
+    void OnTimer();
+    // A key going down anywhere in the window, before it is dispatched.
+    void PreTranslateKey(int key);
+
+    // The window's state, for its labels and its tests.
+    CBoard& Board() { return m_board; }
+    const CImageDrawTarget& Target() const { return m_target; }
+    int BoardChoice() const { return m_boardChoice; }
+    bool ClockRunning() const { return m_clock.isActive(); }
+
+    void done(int result) override;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int ReadNumber(const char* key);
+    void WriteNumber(const char* key, int value);
+    void Attach();
+    void ShowSteps();
+    void ShowTurn();
+    void ShowResult();
+    void EnableUndo();
+    void Cue(const char* relativePath);
+
+    CGameServices m_services;
+    CCueAdapter m_cueAdapter;
+    QPushButton* m_undoButton = nullptr;
+    QIcon m_icon;
+    std::array<CSizedDC, 3> m_boardPictures;
+    std::int32_t m_boardChoice = 1;
+    std::int32_t m_gameStarted = 0;
+    std::int32_t m_gameOver = 0;
+    std::int32_t m_wins = 0;
+    std::int32_t m_losses = 0;
+    std::int32_t m_recordTime = 0;
+    std::int32_t m_elapsed = 0;
+    std::int32_t m_recordSteps = 0;
+    std::int64_t m_startTime = 0;
+    CSizedDC m_blackStone;
+    CSizedDC m_whiteStone;
+    CSizedDC m_stoneMask;
+    CSizedDC m_winMark;
+    CImageDrawTarget m_target;
+    CBoard m_board;
+    QTimer m_clock;
+    CBoardView* m_view = nullptr;
+    QLabel* m_playerLabel = nullptr;
+    QLabel* m_stepLabel = nullptr;
+    QLabel* m_timeLabel = nullptr;
+    QLabel* m_scoreLabel = nullptr;
+    QLabel* m_recordTimeLabel = nullptr;
+    QLabel* m_recordStepLabel = nullptr;
+    QLabel* m_turnLabel = nullptr;
+};

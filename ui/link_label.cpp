@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+// A static text that acts as a hyperlink: colours, hover underline, hand cursor, opening its
+// target.
+#include "ui/link_label.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+#include "ui/fallback_command.h"
+#include "ui/link_opener.h"
+
+CLinkLabel::CLinkLabel(CLinkOpener& opener, const QString& text, QWidget* parent)
+    : QLabel(text, parent), m_opener(opener) {
+    setTextFormat(Qt::PlainText);
+}
+
+CLinkLabel::~CLinkLabel() = default;
+
+void CLinkLabel::Attach() {
+    if (m_attached) return;
+    // Mouse moves without a pressed button are what start the hover tracking.
+    setMouseTracking(true);
+    if (m_target.isEmpty()) m_target = text();
+    if (text().isEmpty()) setText(m_target);
+    m_plainFont = font();
+    m_underlineFont = font();
+    m_underlineFont.setUnderline(true);
+    m_attached = true;
+    FitToText();
+    setCursor(Qt::PointingHandCursor);
+    SetUnderlineMode(UnderlineOnHover);
+    setToolTip(m_target);
+}
+
+void CLinkLabel::SetTarget(const QString& target) {
+    m_target = target;
+    if (!m_attached) return;
+    FitToText();
+    setToolTip(target);
+}
+
+void CLinkLabel::SetVisited(bool visited) {
+    m_visited = visited;
+    if (m_attached) repaint();
+}
+
+void CLinkLabel::SetUnderlineMode(UnderlineMode mode) {
+    if (mode == m_underlineMode) return;
+    if (m_attached) {
+        setFont(mode == UnderlineAlways ? m_underlineFont : m_plainFont);
+        repaint();
+    }
+    m_underlineMode = mode;
+}
+
+QColor CLinkLabel::TextColor() const {
+    if (m_hovering) return m_hoverColor;
+    return m_visited ? m_visitedColor : m_linkColor;
+}
+
+int CLinkLabel::OpenTarget(const QString& target) {
+    const int result = m_opener.OpenWithDesktop(target);
+    if (result > 32) return result;
+    // Any failure of the desktop, a missing file included, gets one more try with the browser.
+    const QString command = m_opener.BrowserCommand();
+    if (command.isEmpty()) return result;
+    const auto fallback = BuildFallbackCommand(command, target);
+    if (!fallback) return result;
+    return m_opener.StartProgram(fallback->program, fallback->arguments);
+}
+
+QString CLinkLabel::OpenErrorText(int code) {
+    QString reason;
+    switch (code) {
+        case 0:
+            reason = "The operating system is out\nof memory or resources.";
+            break;
+        case 2:
+            reason = "The specified file was not found.";
+            break;
+        case 3:
+            reason = "The specified path was not found.";
+            break;
+        case 5:
+            reason = "The operating system denied\naccess to the specified file.";
+            break;
+        case 8:
+            reason = "There was not enough memory to complete the operation.";
+            break;
+        case 11:
+            reason = "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+            break;
+        case 26:
+            reason = "A sharing violation occurred. ";
+            break;
+        case 27:
+            reason = "The filename association is\nincomplete or invalid.";
+            break;
+        case 28:
+            reason = "The DDE transaction could not\nbe completed because the request timed out.";
+            break;
+        case 29:
+            reason = "The DDE transaction failed.";
+            break;
+        case 30:
+            reason =
+                "The DDE transaction could not\nbe completed because other DDE transactions\n"
+                "were being processed.";
+            break;
+        case 31:
+            reason = "There is no application associated\nwith the given filename extension.";
+            break;
+        case 32:
+            reason = "The specified dynamic-link library was not found.";
+            break;
+        default:
+            reason = QStringLiteral("Unknown Error (%1) occurred.").arg(code);
+            break;
+    }
+    return QStringLiteral("Unable to open hyperlink:\n\n") + reason;
+}
+
+void CLinkLabel::ShowOpenError(int code) {
+    // The program carries no title of its own: the box is captioned with the executable's name.
+    const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QMessageBox box(QMessageBox::Warning, caption, OpenErrorText(code), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void CLinkLabel::FitToText() {
+    if (!m_attached || !m_fitToText) return;
+    const QSize border = size() - contentsRect().size();
+    const QSize text = QFontMetrics(m_underlineFont).size(Qt::TextSingleLine, this->text());
+    const int wantedWidth = text.width() + border.width();
+    const int wantedHeight = text.height() + border.height();
+    QRect place = geometry();
+    if (alignment() & Qt::AlignVCenter) {
+        const int half = (place.height() - wantedHeight) / 2;
+        place.adjust(0, half, 0, -half);
+    } else {
+        place.setHeight(wantedHeight);
+    }
+    if (alignment() & Qt::AlignHCenter) {
+        const int half = (place.width() - wantedWidth) / 2;
+        place.adjust(half, 0, -half, 0);
+    } else if (alignment() & Qt::AlignRight) {
+        place.setLeft(place.left() + place.width() - wantedWidth);
+    } else {
+        place.setWidth(wantedWidth);
+    }
+    setGeometry(place);
+}
+
+void CLinkLabel::paintEvent(QPaintEvent*) {
+    // The background is left to the window beneath, so the link sits on the skin's own colour.
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(TextColor());
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+}
+
+void CLinkLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_hovering) {
+        m_hovering = true;
+        if (m_underlineMode == UnderlineOnHover) setFont(m_underlineFont);
+        repaint();
+        m_hoverTimer.start(kHoverTickMs, this);
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+void CLinkLabel::timerEvent(QTimerEvent* event) {
+    // Also after a click, which leaves the timer running with the link already idle.
+    if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
+        m_hoverTimer.stop();
+        m_hovering = false;
+        if (m_underlineMode != UnderlineAlways) setFont(m_plainFont);
+        repaint();
+    }
+    QLabel::timerEvent(event);
+}
+
+void CLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        OnClicked();
+    }
+}
+
+void CLinkLabel::OnClicked() {
+    // The timer and the font are left as they are: the next move or tick sets them right.
+    m_hovering = false;
+    const int result = OpenTarget(m_target);
+    m_visited = result > 32;
+    if (m_visited) {
+        SetVisited(true);
+    } else {
+        QApplication::beep();
+        ShowOpenError(result);
+    }
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The message boxes of the game window, reached through this interface so tests can answer them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+enum class MessageIcon : int { Information = 0, Exclamation = 1, Question = 2 };
+// OkCancel makes Cancel the default button.
+enum class MessageButtons : int { Ok = 0, OkCancel = 1 };
+
+class CMessageService {
+  public:
+    virtual ~CMessageService() = default;
+    // Shows the box modally; true when it was answered OK.
+    virtual bool Show(QWidget* parent, const QString& text, const QString& caption,
+                      MessageIcon icon, MessageButtons buttons) = 0;
+};

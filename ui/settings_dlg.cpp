@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+// The settings dialog: player name, boss key, game mode and computer level, saved by "确定".
+#include "ui/settings_dlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "store/cue_player.h"
+#include "store/info_store.h"
+#include "store/info_value.h"
+#include "ui/dialog_font.h"
+#include "ui/dialog_units.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("PLT");
+const QString kSetCue = QStringLiteral("dat\\set.wav");
+
+// At most maxBytes of UTF-8, never ending inside a character.
+QString CutToBytes(const QString& text, int maxBytes) {
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes) return text;
+    qsizetype end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+    return QString::fromUtf8(bytes.left(end));
+}
+
+// A style's indicator may be taller than the template's row: the button then grows about the
+// row's centre instead of being clipped.
+void FitIndicator(QAbstractButton* button) {
+    const int needed = button->sizeHint().height();
+    if (needed <= button->height()) return;
+    QRect place = button->geometry();
+    place.translate(0, -(needed - place.height()) / 2);
+    place.setHeight(needed);
+    button->setGeometry(place);
+}
+
+QRadioButton* AddRadio(QWidget* parent, QButtonGroup* group, int index, const char* name,
+                       const char* text, QRect place) {
+    auto* radio = new QRadioButton(QString::fromUtf8(text), parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    radio->setGeometry(place);
+    FitIndicator(radio);
+    // Radio buttons are reached by clicking, not by Tab.
+    radio->setFocusPolicy(Qt::ClickFocus);
+    group->addButton(radio, index);
+    return radio;
+}
+
+// Selects the button of index, or none when index is outside the group.
+void SelectInGroup(QButtonGroup* group, int index) {
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons()) button->setChecked(group->id(button) == index);
+    group->setExclusive(true);
+}
+
+}  // namespace
+
+CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_store(store),
+      m_cue(cue) {
+    m_playerName = m_store.ReadInfoValue(kSection, QStringLiteral("user"));
+    m_bossKey = InfoToInt(m_store.ReadInfoValue(kSection, QStringLiteral("esc")));
+    m_mode = InfoToInt(m_store.ReadInfoValue(kSection, QStringLiteral("model")));
+    m_level = InfoToInt(m_store.ReadInfoValue(kSection, QStringLiteral("ai")));
+
+    setWindowTitle(QString::fromUtf8("功能设置"));
+    setFont(DialogFont());
+    setFixedSize(DluX(163), DluY(136));
+
+    // Created in the order of the tab chain; the group boxes come last so they lie beneath.
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName("nameEdit");
+    m_nameEdit->setGeometry(DluRect(44, 13, 86, 12));
+    m_bossKeyCheck = new QCheckBox(QString::fromUtf8(" 启用老板键(SHIFT)"), this);
+    m_bossKeyCheck->setObjectName("bossKeyCheck");
+    m_bossKeyCheck->setGeometry(DluRect(43, 29, 83, 8));
+    FitIndicator(m_bossKeyCheck);
+    m_modeGroup = new QButtonGroup(this);
+    AddRadio(this, m_modeGroup, 0, "modeHumanFirst", "人先机后", DluRect(18, 60, 48, 10));
+    AddRadio(this, m_modeGroup, 1, "modeComputerFirst", "机先人后", DluRect(18, 78, 48, 10));
+    AddRadio(this, m_modeGroup, 2, "modeTwoPlayers", "双人对弈", DluRect(18, 96, 44, 10));
+    m_levelGroup = new QButtonGroup(this);
+    AddRadio(this, m_levelGroup, 0, "levelWeak", "弱智", DluRect(92, 61, 32, 10));
+    AddRadio(this, m_levelGroup, 1, "levelNormal", "一般", DluRect(92, 78, 32, 10));
+    AddRadio(this, m_levelGroup, 2, "levelSmart", "聪明", DluRect(92, 96, 32, 10));
+    m_confirmButton = new QPushButton(QString::fromUtf8("确定"), this);
+    m_confirmButton->setObjectName("confirmButton");
+    m_confirmButton->setGeometry(DluRect(71, 116, 37, 11));
+    m_defaultsButton = new QPushButton(QString::fromUtf8("默认"), this);
+    m_defaultsButton->setObjectName("defaultsButton");
+    m_defaultsButton->setGeometry(DluRect(114, 115, 35, 12));
+    // No default button: Enter must never save.
+    for (QPushButton* button : {m_confirmButton, m_defaultsButton}) button->setAutoDefault(false);
+    auto* nameLabel = new QLabel(QString::fromUtf8("玩家名:"), this);
+    nameLabel->setGeometry(DluRect(12, 15, 28, 8));
+    auto* modeBox = new QGroupBox(QString::fromUtf8("模式选择"), this);
+    modeBox->setGeometry(DluRect(12, 47, 57, 62));
+    auto* levelBox = new QGroupBox(QString::fromUtf8("电脑智商"), this);
+    levelBox->setGeometry(DluRect(82, 47, 55, 61));
+    modeBox->lower();
+    levelBox->lower();
+    setTabOrder(m_nameEdit, m_bossKeyCheck);
+    setTabOrder(m_bossKeyCheck, m_confirmButton);
+    setTabOrder(m_confirmButton, m_defaultsButton);
+
+    // The message map: one handler per control.
+    auto onClick = [this](QAbstractButton* button, void (CSettingsDlg::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    onClick(m_modeGroup->button(0), &CSettingsDlg::OnModeHumanFirst);
+    onClick(m_modeGroup->button(1), &CSettingsDlg::OnModeComputerFirst);
+    onClick(m_modeGroup->button(2), &CSettingsDlg::OnModeTwoPlayers);
+    onClick(m_levelGroup->button(0), &CSettingsDlg::OnLevelWeak);
+    onClick(m_levelGroup->button(1), &CSettingsDlg::OnLevelNormal);
+    onClick(m_levelGroup->button(2), &CSettingsDlg::OnLevelSmart);
+    onClick(m_bossKeyCheck, &CSettingsDlg::OnBossKeyToggle);
+    onClick(m_confirmButton, &CSettingsDlg::OnConfirm);
+    onClick(m_defaultsButton, &CSettingsDlg::OnDefaults);
+
+    DoDataExchange(false);
+    m_nameEdit->setFocus();
+}
+
+CSettingsDlg::~CSettingsDlg() = default;
+
+void CSettingsDlg::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // Enter presses the push button that has the focus; anywhere else it closes the dialog
+    // the OK way, which saves nothing.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+        button->click();
+        return;
+    }
+    DoDataExchange(true);
+    accept();
+}
+
+void CSettingsDlg::DoDataExchange(bool save) {
+    if (save) {
+        m_playerName = m_nameEdit->text();
+        m_bossKey = m_bossKeyCheck->isChecked() ? 1 : 0;
+        m_mode = m_modeGroup->checkedId();
+        m_level = m_levelGroup->checkedId();
+        return;
+    }
+    m_nameEdit->setText(m_playerName);
+    if (m_bossKey < 0 || m_bossKey > 2) m_bossKey = 0;
+    m_bossKeyCheck->setChecked(m_bossKey != 0);
+    SelectInGroup(m_modeGroup, m_mode);
+    SelectInGroup(m_levelGroup, m_level);
+}
+
+void CSettingsDlg::OnModeHumanFirst() {
+    m_mode = 0;
+}
+void CSettingsDlg::OnModeComputerFirst() {
+    m_mode = 1;
+}
+void CSettingsDlg::OnModeTwoPlayers() {
+    m_mode = 2;
+}
+void CSettingsDlg::OnLevelWeak() {
+    m_level = 0;
+}
+void CSettingsDlg::OnLevelNormal() {
+    m_level = 1;
+}
+void CSettingsDlg::OnLevelSmart() {
+    m_level = 2;
+}
+void CSettingsDlg::OnBossKeyToggle() {
+    m_bossKey = m_bossKey == 0 ? 1 : 0;
+}
+
+void CSettingsDlg::OnDefaults() {
+    m_level = 2;
+    m_bossKey = 1;
+    m_mode = 0;
+    m_playerName = QStringLiteral("player");
+    DoDataExchange(false);
+    m_cue.PlayCue(kSetCue);
+}
+
+void CSettingsDlg::OnConfirm() {
+    m_store.WriteInfoValue(kSection, QStringLiteral("model"), QString::number(m_mode));
+    m_store.WriteInfoValue(kSection, QStringLiteral("ai"), QString::number(m_level));
+    m_store.WriteInfoValue(kSection, QStringLiteral("esc"), QString::number(m_bossKey));
+    m_playerName = CutToBytes(m_nameEdit->text(), kNameMaxBytes);
+    m_store.WriteInfoValue(kSection, QStringLiteral("user"), m_playerName);
+    m_cue.PlayCue(kSetCue);
+    DoDataExchange(true);
+    accept();
+}

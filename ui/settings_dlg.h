@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// The settings dialog: player name, boss key, game mode and computer level, saved by "确定".
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class CCuePlayer;
+class CInfoStore;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class CSettingsDlg : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The longest name stored, in UTF-8 bytes.
+    static constexpr int kNameMaxBytes = 254;
+
+    // Reads the four settings from store at once; nothing is written unless "确定" is pressed.
+    CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent = nullptr);
+    ~CSettingsDlg() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // Fields to controls, or with save set controls to fields.
+    void DoDataExchange(bool save);
+    void OnModeHumanFirst();
+    void OnModeComputerFirst();
+    void OnModeTwoPlayers();
+    void OnLevelWeak();
+    void OnLevelNormal();
+    void OnLevelSmart();
+    void OnBossKeyToggle();
+    void OnConfirm();
+    void OnDefaults();
+
+    CInfoStore& m_store;
+    CCuePlayer& m_cue;
+    QString m_playerName;
+    int m_bossKey = 0;
+    int m_mode = 0;
+    int m_level = 0;
+
+    QLineEdit* m_nameEdit;
+    QCheckBox* m_bossKeyCheck;
+    QButtonGroup* m_modeGroup;
+    QButtonGroup* m_levelGroup;
+    QPushButton* m_confirmButton;
+    QPushButton* m_defaultsButton;
+};

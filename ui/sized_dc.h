@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// CSizedDC: a picture the board draws from, with the size recorded for it and a twin at twice the
+// size.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <utility>
+
+#include "core/surface.h"
+
+class CSizedDC : public CSurface {
+  public:
+    CSizedDC() = default;
+    // Loads the picture and its "@2x" twin (made from the picture when missing), both as RGB32.
+    // A picture that cannot be loaded leaves the surface empty, so nothing is drawn from it.
+    bool Load(const QString& path);
+    void SetSize(int width, int height) {
+        m_width = width;
+        m_height = height;
+    }
+    std::pair<int, int> GetSize() const override { return {m_width, m_height}; }
+    // The picture at scale 1 or 2, in device pixels.
+    const QImage& Picture(int scale) const { return scale == 2 ? m_double : m_single; }
+
+    std::int32_t m_width = 0;
+    std::int32_t m_height = 0;
+
+  private:
+    QImage m_single;
+    QImage m_double;
+};
