@@ -158,7 +158,8 @@ TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
                 blacks += seen == Seen::Black;
                 whites += seen == Seen::White;
             }
-        return blacks == 1 && whites == 1;
+        // The labels follow once the move is over, a moment after the answer is drawn.
+        return blacks == 1 && whites == 1 && after.copy(stepLabel) != started.copy(stepLabel);
     })) << blacks
         << " black and " << whites << " white stones";
     after.save(QDir::current().filePath("window_e2e.png"));
