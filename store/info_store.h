@@ -2,6 +2,8 @@
 // The settings and records store as every window sees it: one text value per section and key.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class CInfoStore {
@@ -12,4 +14,9 @@ class CInfoStore {
     // Stores the text at once; a failure is silent and the next read shows what really is stored.
     virtual void WriteInfoValue(const QString& section, const QString& key,
                                 const QString& value) = 0;
+    // Stores several values of one section as one update; by default one after another.
+    virtual void WriteInfoValues(const QString& section,
+                                 const QList<QPair<QString, QString>>& values) {
+        for (const auto& [key, value] : values) WriteInfoValue(section, key, value);
+    }
 };

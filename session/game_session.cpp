@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "session/game_session.h"
+
+#include <QList>
+#include <QPair>
+#include <algorithm>
+#include <limits>
+
+#include "core/types.h"
+#include "session/game_clock.h"
+#include "store/cue_player.h"
+#include "store/info_store.h"
+#include "store/info_value.h"
+
+namespace {
+
+const QString Section = QStringLiteral("PLT");
+
+// A count that has reached the largest int stays there rather than turning negative.
+std::int32_t CountOneMore(std::int32_t count) {
+    return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
+}
+
+}  // namespace
+
+CGameSession::CGameSession(CInfoStore& info, CCuePlayer& cues, CGameClock& clock)
+    : m_info(info), m_cues(cues), m_clock(clock) {}
+
+std::int32_t CGameSession::ReadNumber(const char* key) {
+    return InfoToInt(m_info.ReadInfoValue(Section, QString::fromLatin1(key)));
+}
+
+void CGameSession::Open() {
+    m_wins = ReadNumber("win");
+    m_losses = ReadNumber("fail");
+    m_recordTime = ReadNumber("recordtime");
+    m_recordSteps = ReadNumber("recordstep");
+}
+
+CGameSettings CGameSession::StartGame() {
+    m_over = false;
+    m_outcome = EGameOutcome::None;
+    m_startTime = m_clock.NowMilliseconds();
+    m_elapsed = 0;
+    CGameSettings settings;
+    settings.mode = ReadNumber("model");
+    settings.level = ReadNumber("ai");
+    settings.user = m_info.ReadInfoValue(Section, QStringLiteral("user"));
+    m_started = true;
+    return settings;
+}
+
+void CGameSession::AfterMove() {
+    m_recordTime = ReadNumber("recordtime");
+    m_recordSteps = ReadNumber("recordstep");
+}
+
+void CGameSession::Tick() {
+    if (!m_started) return;
+    // The whole span of the game, on a clock that never runs backwards.
+    const std::int64_t span = (m_clock.NowMilliseconds() - m_startTime) / 1000;
+    m_elapsed = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(span, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+EGameOutcome CGameSession::EndGame(int winner, int mode, int steps) {
+    if (m_over || (winner != StoneWhite && winner != StoneBlack)) return EGameOutcome::None;
+    m_over = true;
+    const bool blackWon = winner == StoneBlack;
+    if (mode == ModeTwoPlayers) {
+        m_outcome = blackWon ? EGameOutcome::BlackWins : EGameOutcome::WhiteWins;
+        return m_outcome;
+    }
+    if (mode != ModeHumanFirst && mode != ModeComputerFirst) return EGameOutcome::None;
+
+    const bool humanWon = blackWon == (mode == ModeHumanFirst);
+    m_cues.PlayCue(humanWon ? ECue::Win : ECue::Error);
+    // The stored counts, not the copies, are incremented.
+    m_losses = ReadNumber("fail");
+    m_wins = ReadNumber("win");
+    QList<QPair<QString, QString>> update;
+    if (!humanWon) {
+        m_losses = CountOneMore(m_losses);
+        update.append({QStringLiteral("fail"), QString::number(m_losses)});
+        m_info.WriteInfoValues(Section, update);
+        m_outcome = EGameOutcome::ComputerWins;
+        return m_outcome;
+    }
+    m_wins = CountOneMore(m_wins);
+    update.append({QStringLiteral("win"), QString::number(m_wins)});
+    // Both comparisons are strict: an equal time or step count is no record.
+    if (m_elapsed < m_recordTime) {
+        m_recordTime = m_elapsed;
+        update.append({QStringLiteral("recordtime"), QString::number(m_recordTime)});
+    }
+    if (m_recordSteps > steps) {
+        m_recordSteps = steps;
+        update.append({QStringLiteral("recordstep"), QString::number(m_recordSteps)});
+    }
+    // The count and its records in one update, so that a win is never stored without them.
+    m_info.WriteInfoValues(Section, update);
+    m_outcome = EGameOutcome::HumanWins;
+    return m_outcome;
+}
