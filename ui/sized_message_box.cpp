@@ -2,8 +2,9 @@
 #include "ui/sized_message_box.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
-#include <QPushButton>
+#include <QLabel>
 
 #include "ui/dialog_buttons.h"
 
@@ -31,7 +32,13 @@ int CSizedMessageBox::TitleWidth() const {
 
 void CSizedMessageBox::showEvent(QShowEvent* event) {
     ClearAutoDefault(*this);
-    // The box sizes itself to its text as it is shown; it may grow for its title, never shrink.
+    // The box sizes itself to its text as it is shown, and again at every layout request; a
+    // text label as much wider as the title needs makes it wide enough every time.
     QMessageBox::showEvent(event);
-    if (width() < TitleWidth()) setFixedWidth(TitleWidth());
+    const int missing = TitleWidth() - width();
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (missing <= 0 || label == nullptr) return;
+    label->setMinimumWidth(label->width() + missing);
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &relayout);
 }
