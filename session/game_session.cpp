@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/types.h"
 #include "session/game_clock.h"
 #include "store/cue_player.h"
 #include "store/info_store.h"
@@ -43,8 +42,9 @@ CGameSettings CGameSession::StartGame() {
     m_startTime = m_clock.NowMilliseconds();
     m_elapsed = 0;
     CGameSettings settings;
-    settings.mode = ReadNumber("model");
-    settings.level = ReadNumber("ai");
+    // Values out of range are kept as they are stored; the board knows what they mean.
+    settings.mode = static_cast<GameMode>(ReadNumber("model"));
+    settings.level = static_cast<AiLevel>(ReadNumber("ai"));
     settings.user = m_info.ReadInfoValue(Section, QStringLiteral("user"));
     m_started = true;
     return settings;
@@ -63,17 +63,17 @@ void CGameSession::Tick() {
         std::clamp<std::int64_t>(span, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
-EGameOutcome CGameSession::EndGame(int winner, int mode, int steps) {
-    if (m_over || (winner != StoneWhite && winner != StoneBlack)) return EGameOutcome::None;
+EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
+    if (m_over || (winner != Stone::White && winner != Stone::Black)) return EGameOutcome::None;
     m_over = true;
-    const bool blackWon = winner == StoneBlack;
-    if (mode == ModeTwoPlayers) {
+    const bool blackWon = winner == Stone::Black;
+    if (mode == GameMode::TwoPlayers) {
         m_outcome = blackWon ? EGameOutcome::BlackWins : EGameOutcome::WhiteWins;
         return m_outcome;
     }
-    if (mode != ModeHumanFirst && mode != ModeComputerFirst) return EGameOutcome::None;
+    if (mode != GameMode::HumanFirst && mode != GameMode::ComputerFirst) return EGameOutcome::None;
 
-    const bool humanWon = blackWon == (mode == ModeHumanFirst);
+    const bool humanWon = blackWon == (mode == GameMode::HumanFirst);
     m_cues.PlayCue(humanWon ? ECue::Win : ECue::Error);
     // The stored counts, not the copies, are incremented.
     m_losses = ReadNumber("fail");

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/types.h"
+
 class CCuePlayer;
 class CGameClock;
 class CInfoStore;
@@ -21,8 +23,8 @@ enum class EGameOutcome : std::int32_t {
 
 // The settings a new game is played with, read from INFO.INI at its start.
 struct CGameSettings {
-    std::int32_t mode = 0;
-    std::int32_t level = 0;
+    GameMode mode = GameMode::HumanFirst;
+    AiLevel level = AiLevel::Normal;
     QString user;
 };
 
@@ -40,10 +42,9 @@ class CGameSession {
     void AfterMove();
     // The clock tick: the whole span of the game in seconds, kept for the record comparison.
     void Tick();
-    // Once a move has left a winner (a stone value) on the board: ends the game once, plays the
-    // result cue and stores the count and the records as one update. Steps counts both sides'
-    // stones.
-    EGameOutcome EndGame(int winner, int mode, int steps);
+    // Once a move has left a winner on the board: ends the game once, plays the result cue and
+    // stores the count and the records as one update. Steps counts both sides' stones.
+    EGameOutcome EndGame(Stone winner, GameMode mode, int steps);
 
     bool Started() const { return m_started; }
     bool Over() const { return m_over; }

@@ -50,13 +50,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, const char* na
 }
 
 // The text of each result's box; its first sentence also ends the turn line.
-QString ResultText(EGameOutcome outcome, int mode) {
+QString ResultText(EGameOutcome outcome, GameMode mode) {
     switch (outcome) {
         case EGameOutcome::HumanWins:
             return QStringLiteral("玩家获胜!厉害哟!\n请开始新游戏!");
         case EGameOutcome::ComputerWins:
-            return mode == ModeHumanFirst ? QStringLiteral("电脑获胜,努力!请开始新游戏!")
-                                          : QStringLiteral("电脑获胜!再接再厉哟!\n请开始新游戏!");
+            return mode == GameMode::HumanFirst
+                       ? QStringLiteral("电脑获胜,努力!请开始新游戏!")
+                       : QStringLiteral("电脑获胜!再接再厉哟!\n请开始新游戏!");
         case EGameOutcome::BlackWins:
             return QStringLiteral("黑棋获胜!\n请开始新游戏!");
         case EGameOutcome::WhiteWins:
@@ -89,7 +90,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
       m_cueAdapter(services.cues),
       m_session(services.info, services.cues, services.clock),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround),
-      m_board(m_cueAdapter, services.wait) {
+      m_board(m_cueAdapter, services.wait, m_opponent) {
     setWindowTitle(QStringLiteral("PelltarV1.20 单机版"));
     setFont(DialogFont());
     setFixedSize(DluX(384), DluY(291));
@@ -182,7 +183,7 @@ void CGameDlg::Attach() {
 }
 
 void CGameDlg::ShowSteps() {
-    m_stepLabel->setText(QStringLiteral("步数:%1步").arg(m_board.m_steps));
+    m_stepLabel->setText(QStringLiteral("步数:%1步").arg(m_board.Steps()));
 }
 
 void CGameDlg::ShowCounts() {
@@ -197,21 +198,21 @@ void CGameDlg::ShowCounts() {
 void CGameDlg::ShowTurn() {
     QString turn;
     if (m_session.Outcome() != EGameOutcome::None) {
-        turn = FirstSentence(ResultText(m_session.Outcome(), m_board.m_mode));
-    } else if (m_board.m_mode == ModeTwoPlayers) {
-        turn =
-            m_board.m_turn == 1 ? QStringLiteral("该白子下子了!") : QStringLiteral("该黑子下子了!");
+        turn = FirstSentence(ResultText(m_session.Outcome(), m_board.Mode()));
+    } else if (m_board.Mode() == GameMode::TwoPlayers) {
+        turn = m_board.Turn() == TurnState::WhiteToMove ? QStringLiteral("该白子下子了!")
+                                                        : QStringLiteral("该黑子下子了!");
     } else {
         turn = QStringLiteral("该玩家下子了!");
     }
-    switch (m_board.m_mode) {
-        case ModeHumanFirst:
+    switch (m_board.Mode()) {
+        case GameMode::HumanFirst:
             m_turnLabel->setText(QStringLiteral("玩家执黑!\n") + turn);
             break;
-        case ModeComputerFirst:
+        case GameMode::ComputerFirst:
             m_turnLabel->setText(QStringLiteral("玩家执白!\n") + turn);
             break;
-        case ModeTwoPlayers:
+        case GameMode::TwoPlayers:
             m_turnLabel->setText(QStringLiteral("1执黑,2执白!\n") + turn);
             break;
         default:
@@ -230,8 +231,8 @@ void CGameDlg::StartGame() {
     m_clock.start(ClockPeriod);
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     const CGameSettings settings = m_session.StartGame();
-    m_board.m_mode = settings.mode;
-    m_board.m_level = settings.level;
+    m_board.SetMode(settings.mode);
+    m_board.SetLevel(settings.level);
     m_playerLabel->setText(QStringLiteral("玩 家:%1").arg(settings.user));
     m_board.NewGame();
     EnableUndo();
@@ -275,7 +276,7 @@ void CGameDlg::OnHelp() {
 }
 
 void CGameDlg::OnChangeBoard() {
-    if (m_session.Started() && m_board.m_steps != 0 &&
+    if (m_session.Started() && m_board.Steps() != 0 &&
         !m_services.messages.Show(
             this, QStringLiteral("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
             QStringLiteral("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
@@ -306,7 +307,7 @@ void CGameDlg::OnBoardClick(int px, int py) {
     m_session.AfterMove();
     const bool wasOver = m_session.Over();
     const EGameOutcome outcome =
-        m_session.EndGame(m_board.m_winner, m_board.m_mode, m_board.m_steps);
+        m_session.EndGame(m_board.Winner(), m_board.Mode(), m_board.Steps());
     if (!wasOver && m_session.Over()) m_clock.stop();
     ShowTurn();
     EnableUndo();
@@ -314,7 +315,7 @@ void CGameDlg::OnBoardClick(int px, int py) {
     ShowCounts();
     // The winning line is on the board before the box opens over it.
     m_board.Redraw();
-    m_services.messages.Show(this, ResultText(outcome, m_board.m_mode), QStringLiteral("战局胜负!"),
+    m_services.messages.Show(this, ResultText(outcome, m_board.Mode()), QStringLiteral("战局胜负!"),
                              MessageIcon::Information, MessageButtons::Ok);
 }
 
@@ -335,7 +336,7 @@ void CGameDlg::OnExit() {
 }
 
 void CGameDlg::OnClose() {
-    if (m_session.Running(m_board.m_steps))
+    if (m_session.Running(m_board.Steps()))
         OnExit();
     else
         done(0);

@@ -54,8 +54,8 @@ TEST_F(GameSessionTest, StartGameReadsTheSettingsAnew) {
     info.Set("user", "Li");
     const CGameSettings settings = session.StartGame();
     EXPECT_EQ(trace.Take(), (QStringList{"read model", "read ai", "read user"}));
-    EXPECT_EQ(settings.mode, 2);
-    EXPECT_EQ(settings.level, 0);
+    EXPECT_EQ(settings.mode, GameMode::TwoPlayers);
+    EXPECT_EQ(settings.level, AiLevel::Weak);
     EXPECT_EQ(settings.user, "Li");
     EXPECT_TRUE(session.Started());
     EXPECT_FALSE(session.Over());
@@ -68,7 +68,7 @@ TEST_F(GameSessionTest, RunningNeedsAStartAStepAndNoEnd) {
     session.StartGame();
     EXPECT_FALSE(session.Running(0));
     EXPECT_TRUE(session.Running(1));
-    session.EndGame(StoneBlack, ModeTwoPlayers, 9);
+    session.EndGame(Stone::Black, GameMode::TwoPlayers, 9);
     EXPECT_FALSE(session.Running(9));
     EXPECT_FALSE(session.ClockRunning());
     session.StartGame();
@@ -95,8 +95,8 @@ TEST_F(GameSessionTest, ClockMeasuresTheWholeSpanFromTheStart) {
 // One finished game: the stored values before it, the game, and what follows.
 struct CEndCase {
     const char* name;
-    int winner;
-    int mode;
+    Stone winner;
+    GameMode mode;
     int steps;
     int elapsed;
     QString win, fail, recordTime, recordStep;  // stored before the end
@@ -141,37 +141,37 @@ const QStringList Counts{"read fail", "read win"};
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameSessionEndTest,
     testing::Values(
-        CEndCase{"HumanBlackWinsBothRecords", StoneBlack, ModeHumanFirst, 9, 99, "6", "8", "100",
-                 "10", EGameOutcome::HumanWins,
+        CEndCase{"HumanBlackWinsBothRecords", Stone::Black, GameMode::HumanFirst, 9, 99, "6", "8",
+                 "100", "10", EGameOutcome::HumanWins,
                  QStringList{"cue dat\\win.wav"} + Counts +
                      QStringList{"write win=7, recordtime=99, recordstep=9"},
                  7, 8, 99, 9},
         // Equal time and equal steps are no records.
-        CEndCase{"HumanWhiteWinsWithoutRecords", StoneWhite, ModeComputerFirst, 10, 100, "6", "8",
-                 "100", "10", EGameOutcome::HumanWins,
+        CEndCase{"HumanWhiteWinsWithoutRecords", Stone::White, GameMode::ComputerFirst, 10, 100,
+                 "6", "8", "100", "10", EGameOutcome::HumanWins,
                  QStringList{"cue dat\\win.wav"} + Counts + QStringList{"write win=7"}, 7, 8, 100,
                  10},
-        CEndCase{"ComputerWhiteWins", StoneWhite, ModeHumanFirst, 6, 5, "6", "8", "100", "2",
-                 EGameOutcome::ComputerWins,
+        CEndCase{"ComputerWhiteWins", Stone::White, GameMode::HumanFirst, 6, 5, "6", "8", "100",
+                 "2", EGameOutcome::ComputerWins,
                  QStringList{"cue dat\\error.wav"} + Counts + QStringList{"write fail=9"}, 6, 9,
                  100, 2},
-        CEndCase{"ComputerBlackWins", StoneBlack, ModeComputerFirst, 9, 5, "6", "8", "100", "2",
-                 EGameOutcome::ComputerWins,
+        CEndCase{"ComputerBlackWins", Stone::Black, GameMode::ComputerFirst, 9, 5, "6", "8", "100",
+                 "2", EGameOutcome::ComputerWins,
                  QStringList{"cue dat\\error.wav"} + Counts + QStringList{"write fail=9"}, 6, 9,
                  100, 2},
         // The largest int is as far as a count goes.
-        CEndCase{"WinsStopAtTheLargestInt", StoneBlack, ModeHumanFirst, 9, 50, "2147483647", "8",
-                 "10", "5", EGameOutcome::HumanWins,
+        CEndCase{"WinsStopAtTheLargestInt", Stone::Black, GameMode::HumanFirst, 9, 50, "2147483647",
+                 "8", "10", "5", EGameOutcome::HumanWins,
                  QStringList{"cue dat\\win.wav"} + Counts + QStringList{"write win=2147483647"},
                  INT_MAX, 8, 10, 5},
-        CEndCase{"LossesStopAtTheLargestInt", StoneWhite, ModeHumanFirst, 9, 50, "6", "99999999999",
-                 "10", "5", EGameOutcome::ComputerWins,
+        CEndCase{"LossesStopAtTheLargestInt", Stone::White, GameMode::HumanFirst, 9, 50, "6",
+                 "99999999999", "10", "5", EGameOutcome::ComputerWins,
                  QStringList{"cue dat\\error.wav"} + Counts + QStringList{"write fail=2147483647"},
                  6, INT_MAX, 10, 5},
         // Two players: no cue, no count, no record.
         CEndCase{"BlackWinsTwoPlayers",
-                 StoneBlack,
-                 ModeTwoPlayers,
+                 Stone::Black,
+                 GameMode::TwoPlayers,
                  9,
                  5,
                  "6",
@@ -185,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                  100,
                  20},
         CEndCase{"WhiteWinsTwoPlayers",
-                 StoneWhite,
-                 ModeTwoPlayers,
+                 Stone::White,
+                 GameMode::TwoPlayers,
                  10,
                  5,
                  "6",
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                  20},
         // A mode the game does not know ends the game and announces nothing.
         CEndCase{"UnknownModeEndsSilently",
-                 StoneBlack,
-                 3,
+                 Stone::Black,
+                 static_cast<GameMode>(3),
                  9,
                  5,
                  "6",
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameSessionTest, NoWinnerEndsNothing) {
     Start();
-    EXPECT_EQ(session.EndGame(StoneEmpty, ModeHumanFirst, 4), EGameOutcome::None);
+    EXPECT_EQ(session.EndGame(Stone::Empty, GameMode::HumanFirst, 4), EGameOutcome::None);
     EXPECT_FALSE(session.Over());
     EXPECT_TRUE(trace.Take().isEmpty());
 }
@@ -234,7 +234,7 @@ TEST_F(GameSessionTest, RestartedGameCompetesWithItsOwnTime) {
     Tick(40);
     session.AfterMove();
     trace.Take();
-    session.EndGame(StoneBlack, ModeHumanFirst, 9);
+    session.EndGame(Stone::Black, GameMode::HumanFirst, 9);
     EXPECT_EQ(trace.Take().last(), "write win=2, recordtime=40, recordstep=9");
 }
 

@@ -43,8 +43,8 @@ class GameDlgTest : public testing::Test {
         trace.Take();
     }
     // Opens the window and starts a game in the mode, forgetting what that did.
-    void Start(int mode) {
-        info.Set("model", QString::number(mode));
+    void Start(GameMode mode) {
+        info.Set("model", QString::number(static_cast<int>(mode)));
         Open();
         Button("newGameButton")->click();
         trace.Take();
@@ -52,8 +52,8 @@ class GameDlgTest : public testing::Test {
     QPushButton* Button(const char* name) { return window->findChild<QPushButton*>(name); }
     QString Label(const char* name) { return window->findChild<QLabel*>(name)->text(); }
     CBoard& Board() { return window->Board(); }
-    void Put(int colour, const std::vector<BoardPoint>& points) {
-        for (BoardPoint p : points) Board().m_grid[CellIndex(p.x, p.y)] = StoneOf(colour);
+    void Put(Colour colour, const std::vector<BoardPoint>& points) {
+        for (BoardPoint p : points) Board().PutStone(p.x, p.y, StoneOf(colour));
     }
     void Click(int px, int py) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(px, py), QPointF(px, py),
@@ -65,7 +65,7 @@ class GameDlgTest : public testing::Test {
         clock.now += seconds * 1000;
         window->OnTimer();
     }
-    int StoneAt(int x, int y) { return Board().m_grid[CellIndex(x, y)]; }
+    Stone StoneAt(int x, int y) { return Board().At(x, y); }
 };
 
 TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
@@ -111,15 +111,15 @@ class ClickMappingTest : public GameDlgTest, public testing::WithParamInterface<
 
 TEST_P(ClickMappingTest, PixelGivesColumnByTruncation) {
     const CClickCase c = GetParam();
-    Start(ModeTwoPlayers);
+    Start(GameMode::TwoPlayers);
     Click(c.px, c.px);
     if (c.column < 0) {
-        EXPECT_EQ(Board().m_steps, 0);
+        EXPECT_EQ(Board().Steps(), 0);
         EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
         return;
     }
-    EXPECT_EQ(StoneAt(c.column, c.column), StoneBlack);
-    EXPECT_EQ(Board().m_steps, 1);
+    EXPECT_EQ(StoneAt(c.column, c.column), Stone::Black);
+    EXPECT_EQ(Board().Steps(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pixels, ClickMappingTest,
@@ -136,7 +136,7 @@ TEST_F(GameDlgTest, ClickBeforeTheFirstNewGameAsksForOneOnlyOnTheBoard) {
     EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
     Click(100, 450);
     EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
-    EXPECT_EQ(Board().m_steps, 0);
+    EXPECT_EQ(Board().Steps(), 0);
 }
 
 TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
@@ -148,8 +148,8 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
     Button("newGameButton")->click();
     EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read model", "read ai", "read user",
                                          "cue dat\\downzi.wav", "wait 200"}));
-    EXPECT_EQ(Board().m_level, LevelSmart);
-    EXPECT_EQ(StoneAt(7, 7), StoneBlack);
+    EXPECT_EQ(Board().Level(), AiLevel::Smart);
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执白!\n该玩家下子了!"));
@@ -158,36 +158,36 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
 }
 
 TEST_F(GameDlgTest, TurnLabelFollowsTheMode) {
-    const std::pair<int, QString> cases[] = {
-        {ModeHumanFirst, QStringLiteral("玩家执黑!\n该玩家下子了!")},
-        {ModeTwoPlayers, QStringLiteral("1执黑,2执白!\n该黑子下子了!")},
-        {3, QString()},
+    const std::pair<GameMode, QString> cases[] = {
+        {GameMode::HumanFirst, QStringLiteral("玩家执黑!\n该玩家下子了!")},
+        {GameMode::TwoPlayers, QStringLiteral("1执黑,2执白!\n该黑子下子了!")},
+        {static_cast<GameMode>(3), QString()},
     };
     for (const auto& [mode, text] : cases) {
         Start(mode);
-        EXPECT_EQ(Label("turnLabel"), text) << mode;
+        EXPECT_EQ(Label("turnLabel"), text) << static_cast<int>(mode);
     }
 }
 
 TEST_F(GameDlgTest, UndoIsEnabledOnlyWhileTheComputerFirstBoardHasMoves) {
-    Start(ModeComputerFirst);
+    Start(GameMode::ComputerFirst);
     EXPECT_FALSE(Button("undoButton")->isEnabled());
     ClickPoint(0, 0);
-    EXPECT_EQ(Board().m_steps, 3);
+    EXPECT_EQ(Board().Steps(), 3);
     EXPECT_TRUE(Button("undoButton")->isEnabled());
     trace.Take();
     Button("undoButton")->click();
     EXPECT_EQ(trace.Take(), QStringList{"cue dat\\set.wav"});
     EXPECT_FALSE(Button("undoButton")->isEnabled());
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
-    EXPECT_EQ(StoneAt(0, 0), StoneEmpty);
-    EXPECT_EQ(StoneAt(7, 7), StoneBlack);
+    EXPECT_EQ(StoneAt(0, 0), Stone::Empty);
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
 }
 
 // One row of the result table: the position before the deciding click, and what follows it.
 struct CResultCase {
     const char* name;
-    int mode;
+    GameMode mode;
     std::vector<BoardPoint> blacks;
     std::vector<BoardPoint> whites;
     BoardPoint click;
@@ -212,9 +212,9 @@ TEST_P(ResultTest, ResultIsCountedRecordedAndAnnounced) {
     info.Set("recordtime", "100");
     info.Set("recordstep", "2");
     Start(c.mode);
-    Put(ColourBlack, c.blacks);
-    Put(ColourWhite, c.whites);
-    Board().m_turn = c.whiteToMove ? 1 : 0;
+    Put(Colour::Black, c.blacks);
+    Put(Colour::White, c.whites);
+    Board().SetTurn(c.whiteToMove ? TurnState::WhiteToMove : TurnState::BlackToMove);
     Tick(c.elapsed);
     // The counts changed behind the window's back: the stored values are the ones incremented.
     info.Set("win", "6");
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The human's black five at step 1 in 99 seconds: both records fall.
         CResultCase{"HumanBlackWins",
-                    ModeHumanFirst,
+                    GameMode::HumanFirst,
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {},
                     {4, 0},
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "玩家执黑!\n玩家获胜!"},
         // An equal time is no record; the step count of the opening stone counts (2, equal).
         CResultCase{"HumanWhiteWinsWithoutRecords",
-                    ModeComputerFirst,
+                    GameMode::ComputerFirst,
                     {},
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {4, 0},
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "玩家执白!\n玩家获胜!"},
         // A game of an hour and 50 seconds competes with its whole span, not 50 seconds.
         CResultCase{"HumanWinsAfterAnHour",
-                    ModeHumanFirst,
+                    GameMode::HumanFirst,
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {},
                     {4, 0},
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "玩家执黑!\n玩家获胜!"},
         // The computer's white five on the centre point, which any sound reply takes.
         CResultCase{"ComputerWhiteWins",
-                    ModeHumanFirst,
+                    GameMode::HumanFirst,
                     {},
                     {{3, 7}, {4, 7}, {5, 7}, {6, 7}},
                     {0, 14},
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         // taken.
         CResultCase{
             "ComputerBlackWins",
-            ModeComputerFirst,
+            GameMode::ComputerFirst,
             {{7, 8}, {7, 9}, {7, 10}},
             {{6, 6}, {6, 7}, {6, 8}, {8, 6}, {8, 7}, {8, 8}},
             {0, 14},
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
             "最少棋步:2步",
             "玩家执白!\n电脑获胜!"},
         CResultCase{"WhiteWinsTwoPlayers",
-                    ModeTwoPlayers,
+                    GameMode::TwoPlayers,
                     {{9, 9}},
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {4, 0},
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "最少棋步:2步",
                     "1执黑,2执白!\n白棋获胜!"},
         CResultCase{"BlackWinsTwoPlayers",
-                    ModeTwoPlayers,
+                    GameMode::TwoPlayers,
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {},
                     {4, 0},
@@ -377,8 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The box opens over a board that already shows the winning line.
 TEST_F(GameDlgTest, WinningLineIsDrawnBeforeTheMessage) {
-    Start(ModeTwoPlayers);
-    Put(ColourBlack, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    Start(GameMode::TwoPlayers);
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     const QRgb before = window->Target().Image().pixel(Centre(2), Centre(0));
     QRgb underTheBox = before;
     messages.onShow = [&] { underTheBox = window->Target().Image().pixel(Centre(2), Centre(0)); };
@@ -391,7 +391,7 @@ const QString ChangeBoardQuestion =
     "box 提示!|正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?|exclamation|ok-cancel";
 
 TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
-    Start(ModeTwoPlayers);
+    Start(GameMode::TwoPlayers);
     ClickPoint(3, 3);
     Tick(4);
     trace.Take();
@@ -399,7 +399,7 @@ TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
     Button("changeBoardButton")->click();
     EXPECT_EQ(trace.Take(), QStringList{ChangeBoardQuestion});
     EXPECT_EQ(window->BoardChoice(), 2);
-    EXPECT_EQ(StoneAt(3, 3), StoneBlack);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Black);
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("1执黑,2执白!\n该白子下子了!"));
     EXPECT_TRUE(Button("undoButton")->isEnabled());
@@ -410,7 +410,7 @@ TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
 // The question promises a new game: after OK the window is as New game leaves it, with the
 // settings read anew and the clock from zero.
 TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
-    Start(ModeTwoPlayers);
+    Start(GameMode::TwoPlayers);
     ClickPoint(3, 3);
     ClickPoint(4, 4);
     ClickPoint(5, 5);
@@ -423,9 +423,9 @@ TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
     EXPECT_EQ(trace.Take(), (QStringList{ChangeBoardQuestion, "cue dat\\set.wav", "read model",
                                          "read ai", "read user"}));
     EXPECT_EQ(window->BoardChoice(), 3);
-    EXPECT_EQ(StoneAt(3, 3), StoneEmpty);
-    EXPECT_EQ(Board().m_mode, ModeHumanFirst);
-    EXPECT_EQ(Board().m_level, LevelSmart);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
+    EXPECT_EQ(Board().Mode(), GameMode::HumanFirst);
+    EXPECT_EQ(Board().Level(), AiLevel::Smart);
     EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:0步"));
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执黑!\n该玩家下子了!"));
@@ -440,8 +440,8 @@ TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
 TEST_F(GameDlgTest, ChangeOfBoardAfterAGameGivesAGameThatCounts) {
     info.Set("recordtime", "9999");
     info.Set("recordstep", "9999");
-    Start(ModeHumanFirst);
-    Put(ColourBlack, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    Start(GameMode::HumanFirst);
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     ClickPoint(4, 0);
     ASSERT_TRUE(window->Session().Over());
     Tick(600);
@@ -449,7 +449,7 @@ TEST_F(GameDlgTest, ChangeOfBoardAfterAGameGivesAGameThatCounts) {
     EXPECT_FALSE(window->Session().Over());
     EXPECT_TRUE(window->ClockRunning());
     Tick(30);
-    Put(ColourBlack, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     // The first game's records are set aside; the second one's time is what counts.
     info.Set("recordtime", "9999");
     info.Set("recordstep", "9999");
@@ -481,7 +481,7 @@ TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
 }
 
 TEST_F(GameDlgTest, ClockShowsTheWholeSpanOfTheGame) {
-    Start(ModeHumanFirst);
+    Start(GameMode::HumanFirst);
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:"));
     Tick(3725);
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:3725秒"));
@@ -576,15 +576,15 @@ TEST_P(CloseTest, WithoutARunningGameTheWindowClosesAtOnce) {
     EXPECT_FALSE(window->isVisible());
 
     // New game, but no stone yet.
-    Start(ModeHumanFirst);
+    Start(GameMode::HumanFirst);
     Close();
     EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"});
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->ClockRunning());
 
     // A finished game.
-    Start(ModeTwoPlayers);
-    Put(ColourBlack, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    Start(GameMode::TwoPlayers);
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     ClickPoint(4, 0);
     trace.Take();
     Close();
@@ -594,7 +594,7 @@ TEST_P(CloseTest, WithoutARunningGameTheWindowClosesAtOnce) {
 
 // A running game is never thrown away by one stray key: the Exit question comes first.
 TEST_P(CloseTest, DuringAGameTheExitQuestionComesFirst) {
-    Start(ModeHumanFirst);
+    Start(GameMode::HumanFirst);
     ClickPoint(7, 7);
     trace.Take();
     messages.answers = {false};
@@ -602,7 +602,7 @@ TEST_P(CloseTest, DuringAGameTheExitQuestionComesFirst) {
     EXPECT_EQ(trace.Take(), ExitQuestion);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->ClockRunning());
-    EXPECT_EQ(StoneAt(7, 7), StoneBlack);
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
 
     Close();
     const QStringList closing{"cue to end dat\\exit.wav", "cue dat\\exit.wav"};
@@ -622,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Enter on a focused button presses that button, from the keypad as from the main keys; no
 // button is a default that Enter would press from elsewhere.
 TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesItAndNoButtonIsADefault) {
-    Start(ModeTwoPlayers);
+    Start(GameMode::TwoPlayers);
     ClickPoint(3, 3);
     window->show();
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
@@ -635,7 +635,7 @@ TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesItAndNoButtonIsADefault) {
     QKeyEvent keypad(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
     QApplication::sendEvent(undo, &keypad);
     EXPECT_EQ(trace.Take(), QStringList{"cue dat\\set.wav"});
-    EXPECT_EQ(StoneAt(3, 3), StoneEmpty);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
 
     Button("settingsButton")->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -647,7 +647,7 @@ TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesItAndNoButtonIsADefault) {
 
 // The turn line tells the truth after every move and every undo of the two-player game.
 TEST_F(GameDlgTest, TurnLineFollowsUndoInTheTwoPlayerGame) {
-    Start(ModeTwoPlayers);
+    Start(GameMode::TwoPlayers);
     const QString prefix = QStringLiteral("1执黑,2执白!\n");
     const QString black = prefix + QStringLiteral("该黑子下子了!");
     const QString white = prefix + QStringLiteral("该白子下子了!");
@@ -665,7 +665,7 @@ TEST_F(GameDlgTest, TurnLineFollowsUndoInTheTwoPlayerGame) {
 
 // In a one-player game undo gives the move back to the player, and the line says so.
 TEST_F(GameDlgTest, TurnLineAfterUndoInTheOnePlayerGame) {
-    Start(ModeComputerFirst);
+    Start(GameMode::ComputerFirst);
     ClickPoint(0, 0);
     Button("undoButton")->click();
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执白!\n该玩家下子了!"));
