@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <algorithm>
 
 #include "res/picture_names.h"
 #include "store/cue_player.h"
@@ -30,6 +31,8 @@ namespace {
 
 const QString Section = QStringLiteral("PLT");
 constexpr int ClockPeriod = 1000;
+// Long enough for a window manager to frame a new window and report its frame.
+constexpr int FramePlacementDelay = 300;
 // Left of the client area below the 443 rows of the board pictures, and behind the board view.
 constexpr QRgb BoardGround = 0xFF3A2414;
 
@@ -401,17 +404,24 @@ void CGameDlg::showEvent(QShowEvent* event) {
     KeepTitleBarOnScreen();
 }
 
-// A window taller or wider than the screen (a small screen at double density) is placed with
-// its frame's top-left corner on the screen, so that its title bar can be reached.
+// The window is placed by its frame, centred on the screen but never above or left of it, so
+// that the title bar is on the screen even where the window and its frame do not fit (a small
+// screen at double density); a window manager then decorates it from that corner.
 void CGameDlg::KeepTitleBarOnScreen() {
+    if (m_placed) return;
+    m_placed = true;
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
     const QRect available = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    QPoint place = frame.topLeft();
-    if (frame.width() > available.width() || frame.left() < available.left())
-        place.setX(available.left());
-    if (frame.height() > available.height() || frame.top() < available.top())
-        place.setY(available.top());
-    if (place != frame.topLeft()) move(place);
+    QPoint place = available.center() - rect().center();
+    place.setX(std::max(place.x(), available.left()));
+    place.setY(std::max(place.y(), available.top()));
+    move(place);
+    // A window manager may still push a window that does not fit up and out of the screen; once
+    // its frame is known, the frame's corner goes back on the screen.
+    QTimer::singleShot(FramePlacementDelay, this, [this, available] {
+        const QRect frame = frameGeometry();
+        if (frame.top() >= available.top() && frame.left() >= available.left()) return;
+        move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    });
 }

@@ -98,6 +98,7 @@ class CGameDlg : public QDialog {
     QIcon m_icon;
     std::array<CSizedDC, 3> m_boardPictures;
     std::int32_t m_boardChoice = 1;
+    bool m_placed = false;
     CSizedDC m_blackStone;
     CSizedDC m_whiteStone;
     CSizedDC m_stoneMask;

@@ -73,6 +73,8 @@ TEST_F(MessageBoxTest, StandardButtonsSpeakChinese) {
     CBoxInspector inspector([&](CSizedMessageBox& box) {
         for (QPushButton* button : box.findChildren<QPushButton*>()) buttons << button->text();
         EXPECT_EQ(box.defaultButton()->text(), QString::fromUtf8("取消"));
+        // The default button has the focus, so Enter and Space both keep the game.
+        EXPECT_EQ(box.focusWidget(), box.defaultButton());
     });
     CMessageBox messages;
     EXPECT_FALSE(messages.Show(nullptr, QString::fromUtf8("真的不玩了吗?"),
