@@ -230,6 +230,10 @@ TEST_P(ResultTest, ResultIsCountedRecordedAndAnnounced) {
     EXPECT_EQ(Label("recordTimeLabel"), c.recordTimeLabel);
     EXPECT_EQ(Label("recordStepLabel"), c.recordStepLabel);
     EXPECT_EQ(Label("turnLabel"), c.turn);
+    // The result fits its line: nothing of it is cut.
+    QLabel* turn = window->findChild<QLabel*>("turnLabel");
+    for (const QString& line : c.turn.split('\n'))
+        EXPECT_LE(turn->fontMetrics().horizontalAdvance(line), turn->width()) << line;
     EXPECT_FALSE(window->ClockRunning());
     // A finished game keeps its stones until the next game.
     EXPECT_FALSE(Button("undoButton")->isEnabled());
