@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The starting INFO.INI, built into the program from res/INFO.INI, and placing it at start.
+#include "store/starting_info.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "store/info_file.h"
+
+QByteArray StartingInfoFile() {
+    QFile file(QStringLiteral(":/pelltar/INFO.INI"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PrepareSettings(const QString& settingsDirectory) {
+    if (settingsDirectory.isEmpty()) return;
+    if (!QFileInfo(settingsDirectory).isDir()) {
+        // Only the configuration folder and ours below it are made, never a missing home.
+        const QString configHome = QFileInfo(QDir::cleanPath(settingsDirectory)).path();
+        if (!QFileInfo(QFileInfo(configHome).path()).isDir()) return;
+        if (!QDir().mkpath(settingsDirectory)) return;
+    }
+    CInfoFile file(settingsDirectory);
+    file.RemoveLeftovers();
+    const QByteArray start = StartingInfoFile();
+    if (!start.isEmpty()) file.CreateIfMissing(start);
+}
