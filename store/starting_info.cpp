@@ -3,14 +3,13 @@
 #include "store/starting_info.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "store/info_file.h"
+#include "store/starting_info_bytes.h"
 
 QByteArray StartingInfoFile() {
-    QFile file(QStringLiteral(":/pelltar/INFO.INI"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(StartingInfoBytes), sizeof StartingInfoBytes);
 }
 
 void PrepareSettings(const QString& settingsDirectory) {
@@ -23,6 +22,5 @@ void PrepareSettings(const QString& settingsDirectory) {
     }
     CInfoFile file(settingsDirectory);
     file.RemoveLeftovers();
-    const QByteArray start = StartingInfoFile();
-    if (!start.isEmpty()) file.CreateIfMissing(start);
+    file.CreateIfMissing(StartingInfoFile());
 }
