@@ -20,12 +20,11 @@ struct CWaitState {
     std::condition_variable done;
     bool finished = false;
     bool locked = false;
-    bool abandoned = false;
 };
 
 // The system's flock cannot wait for a limited time, so a helper thread waits in it on a second
 // descriptor of the same open folder (one lock for both) while the caller waits for the helper.
-// Given up, the helper drops the lock as soon as it gets it.
+// Given up, the lock the helper gets goes with its descriptor, the last one left.
 bool WaitForLock(int fd, int waitMs) {
     const int helperFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (helperFd < 0) return false;
@@ -36,19 +35,15 @@ bool WaitForLock(int fd, int waitMs) {
             result = ::flock(helperFd, LOCK_EX);
         } while (result != 0 && errno == EINTR);
         const std::lock_guard<std::mutex> lock(state->mutex);
-        if (state->abandoned && result == 0) ::flock(helperFd, LOCK_UN);
         ::close(helperFd);
         state->finished = true;
         state->locked = result == 0;
         state->done.notify_all();
     }).detach();
     std::unique_lock<std::mutex> lock(state->mutex);
-    if (!state->done.wait_for(lock, std::chrono::milliseconds(waitMs),
-                              [&] { return state->finished; })) {
-        state->abandoned = true;
-        return false;
-    }
-    return state->locked;
+    return state->done.wait_for(lock, std::chrono::milliseconds(waitMs), [&] {
+        return state->finished;
+    }) && state->locked;
 }
 
 }  // namespace

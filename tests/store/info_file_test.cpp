@@ -10,11 +10,13 @@
 
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "store/folder_lock.h"
 #include "store/info_file.h"
 #include "tests/store/temp_folder.h"
 
@@ -406,6 +408,18 @@ TEST(InfoFile, ASharedFileKeepsItsOwnerWhenWrittenByAnother) {
     EXPECT_EQ(st.st_uid, 1234u);
     EXPECT_EQ(st.st_gid, 5678u);
     EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
+// A change that gave up waiting must not keep the lock once it comes free, or the game would
+// lock itself out of its own file.
+TEST(FolderLock, GivenUpWaitingLeavesTheLockFreeAfterwards) {
+    CTempFolder folder;
+    auto holder = std::make_unique<CFolderLock>(folder.Path(), 0);
+    ASSERT_TRUE(holder->Locked());
+    EXPECT_FALSE(CFolderLock(folder.Path(), 20).Locked());
+    holder.reset();
+    EXPECT_TRUE(CFolderLock(folder.Path(), 5000).Locked());
+    EXPECT_FALSE(CFolderLock(folder.FilePath("missing/"), 0).Locked());
 }
 
 }  // namespace

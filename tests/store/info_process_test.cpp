@@ -81,6 +81,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramFolder,
                                                      "五子棋 游戏 folder"},
                                          CFolderCase{"GBK bytes", "\xCE\xE5\xD7\xD3\xC6\xE5"}));
 
+// A program whose folder it cannot write, or installed with its data in share/pelltar: the
+// settings go to the player's configuration folder, begun from the starting file, and nothing is
+// written beside the program.
+TEST(InstalledProgram, KeepsItsSettingsInThePlayersConfigurationFolder) {
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed" : "read-only folder");
+        CProgramFixture f;
+        QByteArray probe;
+        QByteArray folder;
+        if (installed) {
+            ASSERT_TRUE(QDir().mkpath(QFile::decodeName(f.base + "usr/bin")));
+            ASSERT_TRUE(QDir().mkpath(QFile::decodeName(f.base + "usr/share")));
+            f.MakeProgram(f.base + "usr/share/pelltar/");
+            folder = f.base + "usr/bin/";
+            probe = folder + "probe";
+            ASSERT_TRUE(CopyProbe(probe));
+        } else {
+            folder = f.base + "game/";
+            probe = f.MakeProgram(folder);
+            ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+        }
+        const CProbeRun run = RunProbe(probe, {"start"}, f.elsewhere, f.home);
+        ::chmod(folder.constData(), 0755);
+        EXPECT_EQ(run.out, "found=yes\nuser=玩家\ndat=yes\nhelp=yes\n");
+        EXPECT_EQ(ReadBytesAt(f.home + "/.config/pelltar/INFO.INI"), StartedInfo());
+        EXPECT_EQ(ReadBytesAt(folder + "INFO.INI"), "<missing>");
+    }
+}
+
 // Reading a small file costs little memory, so the game keeps running under a tight
 // address-space limit (ulimit -v) that leaves room for the program and a little more.
 TEST(ProgramUnderMemoryLimit, ReadsAndWritesItsSmallFile) {
