@@ -175,16 +175,18 @@ void CInfoFile::WriteInfoValues(const QString& section, const InfoValueList& val
 void CInfoFile::UpdateInfoValues(const QString& section,
                                  const std::function<InfoValueList(const InfoReader&)>& change) {
     if (m_directory.isEmpty()) return;
-    const std::optional<CTarget> target = WriteTarget(FilePath());
-    if (!target) return;
-    // A file or folder marked read-only stays as it is, whoever runs the program.
-    const QString folder = FolderOf(target->path);
-    if (target->exists && MarkedReadOnly(QFileInfo(target->path))) return;
+    const std::optional<CTarget> found = WriteTarget(FilePath());
+    if (!found) return;
+    const QString folder = FolderOf(found->path);
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir() || MarkedReadOnly(folderInfo)) return;
-
     const CFolderLock lock(folder, LockWaitMs);
     if (!lock.Locked()) return;
+    // Looked at again under the lock: another game may have made the file meanwhile.
+    const std::optional<CTarget> target = WriteTarget(FilePath());
+    if (!target || target->path != found->path) return;
+    // A file or folder marked read-only stays as it is, whoever runs the program.
+    if (target->exists && MarkedReadOnly(QFileInfo(target->path))) return;
     // Never replace what could not be read: the rewrite would lose it.
     const std::optional<QByteArray> bytes = ReadWhole(target->path);
     if (!bytes) return;
