@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "session/game_session.h"
 
-#include <QList>
-#include <QPair>
 #include <algorithm>
 #include <limits>
 
@@ -75,30 +73,34 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
 
     const bool humanWon = blackWon == (mode == GameMode::HumanFirst);
     m_cues.PlayCue(humanWon ? ECue::Win : ECue::Error);
-    // The stored counts, not the copies, are incremented.
-    m_losses = ReadNumber("fail");
-    m_wins = ReadNumber("win");
-    QList<QPair<QString, QString>> update;
-    if (!humanWon) {
-        m_losses = CountOneMore(m_losses);
-        update.append({QStringLiteral("fail"), QString::number(m_losses)});
-        m_info.WriteInfoValues(Section, update);
-        m_outcome = EGameOutcome::ComputerWins;
-        return m_outcome;
-    }
-    m_wins = CountOneMore(m_wins);
-    update.append({QStringLiteral("win"), QString::number(m_wins)});
-    // Both comparisons are strict: an equal time or step count is no record.
-    if (m_elapsed < m_recordTime) {
-        m_recordTime = m_elapsed;
-        update.append({QStringLiteral("recordtime"), QString::number(m_recordTime)});
-    }
-    if (m_recordSteps > steps) {
-        m_recordSteps = steps;
-        update.append({QStringLiteral("recordstep"), QString::number(m_recordSteps)});
-    }
-    // The count and its records in one update, so that a win is never stored without them.
-    m_info.WriteInfoValues(Section, update);
-    m_outcome = EGameOutcome::HumanWins;
+    // The stored counts, not the copies, are incremented, and the count goes with its records in
+    // one update: another game sharing the file loses nothing, and a win is never stored without
+    // them.
+    m_info.UpdateInfoValues(Section, [&](const InfoReader& read) {
+        m_losses = InfoToInt(read(QStringLiteral("fail")));
+        m_wins = InfoToInt(read(QStringLiteral("win")));
+        InfoValueList update;
+        if (!humanWon) {
+            m_losses = CountOneMore(m_losses);
+            update.append({QStringLiteral("fail"), QString::number(m_losses)});
+            return update;
+        }
+        m_wins = CountOneMore(m_wins);
+        update.append({QStringLiteral("win"), QString::number(m_wins)});
+        // The records as stored now, should another game have set one meanwhile. Both
+        // comparisons are strict: an equal time or step count is no record.
+        m_recordTime = InfoToInt(read(QStringLiteral("recordtime")));
+        m_recordSteps = InfoToInt(read(QStringLiteral("recordstep")));
+        if (m_elapsed < m_recordTime) {
+            m_recordTime = m_elapsed;
+            update.append({QStringLiteral("recordtime"), QString::number(m_recordTime)});
+        }
+        if (m_recordSteps > steps) {
+            m_recordSteps = steps;
+            update.append({QStringLiteral("recordstep"), QString::number(m_recordSteps)});
+        }
+        return update;
+    });
+    m_outcome = humanWon ? EGameOutcome::HumanWins : EGameOutcome::ComputerWins;
     return m_outcome;
 }

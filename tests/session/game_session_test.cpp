@@ -136,21 +136,23 @@ TEST_P(GameSessionEndTest, ResultIsCountedAndRecordedInOneUpdate) {
     EXPECT_TRUE(trace.Take().isEmpty());
 }
 
-const QStringList Counts{"read fail", "read win"};
+const QStringList Counts{"update", "read fail", "read win"};
+const QStringList WinCounts{"update", "read fail", "read win", "read recordtime",
+                            "read recordstep"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameSessionEndTest,
     testing::Values(
         CEndCase{"HumanBlackWinsBothRecords", Stone::Black, GameMode::HumanFirst, 9, 99, "6", "8",
                  "100", "10", EGameOutcome::HumanWins,
-                 QStringList{"cue dat\\win.wav"} + Counts +
+                 QStringList{"cue dat\\win.wav"} + WinCounts +
                      QStringList{"write win=7, recordtime=99, recordstep=9"},
                  7, 8, 99, 9},
         // Equal time and equal steps are no records.
         CEndCase{"HumanWhiteWinsWithoutRecords", Stone::White, GameMode::ComputerFirst, 10, 100,
                  "6", "8", "100", "10", EGameOutcome::HumanWins,
-                 QStringList{"cue dat\\win.wav"} + Counts + QStringList{"write win=7"}, 7, 8, 100,
-                 10},
+                 QStringList{"cue dat\\win.wav"} + WinCounts + QStringList{"write win=7"}, 7, 8,
+                 100, 10},
         CEndCase{"ComputerWhiteWins", Stone::White, GameMode::HumanFirst, 6, 5, "6", "8", "100",
                  "2", EGameOutcome::ComputerWins,
                  QStringList{"cue dat\\error.wav"} + Counts + QStringList{"write fail=9"}, 6, 9,
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The largest int is as far as a count goes.
         CEndCase{"WinsStopAtTheLargestInt", Stone::Black, GameMode::HumanFirst, 9, 50, "2147483647",
                  "8", "10", "5", EGameOutcome::HumanWins,
-                 QStringList{"cue dat\\win.wav"} + Counts + QStringList{"write win=2147483647"},
+                 QStringList{"cue dat\\win.wav"} + WinCounts + QStringList{"write win=2147483647"},
                  INT_MAX, 8, 10, 5},
         CEndCase{"LossesStopAtTheLargestInt", Stone::White, GameMode::HumanFirst, 9, 50, "6",
                  "99999999999", "10", "5", EGameOutcome::ComputerWins,
@@ -236,6 +238,23 @@ TEST_F(GameSessionTest, RestartedGameCompetesWithItsOwnTime) {
     trace.Take();
     session.EndGame(Stone::Black, GameMode::HumanFirst, 9);
     EXPECT_EQ(trace.Take().last(), "write win=2, recordtime=40, recordstep=9");
+}
+
+// A record set by another game between the last move and the end is not overwritten by a
+// worse one: the records are compared as they are stored when the result is written.
+TEST_F(GameSessionTest, RecordsAreComparedAsStoredAtTheEnd) {
+    info.Set("recordtime", "100");
+    info.Set("recordstep", "50");
+    Start();
+    Tick(60);
+    session.AfterMove();
+    info.Set("recordtime", "30");
+    info.Set("recordstep", "20");
+    trace.Take();
+    session.EndGame(Stone::Black, GameMode::HumanFirst, 25);
+    EXPECT_EQ(trace.Take().last(), "write win=2");
+    EXPECT_EQ(session.RecordTime(), 30);
+    EXPECT_EQ(session.RecordSteps(), 20);
 }
 
 }  // namespace

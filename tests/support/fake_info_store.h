@@ -23,14 +23,20 @@ class CFakeInfoStore : public CInfoStore {
         m_values[section + "/" + key] = value;
     }
     // One line for the whole update: "write win=7, recordstep=1".
-    void WriteInfoValues(const QString& section,
-                         const QList<QPair<QString, QString>>& values) override {
+    void WriteInfoValues(const QString& section, const InfoValueList& values) override {
         QStringList pairs;
         for (const auto& [key, value] : values) {
             pairs << Name(section, key) + "=" + value;
             m_values[section + "/" + key] = value;
         }
         m_trace.Add("write " + pairs.join(", "));
+    }
+
+    // "update", then the reads and the one write of the update.
+    void UpdateInfoValues(const QString& section,
+                          const std::function<InfoValueList(const InfoReader&)>& change) override {
+        m_trace.Add("update");
+        CInfoStore::UpdateInfoValues(section, change);
     }
 
     void Set(const QString& key, const QString& value) { m_values["PLT/" + key] = value; }

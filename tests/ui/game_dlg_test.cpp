@@ -21,7 +21,9 @@ namespace {
 const QStringList PlaceBlack{"cue dat\\downzi.wav", "wait 200"};
 const QStringList PlaceWhite{"wait 200", "cue dat\\downzi.wav"};
 const QStringList Records{"read recordtime", "read recordstep"};
-const QStringList Counts{"read fail", "read win"};
+const QStringList Counts{"update", "read fail", "read win"};
+const QStringList WinCounts{"update", "read fail", "read win", "read recordtime",
+                            "read recordstep"};
 
 // The pixel at the centre of the stone square of (x, y).
 constexpr int Centre(int k) {
@@ -254,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, 0},
                     false,
                     99,
-                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + Counts +
+                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
                         QStringList{"write win=7, recordtime=99, recordstep=1",
                                     "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
                     "7",
@@ -273,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, 0},
                     false,
                     100,
-                    PlaceWhite + Records + QStringList{"cue dat\\win.wav"} + Counts +
+                    PlaceWhite + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
                         QStringList{"write win=7",
                                     "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
                     "7",
@@ -292,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, 0},
                     false,
                     3650,
-                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + Counts +
+                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
                         QStringList{"write win=7, recordstep=1",
                                     "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
                     "7",
@@ -459,7 +461,12 @@ TEST_F(GameDlgTest, ChangeOfBoardAfterAGameGivesAGameThatCounts) {
     info.Set("recordstep", "9999");
     trace.Take();
     ClickPoint(4, 0);
-    const QStringList won{"cue dat\\win.wav", "read fail", "read win",
+    const QStringList won{"cue dat\\win.wav",
+                          "update",
+                          "read fail",
+                          "read win",
+                          "read recordtime",
+                          "read recordstep",
                           "write win=3, recordtime=30, recordstep=1",
                           "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"};
     EXPECT_EQ(trace.Take(), PlaceBlack + Records + won);
