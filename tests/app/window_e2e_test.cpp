@@ -65,6 +65,8 @@ class WindowEndToEnd : public testing::Test {
         m_env.insert("DISPLAY", m_display);
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
+        // A sanitized game checks its own leaks at exit, but not those of the system's libraries.
+        m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
     }
 
     // Starts the game at a device scale, under a window manager when asked (openbox, as a
