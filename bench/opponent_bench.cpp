@@ -17,7 +17,7 @@
 namespace {
 
 struct CQuietCue : CCueService {
-    void PlayCue(const char*) override {}
+    void PlayCue(ECue) override {}
 };
 struct CQuietWait : CWaitService {
     void Wait(int) override {}

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr const char* StoneCue = "dat\\downzi.wav";
 constexpr int StonePause = 200;
 
 // Turn texts set by a placement, by mode: after a white stone, after a black stone.
@@ -60,7 +59,7 @@ void CBoard::NewGame() {
 bool CBoard::PlaceWhite(int x, int y) {
     assert(OnBoard(x, y));
     m_wait.Wait(StonePause);
-    m_cue.PlayCue(StoneCue);
+    m_cue.PlayCue(ECue::Stone);
     if (!m_ready || m_grid[CellIndex(x, y)] != StoneEmpty) return false;
     ++m_steps;
     switch (m_mode) {
@@ -83,7 +82,7 @@ bool CBoard::PlaceWhite(int x, int y) {
 
 bool CBoard::PlaceBlack(int x, int y) {
     assert(OnBoard(x, y));
-    m_cue.PlayCue(StoneCue);
+    m_cue.PlayCue(ECue::Stone);
     m_wait.Wait(StonePause);
     if (!m_ready || m_grid[CellIndex(x, y)] != StoneEmpty) return false;
     ++m_steps;

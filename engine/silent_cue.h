@@ -6,5 +6,5 @@
 
 class CSilentCue : public CCueService {
   public:
-    void PlayCue(const char*) override {}
+    void PlayCue(ECue) override {}
 };

@@ -124,7 +124,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     qApp->installEventFilter(this);
 
     // Opening.
-    Cue("dat\\init.wav");
+    Cue(ECue::Init);
     OnChangeBoard();
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
@@ -155,8 +155,8 @@ void CGameDlg::WriteNumber(const char* key, int value) {
     m_services.info.WriteInfoValue(Section, QString::fromLatin1(key), QString::number(value));
 }
 
-void CGameDlg::Cue(const char* relativePath) {
-    m_services.cues.PlayCue(QString::fromLatin1(relativePath));
+void CGameDlg::Cue(ECue cue) {
+    m_services.cues.PlayCue(cue);
 }
 
 void CGameDlg::Attach() {
@@ -191,7 +191,7 @@ void CGameDlg::EnableUndo() {
 }
 
 void CGameDlg::OnNewGame() {
-    Cue("dat\\set.wav");
+    Cue(ECue::Set);
     m_gameOver = 0;
     m_clock.start(ClockPeriod);
     m_startTime = m_services.clock.NowMilliseconds();
@@ -208,7 +208,7 @@ void CGameDlg::OnNewGame() {
 }
 
 void CGameDlg::OnUndo() {
-    Cue("dat\\set.wav");
+    Cue(ECue::Set);
     m_board.Undo();
     EnableUndo();
     ShowSteps();
@@ -216,13 +216,13 @@ void CGameDlg::OnUndo() {
 
 // The dialogs sit over the main window; they pass nothing back but through the settings file.
 void CGameDlg::OnSettings() {
-    Cue("dat\\set.wav");
+    Cue(ECue::Set);
     CSettingsDlg dialog(m_services.info, m_services.cues, this);
     m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnAbout() {
-    Cue("dat\\init.wav");
+    Cue(ECue::Init);
     CAboutDlg dialog(m_services.cues, m_services.links, m_services.appDirectory, this);
     m_services.dialogs.Run(dialog);
 }
@@ -233,7 +233,7 @@ void CGameDlg::OnChangeBoard() {
             this, QStringLiteral("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
             QStringLiteral("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
         return;
-    Cue("dat\\set.wav");
+    Cue(ECue::Set);
     if (m_boardChoice < 1 || m_boardChoice > 3) return;
     m_boardChoice = m_boardChoice % 3 + 1;
     Attach();
@@ -242,7 +242,7 @@ void CGameDlg::OnChangeBoard() {
 
 void CGameDlg::OnBoardClick(int px, int py) {
     if (m_gameStarted == 0 && px < BoardArea && py < BoardArea) {
-        Cue("dat\\error.wav");
+        Cue(ECue::Error);
         m_services.messages.Show(this, QStringLiteral("请开始新游戏!"), QStringLiteral("提示!"),
                                  MessageIcon::Exclamation, MessageButtons::Ok);
         EnableUndo();
@@ -278,7 +278,7 @@ void CGameDlg::ShowResult() {
         return;
     }
     const bool humanWon = blackWon == (m_board.m_mode == ModeHumanFirst);
-    Cue(humanWon ? "dat\\win.wav" : "dat\\error.wav");
+    Cue(humanWon ? ECue::Win : ECue::Error);
     // The stored counts, not the copies, are incremented.
     m_losses = ReadNumber("fail");
     m_wins = ReadNumber("win");
@@ -315,18 +315,18 @@ void CGameDlg::OnTimer() {
 }
 
 void CGameDlg::OnExit() {
-    Cue("dat\\set.wav");
+    Cue(ECue::Set);
     m_services.wait.Wait(500);
     if (!m_services.messages.Show(this, QStringLiteral("真的不玩了吗?"), QStringLiteral("提示"),
                                   MessageIcon::Question, MessageButtons::OkCancel))
         return;
-    m_services.cues.PlayCueToEnd(QStringLiteral("dat\\exit.wav"));
+    m_services.cues.PlayCueToEnd(ECue::Exit);
     done(0);
 }
 
 void CGameDlg::done(int result) {
     // However the window closes, the exit cue starts and the clock stops.
-    Cue("dat\\exit.wav");
+    Cue(ECue::Exit);
     m_clock.stop();
     QDialog::done(result);
 }
@@ -334,7 +334,7 @@ void CGameDlg::done(int result) {
 void CGameDlg::PreTranslateKey(int key) {
     // The boss key follows its option, read at the key press.
     if (key == Qt::Key_Shift && ReadNumber("esc") == 1) showMinimized();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) Cue("dat\\tab.wav");
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) Cue(ECue::Tab);
 }
 
 bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {

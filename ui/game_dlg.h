@@ -79,7 +79,7 @@ class CGameDlg : public QDialog {
     void ShowTurn();
     void ShowResult();
     void EnableUndo();
-    void Cue(const char* relativePath);
+    void Cue(ECue cue);
 
     CGameServices m_services;
     CCueAdapter m_cueAdapter;

@@ -12,7 +12,7 @@ constexpr int Shards = 40;
 constexpr int PositionsPerShard = 260;  // 10,400 positions in all
 
 struct CNullCue : CCueService {
-    void PlayCue(const char*) override {}
+    void PlayCue(ECue) override {}
 };
 struct CNullWait : CWaitService {
     void Wait(int) override {}

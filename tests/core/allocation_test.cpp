@@ -28,7 +28,7 @@ namespace {
 
 // Services that record nothing, so that only the board itself could allocate.
 struct CQuietCue : CCueService {
-    void PlayCue(const char*) override {}
+    void PlayCue(ECue) override {}
 };
 struct CQuietWait : CWaitService {
     void Wait(int) override {}

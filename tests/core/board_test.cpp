@@ -7,7 +7,7 @@
 namespace {
 
 using Trace = std::vector<std::string>;
-const std::string Cue = "cue dat\\downzi.wav";
+const std::string Cue = "cue 0";  // the stone cue
 
 TEST(BoardNewGame, ComputerFirstOpensOnTheCentreUnrecorded) {
     CBoardFixture f;

@@ -19,7 +19,9 @@ class CTrace {
 class CFakeCue : public CCueService {
   public:
     explicit CFakeCue(CTrace& trace) : m_trace(trace) {}
-    void PlayCue(const char* path) override { m_trace.Add(std::string("cue ") + path); }
+    void PlayCue(ECue cue) override {
+        m_trace.Add("cue " + std::to_string(static_cast<int>(cue)));
+    }
 
   private:
     CTrace& m_trace;

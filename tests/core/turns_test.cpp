@@ -7,7 +7,7 @@
 namespace {
 
 using Trace = std::vector<std::string>;
-const std::string Cue = "cue dat\\downzi.wav";
+const std::string Cue = "cue 0";  // the stone cue
 
 std::vector<std::string> Records(const CBoard& board) {
     std::vector<std::string> out;
