@@ -117,9 +117,10 @@ await_exit() {
     done
     fail "the game did not end"
 }
-# The results label, "胜/败:%d/%d", on the game window.
-results_label() {
-    convert "$out/$1.png" -crop "95x13+$((ox + 462))+$((oy + 283))" +repage -depth 8 rgb:- | md5sum
+# The labels of the results and the two records on the game window.
+records_labels() {
+    convert "$out/$1.png" -crop "102x59+$((ox + 454))+$((oy + 283))" +repage -depth 8 rgb:- |
+        md5sum
 }
 
 echo "== first start: $command as $player on $display"
@@ -131,18 +132,16 @@ shot first_start
 xdotool windowfocus --sync "$window"
 click 507 34 # 新游戏
 sleep 0.5
-# Black on every second crossing of the first row: the computer (white, who answers exactly as
-# pbrain-pelltar does) wins on the diagonal from 4,4 to 8,8 after the fifth black stone.
-box=""
-for x in 0 2 4 6 8 10 12 14; do
-    click $((29 * x + 21)) 21
-    for _ in $(seq 30); do
-        box=$(xdotool search --name "战局胜负" 2>/dev/null | head -n 1 || true)
-        [ -n "$box" ] && break 2
-        sleep 0.1
-    done
+# A line on which black, the player, beats the computer in 25 steps; the computer's answers are
+# exactly those of pbrain-pelltar, whatever its level, so the line was found by letting the brain
+# play both sides from each opening point.
+line="3,11 2,11 3,10 0,12 5,7 4,11 2,9 5,11 5,12 5,10 6,9 3,12 2,13"
+for point in $line; do
+    click $((29 * ${point%,*} + 21)) $((29 * ${point#*,} + 21))
+    sleep 0.6
 done
-[ -n "$box" ] || fail "the game did not end with a result"
+box=$(await_window "战局胜负") || true
+[ -n "$box" ] || fail "the winning line did not end the game: has the computer's play changed?"
 shot result
 xdotool windowfocus --sync "$box" key Return
 sleep 0.5
@@ -152,7 +151,12 @@ await_exit
 
 info=$home/.config/pelltar/INFO.INI
 [ -f "$info" ] || fail "no $info: the records were not kept"
-grep -qx "fail=1" "$info" || fail "the loss is not counted in $info: $(tr '\n' ' ' < "$info")"
+value() {
+    sed -n "s/^$1=//p" "$info" | tr -d '\r'
+}
+[ "$(value win)" = 1 ] && [ "$(value fail)" = 0 ] && [ "$(value recordstep)" = 25 ] &&
+    [ "$(value recordtime)" -lt 9999 ] ||
+    fail "the win and its records are not in $info: $(tr '\n' ' ' < "$info")"
 
 echo "== second start"
 start_game second
@@ -160,8 +164,8 @@ window=$(await_window "PelltarV1.20") || fail "the game's window never came back
 origin "$window"
 sleep 1
 shot second_start
-[ "$(results_label first_start)" != "$(results_label second_start)" ] ||
-    fail "the results label shows the same as before the game"
+[ "$(records_labels first_start)" != "$(records_labels second_start)" ] ||
+    fail "the labels show the records of before the game"
 xdotool windowfocus --sync "$window" key Escape
 await_exit
 
