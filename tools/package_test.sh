@@ -39,11 +39,14 @@ grep -v "running with root privileges" "$out/lintian.txt" || true
 server=""
 game=""
 cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    # runuser passes the signal on to the game it started.
+    if [ -n "$game" ]; then
+        kill "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
     [ -n "$server" ] && kill "$server" 2>/dev/null || true
     if id "$player" >/dev/null 2>&1; then
-        pkill -KILL -u "$player" 2>/dev/null || true
-        userdel -r "$player" 2>/dev/null || true
+        userdel --force --remove "$player" 2>/dev/null || true
     fi
     if dpkg-query -W -f='${Status}' pelltar 2>/dev/null | grep -q "ok installed"; then
         "${apt[@]}" remove pelltar >/dev/null || true
@@ -57,7 +60,7 @@ echo "== install"
 [ -f "$desktop" ] || fail "no menu entry"
 dpkg-query -L pelltar | sort > "$out/package_files.txt"
 
-id "$player" >/dev/null 2>&1 && userdel -r "$player" 2>/dev/null
+if id "$player" >/dev/null 2>&1; then userdel --force --remove "$player" 2>/dev/null || true; fi
 useradd --create-home --home-dir "$home" --shell /bin/bash "$player"
 marker=$(mktemp)
 sleep 1
