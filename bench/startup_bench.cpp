@@ -137,7 +137,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string game = argc > 1 ? argv[1] : GAME_EXECUTABLE;
+    const std::string game = argc > 1 && *argv[1] ? argv[1] : GAME_EXECUTABLE;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : DefaultRuns;
 
     int displayPipe[2];
@@ -168,8 +168,8 @@ int main(int argc, char** argv) {
     for (int i = -WarmUpRuns; i < runs; ++i) {
         Sample s{};
         if (!RunOnce(game, display, s)) {
-            std::fprintf(stderr,
-                         "startup_bench: the game painted no window (PELLTAR_PAINT_STAMP)\n");
+            std::fprintf(stderr, "startup_bench: %s did not start or painted no window\n",
+                         game.c_str());
             status = 1;
             break;
         }
