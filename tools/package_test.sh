@@ -59,6 +59,13 @@ echo "== install"
 [ -x /usr/bin/pelltar ] && [ -x /usr/bin/pbrain-pelltar ] || fail "the programs are not in /usr/bin"
 [ -f "$desktop" ] || fail "no menu entry"
 dpkg-query -L pelltar | sort > "$out/package_files.txt"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 16 22 24 32 48 64 128 256; do
+    [ -f "/usr/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no $size-pixel icon $icon"
+done
+man -w pelltar pbrain-pelltar > /dev/null || fail "the manual pages are not found"
+[ "$(printf 'START 15\nBEGIN\nEND\n' | runuser -u nobody -- /usr/bin/pbrain-pelltar | tr -d '\r')" = \
+    "$(printf 'OK\n7,7')" ] || fail "the installed brain does not open on 7,7"
 
 if id "$player" >/dev/null 2>&1; then userdel --force --remove "$player" 2>/dev/null || true; fi
 useradd --create-home --home-dir "$home" --shell /bin/bash "$player"
