@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, then builds and tests the release flavour, the sanitizer flavour and the fuzzers.
+# Installs what is missing, then builds and tests the release flavour and its Debian package, the
+# sanitizer flavour and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh
@@ -9,6 +10,9 @@ jobs=$(nproc)
 echo "== release build (-Wall -Wextra -Werror)"
 tools/build.sh release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== the Debian package, installed and played as a user"
+tools/package_test.sh
 
 echo "== sanitizer build (address, undefined)"
 tools/build.sh asan
