@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Configures and builds one flavour of the project: release (warnings are errors), asan or fuzz.
+# Configures and builds one flavour of the project: release (warnings are errors), core, asan or
+# fuzz.
 # Usage: tools/build.sh [flavour] [target ...]   (every target when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,11 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 case "$flavour" in
     release)
         options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLTAR_WERROR=ON) ;;
+    core)
+        # The core, the opponent, the engine and their tests with Qt made unfindable: proves that
+        # they need no Qt at all.
+        options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLTAR_WERROR=ON -DPELLTAR_QT=OFF
+            -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON) ;;
     asan)
         # -O1 keeps the sanitized suite quick; asserts stay on.
         options=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DPELLTAR_WERROR=ON
@@ -18,7 +24,7 @@ case "$flavour" in
         options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang
             -DCMAKE_CXX_COMPILER=clang++ -DPELLTAR_FUZZ=ON) ;;
     *)
-        echo "build.sh: unknown flavour $flavour (release, asan, fuzz)" >&2; exit 2 ;;
+        echo "build.sh: unknown flavour $flavour (release, core, asan, fuzz)" >&2; exit 2 ;;
 esac
 dir=build/$flavour
 # Ninja re-runs CMake by itself when a CMakeLists.txt changes, so a folder configured with these
