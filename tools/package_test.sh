@@ -38,6 +38,7 @@ grep -v "running with root privileges" "$out/lintian.txt" || true
 
 server=""
 game=""
+marker=""
 cleanup() {
     # runuser passes the signal on to the game it started.
     if [ -n "$game" ]; then
@@ -45,6 +46,7 @@ cleanup() {
         wait "$game" 2>/dev/null || true
     fi
     [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    [ -n "$marker" ] && rm -f "$marker"
     if id "$player" >/dev/null 2>&1; then
         userdel --force --remove "$player" 2>/dev/null || true
     fi
@@ -181,7 +183,6 @@ await_exit
 
 echo "== nothing written under /usr"
 written=$(find /usr -xdev \( -newer "$marker" -o -cnewer "$marker" \) -print)
-rm -f "$marker"
 [ -z "$written" ] || fail "written under /usr: $written"
 
 echo "== remove"
