@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 #include <algorithm>
 
 #include "res/picture_names.h"
