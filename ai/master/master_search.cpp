@@ -241,9 +241,9 @@ int CMasterSearch::RootSearch(int depth, int count, bool vary, int& equalCount) 
         if (i == 0) {
             score = -Pvs(depth - 1, -beta, -alpha, 1, true);
         } else {
-            // With variety wanted, a tie with the best shows as a fail-high of a window one
-            // below it.
-            const int floor = vary ? alpha - 1 : alpha;
+            // With variety wanted, a move within the margin of the best shows as a fail-high
+            // of a window that much below it.
+            const int floor = vary ? alpha - VarietyMargin - 1 : alpha;
             score = -Pvs(depth - 1, -floor - 1, -floor, 1, false);
             if (score > alpha) score = -Pvs(depth - 1, -beta, -alpha, 1, true);
         }
@@ -252,14 +252,22 @@ int CMasterSearch::RootSearch(int depth, int count, bool vary, int& equalCount) 
         if (score > best) {
             best = score;
             alpha = std::max(alpha, score);
-            equalCount = 0;
-            m_equal[equalCount++] = static_cast<std::int16_t>(cell);
             // The best so far leads: an unfinished iteration still leaves it in front.
             std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
-        } else if (vary && score == best) {
-            m_equal[equalCount++] = static_cast<std::int16_t>(cell);
+        }
+        if (vary && score >= best - VarietyMargin) {
+            m_equal[equalCount] = static_cast<std::int16_t>(cell);
+            m_equalScores[equalCount++] = score;
         }
     }
+    // Keep the moves that are still within the margin of the final best.
+    int kept = 0;
+    for (int i = 0; i < equalCount; ++i) {
+        if (m_equalScores[i] < best - VarietyMargin) continue;
+        m_equal[kept] = m_equal[i];
+        m_equalScores[kept++] = m_equalScores[i];
+    }
+    equalCount = kept;
     return best;
 }
 

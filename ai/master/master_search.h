@@ -37,6 +37,9 @@ class CMasterSearch {
   private:
     static constexpr int MaxPly = 64;
     static constexpr int MaxDepth = 40;
+    // Root moves rated within this much of the best count as equal when variety is wanted:
+    // the search's width cut breaks the board's symmetries by a few points.
+    static constexpr int VarietyMargin = 6;
 
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
     // Fills the ply's move list, best first, and returns how many there are.
@@ -59,5 +62,6 @@ class CMasterSearch {
     std::array<std::array<std::int32_t, CMasterBoard::CellCount>, 2> m_history{};
     // The root moves rated equal to the best, in the running and in the last whole iteration.
     std::array<std::int16_t, PointCount> m_equal{};
+    std::array<std::int32_t, PointCount> m_equalScores{};
     std::array<std::int16_t, PointCount> m_equalDone{};
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // pelltar_match: plays the master against level 1 and the greedy bot and prints the figures.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -49,14 +50,27 @@ struct GameResult {
     long nodes = 0;
     long depthSum = 0;
     int searched = 0;
+    // Every stone of the game, the opening's included, for showing a lost game.
+    std::array<BoardPoint, PointCount> record{};
+    int recorded = 0;
 };
+
+void PrintGame(const GameResult& r) {
+    std::string line = "  ";
+    for (int i = 0; i < r.recorded; ++i)
+        line += std::to_string(r.record[i].x) + "," + std::to_string(r.record[i].y) + " ";
+    std::printf("%s\n", line.c_str());
+}
 
 GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponent& master) {
     GameResult result;
     CMatchReferee referee;
     const Opening& opening = MatchOpenings()[task.opening];
     const int openingColours[3] = {ColourBlack, ColourWhite, ColourBlack};
-    for (int i = 0; i < 3; ++i) referee.Play(opening[i], openingColours[i]);
+    for (int i = 0; i < 3; ++i) {
+        referee.Play(opening[i], openingColours[i]);
+        result.record[result.recorded++] = opening[i];
+    }
     master.NewGame();
     master.SetSeed(static_cast<std::uint64_t>(task.opening) * 2 + task.masterColour);
     master.SetLimits({options.timeMs, options.nodes});
@@ -86,6 +100,7 @@ GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponen
         }
         const CMatchReferee::Verdict verdict = referee.Play(move, colour);
         ++result.moves;
+        if (verdict != CMatchReferee::Illegal) result.record[result.recorded++] = move;
         if (verdict == CMatchReferee::Illegal) {
             (masterMoves ? result.illegalMaster : result.illegalRival) = 1;
             result.outcome = masterMoves ? -1 : 1;
@@ -167,6 +182,7 @@ int main(int argc, char** argv) {
                         : r.outcome < 0 ? "LOST"
                                         : "draw",
                         r.moves, r.maxMs);
+            if (r.outcome <= 0) PrintGame(r);
             std::fflush(stdout);
         }
     };

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: MIT
+// The master opponent: line patterns, sure tactics, wins by fours, legality, seeds and stopping.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ai/master/master_opponent.h"
+#include "ai/master/master_patterns.h"
+#include "tests/ai/master/four_oracle.h"
+
+namespace {
+
+using Grid = std::array<std::uint8_t, PointCount>;
+
+// Stones given as "x,y x,y ...".
+void PutStones(Grid& grid, const char* points, std::uint8_t stone) {
+    const char* p = points;
+    while (*p) {
+        char* end = nullptr;
+        const long x = std::strtol(p, &end, 10);
+        const long y = std::strtol(end + 1, &end, 10);
+        grid[CellIndex(static_cast<int>(x), static_cast<int>(y))] = stone;
+        p = end;
+        while (*p == ' ') ++p;
+    }
+}
+
+Grid Position(const char* black, const char* white) {
+    Grid grid{};
+    PutStones(grid, black, StoneBlack);
+    PutStones(grid, white, StoneWhite);
+    return grid;
+}
+
+// A small table keeps the many opponents of these tests cheap to make.
+struct CSmallMaster : CMasterOpponent {
+    explicit CSmallMaster(std::int64_t nodes, std::uint64_t seed = 0) {
+        SetMemory(std::size_t{1} << 20);
+        SetLimits({0, nodes});
+        SetSeed(seed);
+    }
+};
+
+// The line through the centre as nine symbols, the centre '?': '.' empty, 'X' black (the side
+// rated), 'O' white, '#' off the board.
+std::uint16_t LineKey(const std::string& line) {
+    std::uint16_t key = 0;
+    int slot = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (i == 4) continue;
+        const int cell = line[i] == 'O' ? 1 : line[i] == 'X' ? 2 : line[i] == '#' ? 3 : 0;
+        key = static_cast<std::uint16_t>(key | cell << 2 * slot++);
+    }
+    return key;
+}
+
+TEST(MasterPatterns, LineShapesOfFreeStyle) {
+    const struct {
+        const char* line;
+        LinePattern expected;
+    } cases[] = {
+        {"..XX?XX..", LineFive},     {"XXXX?X...", LineFive},  // six in a row wins as well
+        {".XXX?....", LineFour},     {"X.XX?.X..", LineFour},  // two fives on one line
+        {"OXXX?....", LineDeadFour}, {"..XX?.X..", LineDeadFour},  {"..X.?X...", LineThree},
+        {"O.XX?....", LineThree},    {"##XX?....", LineDeadThree}, {"OX.X?.O..", LineDeadThree},
+        {"...X?....", LineTwo},      {"###X?....", LineDeadTwo},   {"OOOO?OOOO", LineNone},
+        {"O...?...O", LineNone},
+    };
+    const CMasterPatterns& patterns = CMasterPatterns::Get();
+    for (const auto& c : cases) {
+        EXPECT_EQ(patterns.Line(ColourBlack, LineKey(c.line)), c.expected) << c.line;
+        // The same line seen by white, with the stones swapped, has the same shape.
+        std::string swapped = c.line;
+        for (char& ch : swapped) ch = ch == 'X' ? 'O' : ch == 'O' ? 'X' : ch;
+        EXPECT_EQ(patterns.Line(ColourWhite, LineKey(swapped)), c.expected) << swapped;
+    }
+}
+
+TEST(MasterTactics, MakesOrStopsWhatCannotWait) {
+    const struct {
+        const char* what;
+        int colour;
+        const char* black;
+        const char* white;
+        std::vector<BoardPoint> allowed;
+    } cases[] = {
+        {"takes its own five before blocking one",
+         ColourBlack,
+         "3,3 4,3 5,3 6,3 9,9",
+         "2,3 3,8 4,8 5,8 6,8",
+         {{7, 3}}},
+        {"takes a five on a diagonal",
+         ColourWhite,
+         "1,1 1,2 1,3 2,2 9,1",
+         "5,5 6,6 7,7 8,8 4,10",
+         {{4, 4}, {9, 9}}},
+        {"blocks the other side's four",
+         ColourBlack,
+         "7,7 8,8 2,10",
+         "3,10 4,10 5,10 6,10",
+         {{7, 10}}},
+        {"blocks a four with a gap", ColourWhite, "5,5 6,5 8,5 9,5 12,12", "7,7 1,1", {{7, 5}}},
+        {"stops an open three before it opens to four",
+         ColourBlack,
+         "0,14",
+         "6,7 7,7 8,7 10,10",
+         {{5, 7}, {9, 7}, {4, 7}, {10, 7}}},
+        {"stops a broken three in its gap or at its ends",
+         ColourWhite,
+         "6,6 7,8 9,6 14,0",
+         "0,0 0,14",
+         {{5, 5}, {8, 7}, {10, 5}}},
+        {"opens its own three to four rather than defend",
+         ColourBlack,
+         "6,6 7,6 8,6",
+         "6,9 7,9 8,9 14,14",
+         {{5, 6}, {9, 6}}},
+    };
+    for (const auto& c : cases) {
+        CSmallMaster master(20000);
+        const BoardPoint move = master.ChooseMove(Position(c.black, c.white), c.colour);
+        bool ok = false;
+        for (const BoardPoint& p : c.allowed) ok = ok || p == move;
+        EXPECT_TRUE(ok) << c.what << ": played " << move.x << "," << move.y;
+    }
+}
+
+// Positions met in play where the side to move wins by fours alone, in the number of fours
+// given and not fewer (checked here by the plain reading).
+struct FourWin {
+    int colour;
+    const char* black;
+    const char* white;
+    int fours;
+};
+const FourWin FourWins[] = {
+#include "tests/ai/master/four_wins.inc"
+};
+
+TEST(MasterThreats, FindsEveryWinByFours) {
+    ASSERT_GE(std::size(FourWins), 12u);
+    for (const FourWin& w : FourWins) {
+        Grid grid = Position(w.black, w.white);
+        ASSERT_TRUE(OracleVcf(grid, w.colour, w.fours)) << w.black;
+        ASSERT_FALSE(OracleVcf(grid, w.colour, w.fours - 1)) << w.black;
+        CSmallMaster master(200000);
+        const BoardPoint move = master.ChooseMove(grid, w.colour);
+        EXPECT_TRUE(master.LastSearch().forcedWin) << w.black;
+        EXPECT_TRUE(OracleVcfStartsAt(grid, w.colour, move, w.fours + 2))
+            << w.black << ": played " << move.x << "," << move.y;
+    }
+}
+
+TEST(MasterLegality, PlaysOnlyEmptyPoints) {
+    std::mt19937 random(11);
+    CSmallMaster master(3000);
+    for (int game = 0; game < 12; ++game) {
+        Grid grid{};
+        master.NewGame();
+        const int stones = 1 + static_cast<int>(random() % 60);
+        for (int i = 0; i < stones; ++i)
+            grid[random() % PointCount] = static_cast<std::uint8_t>(1 + random() % 2);
+        for (int colour : {ColourWhite, ColourBlack}) {
+            const BoardPoint move = master.ChooseMove(grid, colour);
+            ASSERT_TRUE(OnBoard(move.x, move.y));
+            EXPECT_EQ(grid[CellIndex(move.x, move.y)], StoneEmpty) << "game " << game;
+        }
+    }
+}
+
+TEST(MasterLegality, FindsTheLastEmptyPointAndReportsAFullBoard) {
+    Grid grid{};
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y)
+            grid[CellIndex(x, y)] = (x + 2 * y) % 4 < 2 ? StoneBlack : StoneWhite;
+    grid[CellIndex(13, 4)] = StoneEmpty;
+    CSmallMaster master(3000);
+    EXPECT_EQ(master.ChooseMove(grid, ColourWhite), (BoardPoint{13, 4}));
+    grid[CellIndex(13, 4)] = StoneBlack;
+    EXPECT_EQ(master.ChooseMove(grid, ColourWhite), (BoardPoint{-1, -1}));
+}
+
+std::vector<BoardPoint> SelfPlay(std::uint64_t seed, int moves) {
+    CSmallMaster master(4000, seed);
+    Grid grid = Position("7,7 8,6", "8,7");
+    std::vector<BoardPoint> played;
+    int colour = ColourWhite;
+    for (int i = 0; i < moves; ++i) {
+        const BoardPoint p = master.ChooseMove(grid, colour);
+        if (p.x < 0) break;
+        played.push_back(p);
+        grid[CellIndex(p.x, p.y)] = StoneOf(colour);
+        colour = 1 - colour;
+    }
+    return played;
+}
+
+TEST(MasterSeed, SameSeedSameGame) {
+    const std::vector<BoardPoint> first = SelfPlay(5, 16);
+    EXPECT_EQ(first, SelfPlay(5, 16));
+    EXPECT_EQ(first.size(), 16u);
+}
+
+TEST(MasterSeed, SeedsVaryTheOpeningAmongEqualMoves) {
+    const Grid grid = Position("7,7", "");
+    std::set<int> moves;
+    for (std::uint64_t seed = 0; seed < 16; ++seed) {
+        CSmallMaster master(20000, seed);
+        const BoardPoint p = master.ChooseMove(grid, ColourWhite);
+        ASSERT_EQ(grid[CellIndex(p.x, p.y)], StoneEmpty);
+        moves.insert(CellIndex(p.x, p.y));
+    }
+    EXPECT_GE(moves.size(), 2u);
+}
+
+TEST(MasterLimits, KeepsToItsNodeBudget) {
+    const Grid grid = Position("7,7 8,6 6,8", "8,7 6,6");
+    for (std::int64_t nodes : {1000, 25000}) {
+        CSmallMaster master(nodes);
+        master.ChooseMove(grid, ColourWhite);
+        EXPECT_LE(master.LastSearch().nodes, nodes + 64);
+        EXPECT_GT(master.LastSearch().depth, 0);
+    }
+}
+
+TEST(MasterLimits, StopFromAnotherThreadEndsAnUnlimitedSearch) {
+    CSmallMaster master(0);
+    master.SetLimits({0, 0});
+    const Grid grid = Position("7,7 8,6 6,8 9,9", "8,7 6,6 5,5");
+    std::atomic<bool> done{false};
+    BoardPoint move{-1, -1};
+    std::thread search([&] {
+        move = master.ChooseMove(grid, ColourWhite);
+        done = true;
+    });
+    // The search clears the flag as it starts, so the request is repeated until it returns.
+    while (!done) {
+        master.RequestStop();
+        std::this_thread::yield();
+    }
+    search.join();
+    ASSERT_TRUE(OnBoard(move.x, move.y));
+    EXPECT_EQ(grid[CellIndex(move.x, move.y)], StoneEmpty);
+}
+
+}  // namespace
