@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Entry points: `make run` builds and starts the game, `make test` builds and runs every test.
-.PHONY: run test build bench clean
+.PHONY: run test build bench match clean
 
 run:
 	@tools/run.sh
@@ -13,6 +13,9 @@ build:
 
 bench:
 	@tools/build.sh release && build/release/bin/pelltar_bench
+
+match:
+	@tools/build.sh release && build/release/bin/pelltar_match
 
 clean:
 	rm -rf build

@@ -12,6 +12,7 @@ constexpr int RootFourDepth = 40;
 constexpr int ThreatFourDepth = 12;
 // Attacking moves (threes and fours) of the threat search before the first iteration.
 constexpr int RootThreatDepth = 8;
+constexpr int DefenceThreatDepth = 6;
 // Moves searched at an inner node that is not answering an open three, best first.
 constexpr int Width = 20;
 constexpr int TableMoveOrder = INT_MAX;
@@ -198,24 +199,27 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     return best;
 }
 
-int CMasterSearch::DefendAgainstFours(int count) {
+int CMasterSearch::DefendAgainstThreats(int count) {
     CMasterBoard& b = m_board;
     const int me = b.SideToMove();
     int threat = -1;
     b.PassTurn();
-    const bool threatened = m_threats.Vcf(RootFourDepth, threat);
+    const bool byFours = m_threats.Vcf(RootFourDepth, threat);
+    const bool byThrees = !byFours && m_threats.Vct(DefenceThreatDepth, ThreatFourDepth, threat);
     b.PassTurn();
-    if (!threatened) return count;
+    if (!byFours && !byThrees) return count;
     auto& moves = m_moves[0];
     auto& order = m_order[0];
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         const int cell = moves[i];
+        // A four of our own must be answered first; the main search judges what follows.
         bool keep = IsFour(b.Threat(me, cell));
         if (!keep) {
             b.Play(cell);
             int move = -1;
-            keep = !m_threats.Vcf(RootFourDepth, move);
+            keep = byFours ? !m_threats.Vcf(RootFourDepth, move)
+                           : !m_threats.Vct(DefenceThreatDepth, ThreatFourDepth, move);
             b.Undo();
         }
         if (keep) {
@@ -317,7 +321,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
 
     int count = Generate(0, -1);
     m_clock.SetCap(shareNodes, shareMs);
-    count = DefendAgainstFours(count);
+    count = DefendAgainstThreats(count);
     m_clock.ClearCap();
     report.cell = m_moves[0][0];
     if (count == 1) return report;
@@ -347,7 +351,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         report.depth = depth;
         if (score > WinThreshold || score < -WinThreshold) break;
         // Another iteration would take several times this one: do not start what cannot end.
-        if (m_clock.TimeLimit() > 0 && m_clock.ElapsedMs() * 5 > m_clock.TimeLimit() * 2) break;
+        if (m_clock.TimeLimit() > 0 && m_clock.ElapsedMs() * 2 > m_clock.TimeLimit()) break;
     }
     report.cell = m_moves[0][0];
     report.score = bestScore;

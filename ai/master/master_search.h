@@ -44,8 +44,9 @@ class CMasterSearch {
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
     // Fills the ply's move list, best first, and returns how many there are.
     int Generate(int ply, int ttMove);
-    // The moves that keep out of a chain of fours the other side threatens, or all.
-    int DefendAgainstFours(int count);
+    // The root moves that keep out of a forced win the other side threatens (by fours, or by
+    // fours and threes), or all of them when none does or none helps.
+    int DefendAgainstThreats(int count);
     int Evaluate() const;
     int OrderValue(int cell, int me) const;
     int RootSearch(int depth, int count, bool vary, int& equalCount);
