@@ -2,9 +2,11 @@
 // The sound cue that the board starts for every stone, reached through this interface.
 #pragma once
 
+#include "core/cue.h"
+
 class CCueService {
   public:
     virtual ~CCueService() = default;
-    // Starts the cue named relative to the program's folder ("dat\downzi.wav") and returns at once.
-    virtual void PlayCue(const char* relativePath) = 0;
+    // Starts the cue and returns at once.
+    virtual void PlayCue(ECue cue) = 0;
 };

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The sound cues as the windows see them: named relative to the program's folder, "dat\\set.wav".
+// The sound cues as the windows see them.
 #pragma once
 
-#include <QString>
+#include "core/cue.h"
 
 class CCuePlayer {
   public:
     virtual ~CCuePlayer() = default;
     // Starts the cue and returns at once; a new cue stops the one playing. Missing files, folders
     // or sound devices give silence and false, never a wait.
-    virtual bool PlayCue(const QString& relativePath) = 0;
+    virtual bool PlayCue(ECue cue) = 0;
     // Plays the cue to its end, holding the caller at most the cue's length and a short margin;
     // returns at once when nothing can be heard.
-    virtual void PlayCueToEnd(const QString& relativePath) = 0;
+    virtual void PlayCueToEnd(ECue cue) = 0;
 };

@@ -30,9 +30,9 @@ CSoundCuePlayer* Player() {
 
 bool PlayCue(const QString& relativePath) {
     CSoundCuePlayer* player = Player();
-    return player != nullptr && player->PlayCue(relativePath);
+    return player != nullptr && player->PlayFile(relativePath);
 }
 
 void PlayCueToEnd(const QString& relativePath) {
-    if (CSoundCuePlayer* player = Player()) player->PlayCueToEnd(relativePath);
+    if (CSoundCuePlayer* player = Player()) player->PlayFileToEnd(relativePath);
 }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "store/cue_file.h"
 #include "store/qt_sound_output.h"
 #include "store/wav_length.h"
 
@@ -23,7 +24,15 @@ QString CSoundCuePlayer::CuePath(const QString& relativePath) const {
     return m_directory + path;
 }
 
-bool CSoundCuePlayer::PlayCue(const QString& relativePath) {
+bool CSoundCuePlayer::PlayCue(ECue cue) {
+    return PlayFile(CueFile(cue));
+}
+
+void CSoundCuePlayer::PlayCueToEnd(ECue cue) {
+    PlayFileToEnd(CueFile(cue));
+}
+
+bool CSoundCuePlayer::PlayFile(const QString& relativePath) {
     const QString path = CuePath(relativePath);
     // The newest cue wins even when it cannot be heard: the one before stops.
     if (!QFileInfo(path).isFile() || !m_output.HasDevice()) {
@@ -33,7 +42,7 @@ bool CSoundCuePlayer::PlayCue(const QString& relativePath) {
     return m_output.Start(path);
 }
 
-void CSoundCuePlayer::PlayCueToEnd(const QString& relativePath) {
+void CSoundCuePlayer::PlayFileToEnd(const QString& relativePath) {
     const QString path = CuePath(relativePath);
     const int length = QFileInfo(path).isFile() ? WavDurationMs(path) : -1;
     if (length < 0 || !m_output.HasDevice()) {

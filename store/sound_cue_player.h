@@ -16,8 +16,11 @@ class CSoundCuePlayer : public CCuePlayer {
     CSoundCuePlayer(QString directory, CSoundOutput& output);
     ~CSoundCuePlayer() override;
 
-    bool PlayCue(const QString& relativePath) override;
-    void PlayCueToEnd(const QString& relativePath) override;
+    bool PlayCue(ECue cue) override;
+    void PlayCueToEnd(ECue cue) override;
+    // The same for a file named relative to the folder ("dat\\set.wav").
+    bool PlayFile(const QString& relativePath);
+    void PlayFileToEnd(const QString& relativePath);
 
     // The full path of a cue: the folder, then the relative path with '\\' turned into '/'.
     QString CuePath(const QString& relativePath) const;

@@ -87,6 +87,6 @@ QString CAboutDlg::ContactMail() {
 }
 
 void CAboutDlg::OnOK() {
-    m_cue.PlayCue(QStringLiteral("dat\\set.wav"));
+    m_cue.PlayCue(ECue::Set);
     accept();
 }

@@ -8,9 +8,7 @@
 class CCueAdapter : public CCueService {
   public:
     explicit CCueAdapter(CCuePlayer& player) : m_player(player) {}
-    void PlayCue(const char* relativePath) override {
-        m_player.PlayCue(QString::fromUtf8(relativePath));
-    }
+    void PlayCue(ECue cue) override { m_player.PlayCue(cue); }
 
   private:
     CCuePlayer& m_player;

@@ -20,7 +20,6 @@
 namespace {
 
 const QString kSection = QStringLiteral("PLT");
-const QString kSetCue = QStringLiteral("dat\\set.wav");
 
 // At most maxBytes of UTF-8, never ending inside a character.
 QString CutToBytes(const QString& text, int maxBytes) {
@@ -191,7 +190,7 @@ void CSettingsDlg::OnDefaults() {
     m_mode = 0;
     m_playerName = QStringLiteral("player");
     DoDataExchange(false);
-    m_cue.PlayCue(kSetCue);
+    m_cue.PlayCue(ECue::Set);
 }
 
 void CSettingsDlg::OnConfirm() {
@@ -200,7 +199,7 @@ void CSettingsDlg::OnConfirm() {
     m_store.WriteInfoValue(kSection, QStringLiteral("esc"), QString::number(m_bossKey));
     m_playerName = CutToBytes(m_nameEdit->text(), kNameMaxBytes);
     m_store.WriteInfoValue(kSection, QStringLiteral("user"), m_playerName);
-    m_cue.PlayCue(kSetCue);
+    m_cue.PlayCue(ECue::Set);
     DoDataExchange(true);
     accept();
 }

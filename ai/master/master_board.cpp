@@ -49,12 +49,12 @@ const std::array<std::int16_t, PointCount>& CMasterBoard::Points() {
 }
 
 CMasterBoard::CMasterBoard() {
-    Load({}, ColourBlack);
+    Load({}, BlackSide);
 }
 
-void CMasterBoard::Load(const std::array<std::uint8_t, PointCount>& grid, int sideToMove) {
+void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
     m_cells.fill(OffBoard);
-    for (int cell : Points()) m_cells[cell] = StoneEmpty;
+    for (int cell : Points()) m_cells[cell] = EmptyCell;
     for (int cell = 0; cell < CellCount; ++cell) {
         for (int d = 0; d < DirectionCount; ++d) {
             std::uint16_t key = 0;
@@ -76,25 +76,25 @@ void CMasterBoard::Load(const std::array<std::uint8_t, PointCount>& grid, int si
     for (int cell : Points()) Refresh(cell);
     m_moveCount = 0;
     m_stoneCount = 0;
-    m_side = ColourBlack;
+    m_side = BlackSide;
     m_hash = Zobrist().blackToMove;
     for (int i = 0; i < PointCount; ++i) {
-        const std::uint8_t stone = grid[i];
-        if (stone != StoneWhite && stone != StoneBlack) continue;
+        const auto stone = static_cast<std::uint8_t>(grid[i]);
+        if (stone != WhiteCell && stone != BlackCell) continue;
         m_side = stone - 1;
         Play(Points()[i]);
         --m_moveCount;
     }
     m_side = sideToMove;
-    m_hash = sideToMove == ColourBlack ? Zobrist().blackToMove : 0;
+    m_hash = sideToMove == BlackSide ? Zobrist().blackToMove : 0;
     for (int cell : Points())
-        if (m_cells[cell] != StoneEmpty) m_hash ^= Zobrist().stones[cell][m_cells[cell] - 1];
+        if (m_cells[cell] != EmptyCell) m_hash ^= Zobrist().stones[cell][m_cells[cell] - 1];
 }
 
 void CMasterBoard::Play(int cell) {
-    assert(m_cells[cell] == StoneEmpty);
+    assert(m_cells[cell] == EmptyCell);
     const int colour = m_side;
-    const auto stone = StoneOf(colour);
+    const auto stone = CellOf(colour);
     Count(cell, -1);
     m_cells[cell] = stone;
     m_threat[cell] = {};
@@ -106,7 +106,7 @@ void CMasterBoard::Play(int cell) {
             if (k == 0) continue;
             const int q = cell + k * step;
             m_keys[q][d] |= static_cast<std::uint16_t>(stone << 2 * Slot(-k));
-            if (m_cells[q] == StoneEmpty) Refresh(q);
+            if (m_cells[q] == EmptyCell) Refresh(q);
         }
     }
     for (int dx = -2; dx <= 2; ++dx)
@@ -121,14 +121,14 @@ void CMasterBoard::Undo() {
     assert(m_moveCount > 0);
     const int cell = m_moves[--m_moveCount];
     const int colour = m_cells[cell] - 1;
-    m_cells[cell] = StoneEmpty;
+    m_cells[cell] = EmptyCell;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = Steps[d];
         for (int k = -4; k <= 4; ++k) {
             if (k == 0) continue;
             const int q = cell + k * step;
             m_keys[q][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
-            if (m_cells[q] == StoneEmpty) Refresh(q);
+            if (m_cells[q] == EmptyCell) Refresh(q);
         }
     }
     for (int dx = -2; dx <= 2; ++dx)
@@ -167,7 +167,7 @@ void CMasterBoard::Count(int cell, int sign) {
 int CMasterBoard::FindFive(int colour) const {
     if (m_threatCount[colour][ThreatFive] == 0) return -1;
     for (int cell : Points())
-        if (m_cells[cell] == StoneEmpty && m_threat[cell][colour] == ThreatFive) return cell;
+        if (m_cells[cell] == EmptyCell && m_threat[cell][colour] == ThreatFive) return cell;
     return -1;
 }
 
@@ -175,7 +175,7 @@ int CMasterBoard::FiveNear(int colour, int near) const {
     for (int d = 0; d < DirectionCount; ++d) {
         for (int k = -4; k <= 4; ++k) {
             const int q = near + k * Steps[d];
-            if (k != 0 && m_cells[q] == StoneEmpty && Line(colour, q, d) == LineFive) return q;
+            if (k != 0 && m_cells[q] == EmptyCell && Line(colour, q, d) == LineFive) return q;
         }
     }
     return -1;

@@ -6,7 +6,19 @@
 #include <cstdint>
 
 #include "ai/master/master_patterns.h"
+#include "core/position.h"
 #include "core/types.h"
+
+// The master counts sides as numbers, white 0 and black 1, and a side's stone on a cell is its
+// number plus one, as the game's colours and stones are.
+constexpr int WhiteSide = 0;
+constexpr int BlackSide = 1;
+constexpr std::uint8_t EmptyCell = 0;
+constexpr std::uint8_t WhiteCell = 1;
+constexpr std::uint8_t BlackCell = 2;
+constexpr std::uint8_t CellOf(int side) {
+    return static_cast<std::uint8_t>(side + 1);
+}
 
 class CMasterBoard {
   public:
@@ -26,8 +38,8 @@ class CMasterBoard {
 
     CMasterBoard();
 
-    // Sets up the grid (stone values by colour index plus one) with the given side to move.
-    void Load(const std::array<std::uint8_t, PointCount>& grid, int sideToMove);
+    // Sets up the grid with the given side to move.
+    void Load(const StoneGrid& grid, int sideToMove);
 
     // Puts a stone of the side to move on an empty cell and passes the move.
     void Play(int cell);
@@ -39,7 +51,7 @@ class CMasterBoard {
     int SideToMove() const { return m_side; }
     int StoneCount() const { return m_stoneCount; }
     std::uint64_t Hash() const { return m_hash; }
-    bool IsEmpty(int cell) const { return m_cells[cell] == StoneEmpty; }
+    bool IsEmpty(int cell) const { return m_cells[cell] == EmptyCell; }
     std::uint8_t At(int cell) const { return m_cells[cell]; }
     // Whether a stone stands within two cells of an empty cell, in any direction.
     bool IsNear(int cell) const { return m_near[cell] != 0; }
@@ -81,6 +93,6 @@ class CMasterBoard {
     std::array<std::int16_t, PointCount> m_moves{};
     int m_moveCount = 0;
     int m_stoneCount = 0;
-    int m_side = ColourBlack;
+    int m_side = BlackSide;
     std::uint64_t m_hash = 0;
 };

@@ -17,10 +17,13 @@ void CMasterOpponent::NewGame() {
     m_search.Clear();
 }
 
-BoardPoint CMasterOpponent::ChooseMove(const std::array<std::uint8_t, PointCount>& grid,
-                                       int colour) {
+BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour, AiLevel) {
+    return ChooseMove(position.Grid(), colour);
+}
+
+BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
     m_stop.store(false, std::memory_order_relaxed);
-    m_board.Load(grid, colour);
+    m_board.Load(grid, static_cast<int>(colour));
     m_clock.Start(m_limits.timeMs, m_limits.nodes, &m_stop);
     const CMasterReport report = m_search.Run(m_seed, m_board.StoneCount() <= VarietyStones);
     int cell = report.cell;

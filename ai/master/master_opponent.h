@@ -12,6 +12,8 @@
 #include "ai/master/master_search.h"
 #include "ai/master/master_table.h"
 #include "ai/master/master_threats.h"
+#include "core/opponent.h"
+#include "core/position.h"
 #include "core/types.h"
 
 // How much one move may cost; 0 means no limit of that kind. A node limit makes the choice
@@ -32,7 +34,7 @@ struct CMasterStats {
     bool forced = false;     // the move was the only sensible one: a five, a block, one defence
 };
 
-class CMasterOpponent {
+class CMasterOpponent : public COpponent {
   public:
     static constexpr std::int64_t DefaultTimeMs = 1000;
     static constexpr std::size_t DefaultMemory = std::size_t{32} << 20;
@@ -52,9 +54,10 @@ class CMasterOpponent {
     // Forgets everything learnt in earlier searches.
     void NewGame();
 
-    // The point to play for the colour index on the grid (stone values by colour index plus
-    // one): always an empty point, or (-1, -1) when none is left. Leaves the grid alone.
-    BoardPoint ChooseMove(const std::array<std::uint8_t, PointCount>& grid, int colour);
+    // The point for the colour to play on the grid: always an empty point, or (-1, -1) when
+    // none is left. The master has one strength; its budget comes from SetLimits, not the level.
+    BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level) override;
+    BoardPoint ChooseMove(const StoneGrid& grid, Colour colour);
     // Safe from any thread: the search running now returns its best move within milliseconds.
     void RequestStop() { m_stop.store(true, std::memory_order_relaxed); }
     const CMasterStats& LastSearch() const { return m_stats; }

@@ -79,7 +79,7 @@ struct CPlayerFixture {
 TEST(CuePlayer, BackslashPathBecomesAFileInTheFolder) {
     CPlayerFixture f;
     EXPECT_EQ(f.player.CuePath("dat\\set.wav"), f.folder.Path() + "dat/set.wav");
-    EXPECT_TRUE(f.player.PlayCue("dat\\set.wav"));
+    EXPECT_TRUE(f.player.PlayFile("dat\\set.wav"));
     EXPECT_EQ(f.output.trace, (Trace{"start " + f.Full("dat/set.wav")}));
 }
 
@@ -97,17 +97,17 @@ TEST(CuePlayer, CueThatCannotBeHeardStopsTheOneBeforeAndNeverWaits) {
     for (const auto& c : cases) {
         CPlayerFixture f;
         f.output.device = c.device;
-        f.player.PlayCue("dat\\set.wav");
+        f.player.PlayFile("dat\\set.wav");
         f.output.trace.clear();
-        EXPECT_FALSE(f.player.PlayCue(c.cue)) << c.name;
-        f.player.PlayCueToEnd(c.cue);
+        EXPECT_FALSE(f.player.PlayFile(c.cue)) << c.name;
+        f.player.PlayFileToEnd(c.cue);
         EXPECT_EQ(f.output.trace, (Trace{"stop", "stop"})) << c.name;
     }
 }
 
 TEST(CuePlayer, PlayToEndWaitsForTheCuesLengthAndTheMarginOnly) {
     CPlayerFixture f;
-    f.player.PlayCueToEnd("dat\\set.wav");
+    f.player.PlayFileToEnd("dat\\set.wav");
     EXPECT_EQ(f.output.trace,
               (Trace{"start " + f.Full("dat/set.wav"),
                      "wait " + std::to_string(200 + CSoundCuePlayer::EndMarginMs)}));
@@ -116,12 +116,12 @@ TEST(CuePlayer, PlayToEndWaitsForTheCuesLengthAndTheMarginOnly) {
 TEST(CuePlayer, PlayToEndDoesNotWaitOnWhatDoesNotStart) {
     CPlayerFixture f;
     f.folder.Put("dat/text.wav", "not a wave file at all");
-    f.player.PlayCueToEnd("dat\\text.wav");
+    f.player.PlayFileToEnd("dat\\text.wav");
     EXPECT_EQ(f.output.trace, (Trace{"stop"}));
 
     f.output.trace.clear();
     f.output.startWorks = false;
-    f.player.PlayCueToEnd("dat\\set.wav");
+    f.player.PlayFileToEnd("dat\\set.wav");
     EXPECT_EQ(f.output.trace, (Trace{"start " + f.Full("dat/set.wav")}));
 }
 

@@ -32,8 +32,8 @@ class CMemoryStore : public CInfoStore {
 
 class CSilentCuePlayer : public CCuePlayer {
   public:
-    bool PlayCue(const QString&) override { return true; }
-    void PlayCueToEnd(const QString&) override {}
+    bool PlayCue(ECue) override { return true; }
+    void PlayCueToEnd(ECue) override {}
 };
 
 }  // namespace

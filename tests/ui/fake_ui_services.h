@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/cue_file.h"
 #include "store/cue_player.h"
 #include "store/info_store.h"
 #include "ui/link_opener.h"
@@ -35,13 +36,11 @@ class CFakeInfoStore : public CInfoStore {
 
 class CFakeCuePlayer : public CCuePlayer {
   public:
-    bool PlayCue(const QString& relativePath) override {
-        m_trace << QStringLiteral("cue ") + relativePath;
+    bool PlayCue(ECue cue) override {
+        m_trace << QStringLiteral("cue ") + CueFile(cue);
         return true;
     }
-    void PlayCueToEnd(const QString& relativePath) override {
-        m_trace << QStringLiteral("cue to end ") + relativePath;
-    }
+    void PlayCueToEnd(ECue cue) override { m_trace << QStringLiteral("cue to end ") + CueFile(cue); }
 
     QStringList m_trace;
 };

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "core/wait_service.h"
+#include "store/cue_file.h"
 #include "store/cue_player.h"
 #include "store/info_store.h"
 #include "ui/dialog_runner.h"
@@ -58,11 +59,11 @@ class CFakeInfo : public CInfoStore {
 class CFakeCues : public CCuePlayer {
   public:
     explicit CFakeCues(CWindowTrace& trace) : m_trace(trace) {}
-    bool PlayCue(const QString& path) override {
-        m_trace.Add("cue " + path);
+    bool PlayCue(ECue cue) override {
+        m_trace.Add("cue " + CueFile(cue));
         return true;
     }
-    void PlayCueToEnd(const QString& path) override { m_trace.Add("cue to end " + path); }
+    void PlayCueToEnd(ECue cue) override { m_trace.Add("cue to end " + CueFile(cue)); }
 
   private:
     CWindowTrace& m_trace;

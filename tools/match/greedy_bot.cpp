@@ -13,7 +13,7 @@ long RunWorth(int length, int open, bool own) {
     return open;
 }
 
-long PointWorth(const MatchGrid& grid, int x, int y, int colour, bool own) {
+long PointWorth(const MatchGrid& grid, int x, int y, Colour colour, bool own) {
     constexpr int dx[DirectionCount] = {1, 0, 1, 1};
     constexpr int dy[DirectionCount] = {0, 1, 1, -1};
     long worth = 0;
@@ -26,7 +26,7 @@ long PointWorth(const MatchGrid& grid, int x, int y, int colour, bool own) {
                 cx += sign * dx[d];
                 cy += sign * dy[d];
             }
-            open += OnBoard(cx, cy) && grid[CellIndex(cx, cy)] == StoneEmpty;
+            open += OnBoard(cx, cy) && grid[CellIndex(cx, cy)] == Stone::Empty;
         }
         worth += RunWorth(length, open, own);
     }
@@ -36,20 +36,20 @@ long PointWorth(const MatchGrid& grid, int x, int y, int colour, bool own) {
 bool NearStone(const MatchGrid& grid, int x, int y) {
     for (int cx = x - 2; cx <= x + 2; ++cx)
         for (int cy = y - 2; cy <= y + 2; ++cy)
-            if (OnBoard(cx, cy) && grid[CellIndex(cx, cy)] != StoneEmpty) return true;
+            if (OnBoard(cx, cy) && grid[CellIndex(cx, cy)] != Stone::Empty) return true;
     return false;
 }
 
 }  // namespace
 
-BoardPoint GreedyMove(const MatchGrid& grid, int colour) {
+BoardPoint GreedyMove(const MatchGrid& grid, Colour colour) {
     BoardPoint best{BoardSize / 2, BoardSize / 2};
     long bestWorth = -1;
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
-            if (grid[CellIndex(x, y)] != StoneEmpty || !NearStone(grid, x, y)) continue;
+            if (grid[CellIndex(x, y)] != Stone::Empty || !NearStone(grid, x, y)) continue;
             const long worth =
-                PointWorth(grid, x, y, colour, true) + PointWorth(grid, x, y, 1 - colour, false);
+                PointWorth(grid, x, y, colour, true) + PointWorth(grid, x, y, Other(colour), false);
             if (worth > bestWorth) {
                 bestWorth = worth;
                 best = {x, y};

@@ -6,4 +6,4 @@
 
 // The point with the best count of unbroken runs it makes for the colour and blocks for the other
 // side; the first in scan order among equals.
-BoardPoint GreedyMove(const MatchGrid& grid, int colour);
+BoardPoint GreedyMove(const MatchGrid& grid, Colour colour);

@@ -1,25 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "tools/match/level_one.h"
 
-#include "core/board.h"
+#include "ai/shape_opponent.h"
 
-namespace {
-
-struct CQuietCue : CCueService {
-    void PlayCue(const char*) override {}
-};
-struct CQuietWait : CWaitService {
-    void Wait(int) override {}
-};
-
-}  // namespace
-
-// The one place that knows how the existing opponent is called.
-BoardPoint LevelOneMove(const MatchGrid& grid, int colour) {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
-    board.m_grid = grid;
-    board.m_level = LevelNormal;
-    return board.ChooseMove(colour);
+// The one place that knows how the game's own opponent is called.
+BoardPoint LevelOneMove(const MatchGrid& grid, Colour colour) {
+    CShapeOpponent opponent;
+    CPosition position;
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y) position.Put(x, y, grid[CellIndex(x, y)]);
+    return opponent.ChooseMove(position, colour, AiLevel::Normal);
 }

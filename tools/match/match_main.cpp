@@ -34,7 +34,7 @@ struct Options {
 
 struct GameTask {
     int opening;
-    int masterColour;
+    Colour masterColour;
     Rival rival;
 };
 
@@ -66,15 +66,16 @@ GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponen
     GameResult result;
     CMatchReferee referee;
     const Opening& opening = MatchOpenings()[task.opening];
-    const int openingColours[3] = {ColourBlack, ColourWhite, ColourBlack};
+    const Colour openingColours[3] = {Colour::Black, Colour::White, Colour::Black};
     for (int i = 0; i < 3; ++i) {
         referee.Play(opening[i], openingColours[i]);
         result.record[result.recorded++] = opening[i];
     }
     master.NewGame();
-    master.SetSeed(static_cast<std::uint64_t>(task.opening) * 2 + task.masterColour);
+    master.SetSeed(static_cast<std::uint64_t>(task.opening) * 2 +
+                   static_cast<std::uint64_t>(task.masterColour));
     master.SetLimits({options.timeMs, options.nodes});
-    int colour = ColourWhite;
+    Colour colour = Colour::White;
     for (;;) {
         BoardPoint move;
         const bool masterMoves = colour == task.masterColour;
@@ -111,7 +112,7 @@ GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponen
             return result;
         }
         if (verdict == CMatchReferee::BoardFull) return result;
-        colour = 1 - colour;
+        colour = Other(colour);
     }
 }
 
@@ -158,12 +159,13 @@ int main(int argc, char** argv) {
     for (Rival rival : {RivalLevelOne, RivalBot}) {
         if (!options.rivals[rival]) continue;
         for (int o = 0; o < openingCount; ++o)
-            for (int colour : {ColourBlack, ColourWhite}) tasks.push_back({o, colour, rival});
+            for (Colour colour : {Colour::Black, Colour::White})
+                tasks.push_back({o, colour, rival});
     }
     std::printf("master: %ld ms, %ld nodes a move (0: no limit); %d openings, both colours\n",
                 options.timeMs, options.nodes, openingCount);
     // The existing opponent builds its tables on first use: once, before the threads start.
-    LevelOneMove(MatchGrid{}, ColourBlack);
+    LevelOneMove(MatchGrid{}, Colour::Black);
 
     std::vector<GameResult> results(tasks.size());
     std::atomic<std::size_t> next{0};
@@ -177,7 +179,7 @@ int main(int argc, char** argv) {
             const GameResult& r = results[i];
             std::printf("%-10s opening %2d master %s: %s in %3d moves, max %.0f ms\n",
                         RivalNames[tasks[i].rival], tasks[i].opening,
-                        tasks[i].masterColour == ColourBlack ? "black" : "white",
+                        tasks[i].masterColour == Colour::Black ? "black" : "white",
                         r.outcome > 0   ? "won "
                         : r.outcome < 0 ? "LOST"
                                         : "draw",

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tools/match/match_referee.h"
 
-CMatchReferee::Verdict CMatchReferee::Play(BoardPoint point, int colour) {
-    if (!OnBoard(point.x, point.y) || m_grid[CellIndex(point.x, point.y)] != StoneEmpty)
+CMatchReferee::Verdict CMatchReferee::Play(BoardPoint point, Colour colour) {
+    if (!OnBoard(point.x, point.y) || m_grid[CellIndex(point.x, point.y)] != Stone::Empty)
         return Illegal;
     m_grid[CellIndex(point.x, point.y)] = StoneOf(colour);
     ++m_moves;
@@ -10,7 +10,7 @@ CMatchReferee::Verdict CMatchReferee::Play(BoardPoint point, int colour) {
     return m_moves == PointCount ? BoardFull : Playing;
 }
 
-bool CMatchReferee::FiveThrough(int x, int y, int colour) const {
+bool CMatchReferee::FiveThrough(int x, int y, Colour colour) const {
     constexpr int dx[DirectionCount] = {1, 0, 1, 1};
     constexpr int dy[DirectionCount] = {0, 1, 1, -1};
     for (int d = 0; d < DirectionCount; ++d) {

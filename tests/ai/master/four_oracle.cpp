@@ -3,11 +3,12 @@
 
 namespace {
 
-int FivePoints(const OracleGrid& grid, int colour, BoardPoint* first) {
+int FivePoints(const OracleGrid& grid, Colour colour, BoardPoint* first) {
     int count = 0;
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
-            if (grid[CellIndex(x, y)] != StoneEmpty || !OracleFiveAt(grid, x, y, colour)) continue;
+            if (grid[CellIndex(x, y)] != Stone::Empty || !OracleFiveAt(grid, x, y, colour))
+                continue;
             if (count++ == 0 && first) *first = {x, y};
         }
     }
@@ -16,7 +17,7 @@ int FivePoints(const OracleGrid& grid, int colour, BoardPoint* first) {
 
 }  // namespace
 
-bool OracleFiveAt(const OracleGrid& grid, int x, int y, int colour) {
+bool OracleFiveAt(const OracleGrid& grid, int x, int y, Colour colour) {
     constexpr int dx[DirectionCount] = {1, 0, 1, 1};
     constexpr int dy[DirectionCount] = {0, 1, 1, -1};
     for (int d = 0; d < DirectionCount; ++d) {
@@ -34,27 +35,27 @@ bool OracleFiveAt(const OracleGrid& grid, int x, int y, int colour) {
     return false;
 }
 
-bool OracleVcfStartsAt(OracleGrid& grid, int colour, BoardPoint move, int depth) {
-    std::uint8_t& cell = grid[CellIndex(move.x, move.y)];
-    if (cell != StoneEmpty) return false;
+bool OracleVcfStartsAt(OracleGrid& grid, Colour colour, BoardPoint move, int depth) {
+    Stone& cell = grid[CellIndex(move.x, move.y)];
+    if (cell != Stone::Empty) return false;
     if (OracleFiveAt(grid, move.x, move.y, colour)) return true;
     BoardPoint theirs{};
-    const int theirFives = FivePoints(grid, 1 - colour, &theirs);
+    const int theirFives = FivePoints(grid, Other(colour), &theirs);
     if (theirFives > 1 || (theirFives == 1 && !(theirs == move))) return false;
     cell = StoneOf(colour);
     BoardPoint block{};
     const int fives = FivePoints(grid, colour, &block);
     bool win = fives >= 2;
     if (fives == 1) {
-        grid[CellIndex(block.x, block.y)] = StoneOf(1 - colour);
+        grid[CellIndex(block.x, block.y)] = StoneOf(Other(colour));
         win = OracleVcf(grid, colour, depth - 1);
-        grid[CellIndex(block.x, block.y)] = StoneEmpty;
+        grid[CellIndex(block.x, block.y)] = Stone::Empty;
     }
-    cell = StoneEmpty;
+    cell = Stone::Empty;
     return win;
 }
 
-bool OracleVcf(OracleGrid& grid, int colour, int depth) {
+bool OracleVcf(OracleGrid& grid, Colour colour, int depth) {
     if (FivePoints(grid, colour, nullptr)) return true;
     if (depth <= 0) return false;
     for (int x = 0; x < BoardSize; ++x)

@@ -34,9 +34,9 @@ TEST(MasterAllocation, WholeGamesAllocateNothing) {
     for (int game = 0; game < 2; ++game) {
         master->NewGame();
         master->SetSeed(static_cast<std::uint64_t>(game));
-        std::array<std::uint8_t, PointCount> grid{};
+        StoneGrid grid{};
         for (int i = 0; i < 40; ++i) {
-            const int colour = i % 2 == 0 ? ColourBlack : ColourWhite;
+            const Colour colour = i % 2 == 0 ? Colour::Black : Colour::White;
             const BoardPoint p = master->ChooseMove(grid, colour);
             if (p.x < 0) break;
             grid[CellIndex(p.x, p.y)] = StoneOf(colour);

@@ -10,16 +10,17 @@
 #include <thread>
 #include <vector>
 
+#include "ai/master/master_board.h"
 #include "ai/master/master_opponent.h"
 #include "ai/master/master_patterns.h"
 #include "tests/ai/master/four_oracle.h"
 
 namespace {
 
-using Grid = std::array<std::uint8_t, PointCount>;
+using Grid = StoneGrid;
 
 // Stones given as "x,y x,y ...".
-void PutStones(Grid& grid, const char* points, std::uint8_t stone) {
+void PutStones(Grid& grid, const char* points, Stone stone) {
     const char* p = points;
     while (*p) {
         char* end = nullptr;
@@ -33,8 +34,8 @@ void PutStones(Grid& grid, const char* points, std::uint8_t stone) {
 
 Grid Position(const char* black, const char* white) {
     Grid grid{};
-    PutStones(grid, black, StoneBlack);
-    PutStones(grid, white, StoneWhite);
+    PutStones(grid, black, Stone::Black);
+    PutStones(grid, white, Stone::White);
     return grid;
 }
 
@@ -74,47 +75,50 @@ TEST(MasterPatterns, LineShapesOfFreeStyle) {
     };
     const CMasterPatterns& patterns = CMasterPatterns::Get();
     for (const auto& c : cases) {
-        EXPECT_EQ(patterns.Line(ColourBlack, LineKey(c.line)), c.expected) << c.line;
+        EXPECT_EQ(patterns.Line(BlackSide, LineKey(c.line)), c.expected) << c.line;
         // The same line seen by white, with the stones swapped, has the same shape.
         std::string swapped = c.line;
         for (char& ch : swapped) ch = ch == 'X' ? 'O' : ch == 'O' ? 'X' : ch;
-        EXPECT_EQ(patterns.Line(ColourWhite, LineKey(swapped)), c.expected) << swapped;
+        EXPECT_EQ(patterns.Line(WhiteSide, LineKey(swapped)), c.expected) << swapped;
     }
 }
 
 TEST(MasterTactics, MakesOrStopsWhatCannotWait) {
     const struct {
         const char* what;
-        int colour;
+        Colour colour;
         const char* black;
         const char* white;
         std::vector<BoardPoint> allowed;
     } cases[] = {
         {"takes its own five before blocking one",
-         ColourBlack,
+         Colour::Black,
          "3,3 4,3 5,3 6,3 9,9",
          "2,3 3,8 4,8 5,8 6,8",
          {{7, 3}}},
         {"takes a five on a diagonal",
-         ColourWhite,
+         Colour::White,
          "1,1 1,2 1,3 2,2 9,1",
          "5,5 6,6 7,7 8,8 4,10",
          {{4, 4}, {9, 9}}},
         {"blocks the other side's four",
-         ColourBlack,
+         Colour::Black,
          "7,7 8,8 2,10",
          "3,10 4,10 5,10 6,10",
          {{7, 10}}},
-        {"blocks a four with a gap", ColourWhite, "5,5 6,5 8,5 9,5 12,12", "7,7 1,1", {{7, 5}}},
+        {"blocks a four with a gap", Colour::White, "5,5 6,5 8,5 9,5 12,12", "7,7 1,1", {{7, 5}}},
         {"stops an open three before it opens to four",
-         ColourBlack,
+         Colour::Black,
          "0,14",
          "6,7 7,7 8,7 10,10",
          {{5, 7}, {9, 7}, {4, 7}, {10, 7}}},
-        {"stops a broken three in its gap or at its ends", ColourWhite, "5,4 7,4 8,4 14,0",
-         "0,0 0,14", {{6, 4}, {4, 4}, {9, 4}}},
+        {"stops a broken three in its gap or at its ends",
+         Colour::White,
+         "5,4 7,4 8,4 14,0",
+         "0,0 0,14",
+         {{6, 4}, {4, 4}, {9, 4}}},
         {"opens its own three to four rather than defend",
-         ColourBlack,
+         Colour::Black,
          "6,6 7,6 8,6",
          "6,9 7,9 8,9 14,14",
          {{5, 6}, {9, 6}}},
@@ -131,7 +135,7 @@ TEST(MasterTactics, MakesOrStopsWhatCannotWait) {
 // Positions met in play where the side to move wins by fours alone, in the number of fours
 // given and not fewer (checked here by the plain reading).
 struct FourWin {
-    int colour;
+    Colour colour;
     const char* black;
     const char* white;
     int fours;
@@ -162,11 +166,11 @@ TEST(MasterLegality, PlaysOnlyEmptyPoints) {
         master.NewGame();
         const int stones = 1 + static_cast<int>(random() % 60);
         for (int i = 0; i < stones; ++i)
-            grid[random() % PointCount] = static_cast<std::uint8_t>(1 + random() % 2);
-        for (int colour : {ColourWhite, ColourBlack}) {
+            grid[random() % PointCount] = random() % 2 ? Stone::Black : Stone::White;
+        for (Colour colour : {Colour::White, Colour::Black}) {
             const BoardPoint move = master.ChooseMove(grid, colour);
             ASSERT_TRUE(OnBoard(move.x, move.y));
-            EXPECT_EQ(grid[CellIndex(move.x, move.y)], StoneEmpty) << "game " << game;
+            EXPECT_EQ(grid[CellIndex(move.x, move.y)], Stone::Empty) << "game " << game;
         }
     }
 }
@@ -175,25 +179,25 @@ TEST(MasterLegality, FindsTheLastEmptyPointAndReportsAFullBoard) {
     Grid grid{};
     for (int x = 0; x < BoardSize; ++x)
         for (int y = 0; y < BoardSize; ++y)
-            grid[CellIndex(x, y)] = (x + 2 * y) % 4 < 2 ? StoneBlack : StoneWhite;
-    grid[CellIndex(13, 4)] = StoneEmpty;
+            grid[CellIndex(x, y)] = (x + 2 * y) % 4 < 2 ? Stone::Black : Stone::White;
+    grid[CellIndex(13, 4)] = Stone::Empty;
     CSmallMaster master(3000);
-    EXPECT_EQ(master.ChooseMove(grid, ColourWhite), (BoardPoint{13, 4}));
-    grid[CellIndex(13, 4)] = StoneBlack;
-    EXPECT_EQ(master.ChooseMove(grid, ColourWhite), (BoardPoint{-1, -1}));
+    EXPECT_EQ(master.ChooseMove(grid, Colour::White), (BoardPoint{13, 4}));
+    grid[CellIndex(13, 4)] = Stone::Black;
+    EXPECT_EQ(master.ChooseMove(grid, Colour::White), (BoardPoint{-1, -1}));
 }
 
 std::vector<BoardPoint> SelfPlay(std::uint64_t seed, int moves) {
     CSmallMaster master(4000, seed);
     Grid grid = Position("7,7 8,6", "8,7");
     std::vector<BoardPoint> played;
-    int colour = ColourWhite;
+    Colour colour = Colour::White;
     for (int i = 0; i < moves; ++i) {
         const BoardPoint p = master.ChooseMove(grid, colour);
         if (p.x < 0) break;
         played.push_back(p);
         grid[CellIndex(p.x, p.y)] = StoneOf(colour);
-        colour = 1 - colour;
+        colour = Other(colour);
     }
     return played;
 }
@@ -209,8 +213,8 @@ TEST(MasterSeed, SeedsVaryTheOpeningAmongEqualMoves) {
     std::set<int> moves;
     for (std::uint64_t seed = 0; seed < 16; ++seed) {
         CSmallMaster master(20000, seed);
-        const BoardPoint p = master.ChooseMove(grid, ColourWhite);
-        ASSERT_EQ(grid[CellIndex(p.x, p.y)], StoneEmpty);
+        const BoardPoint p = master.ChooseMove(grid, Colour::White);
+        ASSERT_EQ(grid[CellIndex(p.x, p.y)], Stone::Empty);
         moves.insert(CellIndex(p.x, p.y));
     }
     EXPECT_GE(moves.size(), 2u);
@@ -220,7 +224,7 @@ TEST(MasterLimits, KeepsToItsNodeBudget) {
     const Grid grid = Position("7,7 8,6 6,8", "8,7 6,6");
     for (std::int64_t nodes : {1000, 25000}) {
         CSmallMaster master(nodes);
-        master.ChooseMove(grid, ColourWhite);
+        master.ChooseMove(grid, Colour::White);
         EXPECT_LE(master.LastSearch().nodes, nodes + 64);
         EXPECT_GT(master.LastSearch().depth, 0);
     }
@@ -233,7 +237,7 @@ TEST(MasterLimits, StopFromAnotherThreadEndsAnUnlimitedSearch) {
     std::atomic<bool> done{false};
     BoardPoint move{-1, -1};
     std::thread search([&] {
-        move = master.ChooseMove(grid, ColourWhite);
+        move = master.ChooseMove(grid, Colour::White);
         done = true;
     });
     // The search clears the flag as it starts, so the request is repeated until it returns.
@@ -243,7 +247,7 @@ TEST(MasterLimits, StopFromAnotherThreadEndsAnUnlimitedSearch) {
     }
     search.join();
     ASSERT_TRUE(OnBoard(move.x, move.y));
-    EXPECT_EQ(grid[CellIndex(move.x, move.y)], StoneEmpty);
+    EXPECT_EQ(grid[CellIndex(move.x, move.y)], Stone::Empty);
 }
 
 }  // namespace
