@@ -36,7 +36,8 @@ class CBrain {
     std::optional<Colour> Side() const { return m_side; }
     // The master's limits for its next move (none for the other levels), from INFO.
     std::optional<CMasterLimits> MasterLimits() const;
-    std::size_t MasterMemory() const { return m_master ? MasterTableBytes(m_limits) : 0; }
+    // The bytes of the master's table (0 for the other levels), sized from INFO max_memory.
+    std::size_t MasterMemory() const { return m_master ? m_master->TableBytes() : 0; }
 
   private:
     std::string Dispatch(std::string_view word, std::string_view args);

@@ -55,7 +55,6 @@ class CMasterBoard {
     std::uint8_t At(int cell) const { return m_cells[cell]; }
     // Whether a stone stands within two cells of an empty cell, in any direction.
     bool IsNear(int cell) const { return m_near[cell] != 0; }
-    int LastMove() const { return m_moveCount ? m_moves[m_moveCount - 1] : -1; }
 
     PointThreat Threat(int colour, int cell) const {
         return static_cast<PointThreat>(m_threat[cell][colour]);

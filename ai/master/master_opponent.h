@@ -47,10 +47,11 @@ class CMasterOpponent : public COpponent {
     CMasterOpponent& operator=(const CMasterOpponent&) = delete;
 
     void SetLimits(const CMasterLimits& limits) { m_limits = limits; }
-    const CMasterLimits& Limits() const { return m_limits; }
     void SetSeed(std::uint64_t seed) { m_seed = seed; }
     // Sizes the transposition table, at most MaxMemory bytes; it allocates only here.
     void SetMemory(std::size_t bytes);
+    // What the table holds now: the largest power of two of entries within the bytes asked.
+    std::size_t TableBytes() const { return m_table.Bytes(); }
     // Forgets everything learnt in earlier searches.
     void NewGame();
 

@@ -37,7 +37,7 @@ TEST(MasterBrainTest, BudgetFollowsTheManagersLimits) {
          1000,
          32 * MB},
         {"the newest value counts", {"timeout_turn 5000", "timeout_turn 2000"}, 1800, 32 * MB},
-        {"half the memory for the table", {"max_memory 41943040"}, 1000, 20 * MB},
+        {"half the memory, in whole powers of two", {"max_memory 41943040"}, 1000, 16 * MB},
         {"the table stays at most 64 MB", {"max_memory 2000000000"}, 1000, 64 * MB},
         {"and at least 256 KB", {"max_memory 100000"}, 1000, MB / 4},
         {"no memory limit", {"max_memory 0"}, 1000, 32 * MB},

@@ -230,6 +230,16 @@ TEST(MasterLimits, KeepsToItsNodeBudget) {
     }
 }
 
+TEST(MasterLimits, TableKeepsWithinTheMemoryGiven) {
+    CMasterOpponent master;
+    EXPECT_EQ(master.TableBytes(), CMasterOpponent::DefaultMemory);
+    for (std::size_t bytes : {std::size_t{20} << 20, std::size_t{1} << 20, std::size_t{1} << 30}) {
+        master.SetMemory(bytes);
+        EXPECT_LE(master.TableBytes(), std::min(bytes, CMasterOpponent::MaxMemory));
+        EXPECT_GT(master.TableBytes() * 2, std::min(bytes, CMasterOpponent::MaxMemory));
+    }
+}
+
 TEST(MasterLimits, StopFromAnotherThreadEndsAnUnlimitedSearch) {
     CSmallMaster master(0);
     master.SetLimits({0, 0});
