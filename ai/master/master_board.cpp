@@ -164,10 +164,10 @@ void CMasterBoard::Count(int cell, int sign) {
     }
 }
 
-int CMasterBoard::FindFive(int colour) const {
-    if (m_threatCount[colour][ThreatFive] == 0) return -1;
+int CMasterBoard::FindThreat(int colour, PointThreat threat) const {
+    if (m_threatCount[colour][threat] == 0) return -1;
     for (int cell : Points())
-        if (m_cells[cell] == EmptyCell && m_threat[cell][colour] == ThreatFive) return cell;
+        if (m_cells[cell] == EmptyCell && m_threat[cell][colour] == threat) return cell;
     return -1;
 }
 

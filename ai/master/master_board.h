@@ -72,8 +72,10 @@ class CMasterBoard {
     }
     // The sum of the values of all empty cells for the side.
     int ValueSum(int colour) const { return m_valueSum[colour]; }
+    // The first empty cell where the side would make the threat, or -1.
+    int FindThreat(int colour, PointThreat threat) const;
     // An empty cell where the side completes five, or -1.
-    int FindFive(int colour) const;
+    int FindFive(int colour) const { return FindThreat(colour, ThreatFive); }
     // An empty cell, other than the given one, on a line through `near` where the side completes
     // five, or -1: the point a four just made on `near` must be answered at.
     int FiveNear(int colour, int near) const;

@@ -41,12 +41,6 @@ std::uint64_t Mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-int FindThreat(const CMasterBoard& board, int colour, PointThreat threat) {
-    for (int cell : CMasterBoard::Points())
-        if (board.IsEmpty(cell) && board.Threat(colour, cell) == threat) return cell;
-    return -1;
-}
-
 }  // namespace
 
 void CMasterSearch::Clear() {
@@ -299,7 +293,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         return report;
     }
     if (b.ThreatCount(me, ThreatFlexFour)) {
-        report.cell = FindThreat(b, me, ThreatFlexFour);
+        report.cell = b.FindThreat(me, ThreatFlexFour);
         report.score = WinScore - 3;
         report.forcedWin = true;
         return report;

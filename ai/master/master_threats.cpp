@@ -11,12 +11,6 @@ bool IsFour(PointThreat t) {
     return t >= ThreatDeadFour;
 }
 
-int FindThreat(const CMasterBoard& board, int colour, PointThreat threat) {
-    for (int cell : CMasterBoard::Points())
-        if (board.IsEmpty(cell) && board.Threat(colour, cell) == threat) return cell;
-    return -1;
-}
-
 }  // namespace
 
 void CMasterThreats::Clear() {
@@ -37,7 +31,7 @@ bool CMasterThreats::Vcf(int depth, int& move) {
         forced = b.FindFive(you);
         if (!IsFour(b.Threat(me, forced))) return false;
     } else if (b.ThreatCount(me, ThreatFlexFour)) {
-        move = FindThreat(b, me, ThreatFlexFour);
+        move = b.FindThreat(me, ThreatFlexFour);
         return true;
     }
     if (depth <= 0 || b.FourCount(me) == 0 || m_clock.Tick()) return false;
