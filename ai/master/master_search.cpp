@@ -51,7 +51,7 @@ void CMasterSearch::Clear() {
 int CMasterSearch::Evaluate() const {
     const int me = m_board.SideToMove();
     // The side to move acts on its chances first: they count half as much again as the other
-    // side's (a weight that won 60% of games at 200 ms a move against a quarter more).
+    // side's (against a quarter as much again, this weight won 60% of 120 games at 200 ms).
     const int score = (m_board.ValueSum(me) * 3 - m_board.ValueSum(1 - me) * 2) / 2;
     return std::clamp(score, -WinThreshold / 2, WinThreshold / 2);
 }
