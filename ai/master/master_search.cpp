@@ -14,7 +14,7 @@ constexpr int ThreatFourDepth = 12;
 constexpr int RootThreatDepth = 8;
 constexpr int DefenceThreatDepth = 6;
 // Moves searched at an inner node that is not answering an open three, best first.
-constexpr int Width = 20;
+constexpr int Width = 14;
 constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
 
