@@ -9,6 +9,8 @@ void CMasterClock::Start(std::int64_t timeMs, std::int64_t nodes, const std::ato
     m_nodes = 0;
     m_stopped = false;
     ClearCap();
+    // A stop asked for before the start holds from the first node.
+    Check();
 }
 
 void CMasterClock::SetCap(std::int64_t nodes, std::int64_t ms) {

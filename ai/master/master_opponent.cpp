@@ -12,6 +12,7 @@ void CMasterOpponent::SetMemory(std::size_t bytes) {
 }
 
 void CMasterOpponent::NewGame() {
+    m_stop.store(false, std::memory_order_relaxed);
     m_table.Clear();
     m_threats.Clear();
     m_search.Clear();
@@ -22,7 +23,6 @@ BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour,
 }
 
 BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
-    m_stop.store(false, std::memory_order_relaxed);
     m_board.Load(grid, static_cast<int>(colour));
     m_clock.Start(m_limits.timeMs, m_limits.nodes, &m_stop);
     const CMasterReport report = m_search.Run(m_seed, m_board.StoneCount() <= VarietyStones);

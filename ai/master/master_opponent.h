@@ -52,14 +52,16 @@ class CMasterOpponent : public COpponent {
     void SetMemory(std::size_t bytes);
     // What the table holds now: the largest power of two of entries within the bytes asked.
     std::size_t TableBytes() const { return m_table.Bytes(); }
-    // Forgets everything learnt in earlier searches.
+    // Forgets everything learnt in earlier searches, and lifts a stop.
     void NewGame();
 
     // The point for the colour to play on the grid: always an empty point, or (-1, -1) when
     // none is left. The master has one strength; its budget comes from SetLimits, not the level.
     BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level) override;
     BoardPoint ChooseMove(const StoneGrid& grid, Colour colour);
-    // Safe from any thread: the search running now returns its best move within milliseconds.
+    // Safe from any thread: the search running now returns its best move within milliseconds,
+    // and so does every later one until NewGame, so a stop asked for just before a search
+    // starts is not lost.
     void RequestStop() { m_stop.store(true, std::memory_order_relaxed); }
     const CMasterStats& LastSearch() const { return m_stats; }
 

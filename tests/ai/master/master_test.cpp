@@ -250,14 +250,19 @@ TEST(MasterLimits, StopFromAnotherThreadEndsAnUnlimitedSearch) {
         move = master.ChooseMove(grid, Colour::White);
         done = true;
     });
-    // The search clears the flag as it starts, so the request is repeated until it returns.
-    while (!done) {
-        master.RequestStop();
-        std::this_thread::yield();
-    }
+    master.RequestStop();
     search.join();
+    ASSERT_TRUE(done);
     ASSERT_TRUE(OnBoard(move.x, move.y));
     EXPECT_EQ(grid[CellIndex(move.x, move.y)], Stone::Empty);
+
+    // The stop holds for the searches after it, until a new game lifts it.
+    EXPECT_EQ(master.ChooseMove(grid, Colour::White), move);
+    EXPECT_EQ(master.LastSearch().depth, 0);
+    master.NewGame();
+    master.SetLimits({0, 5000});
+    master.ChooseMove(grid, Colour::White);
+    EXPECT_GT(master.LastSearch().depth, 0);
 }
 
 }  // namespace
