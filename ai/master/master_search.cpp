@@ -164,7 +164,9 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
         if (i == 0) {
             score = -Pvs(depth - 1, -beta, -alpha, ply + 1, pv);
         } else {
-            const int reduction = depth >= 3 && i >= 4 && quiet && !defending ? 1 : 0;
+            // Late quiet moves get a shallower look first, two plies less deep in big trees.
+            const int reduction =
+                depth >= 3 && i >= 4 && quiet && !defending ? (depth >= 5 && i >= 8 ? 2 : 1) : 0;
             score = -Pvs(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false);
             if (score > alpha && reduction)
                 score = -Pvs(depth - 1, -alpha - 1, -alpha, ply + 1, false);
