@@ -348,7 +348,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         report.depth = depth;
         if (score > WinThreshold || score < -WinThreshold) break;
         // Another iteration would take several times this one: do not start what cannot end.
-        if (m_clock.TimeLimit() > 0 && m_clock.ElapsedMs() * 2 > m_clock.TimeLimit()) break;
+        if (m_clock.TimeLimit() > 0 && m_clock.ElapsedMs() * 5 > m_clock.TimeLimit() * 3) break;
     }
     report.cell = m_moves[0][0];
     report.score = bestScore;
