@@ -347,7 +347,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         std::copy_n(m_equal.begin(), equal, m_equalDone.begin());
         report.depth = depth;
         if (score > WinThreshold || score < -WinThreshold) break;
-        // Another iteration would take several times this one: do not start what cannot end.
+        // Past 60% of the time another iteration would seldom get beyond its first moves.
         if (m_clock.TimeLimit() > 0 && m_clock.ElapsedMs() * 5 > m_clock.TimeLimit() * 3) break;
     }
     report.cell = m_moves[0][0];
