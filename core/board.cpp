@@ -104,32 +104,40 @@ BoardPoint CBoard::ChooseMove(Colour colour) {
     return m_opponent.ChooseMove(m_position, colour, m_level);
 }
 
+bool CBoard::Place(Colour colour, int x, int y) {
+    return colour == Colour::White ? PlaceWhite(x, y) : PlaceBlack(x, y);
+}
+
 void CBoard::PlayAt(int x, int y) {
-    if (!OnBoard(x, y) || m_turn == TurnState::Over) return;
-    const auto place = [this](Colour colour, int px, int py) {
-        return colour == Colour::White ? PlaceWhite(px, py) : PlaceBlack(px, py);
-    };
+    if (!PlayHumanAt(x, y)) return;
+    PlayAnswerAt(ChooseMove(Other(HumanColour())));
+}
+
+bool CBoard::PlayHumanAt(int x, int y) {
+    if (!OnBoard(x, y) || m_turn == TurnState::Over) return false;
     if (m_mode == GameMode::TwoPlayers) {
         const Colour colour = m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
-        if (!place(colour, x, y)) return;
+        if (!Place(colour, x, y)) return false;
         m_turn = colour == Colour::White ? TurnState::BlackToMove : TurnState::WhiteToMove;
         if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
         PushMove(x, y, colour);
-        return;
+        return false;
     }
-    if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst) return;
+    if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst) return false;
 
-    const Colour human = m_mode == GameMode::HumanFirst ? Colour::Black : Colour::White;
-    const Colour computer = Other(human);
-    if (!place(human, x, y)) return;
-    if (CheckFive(human, x, y)) {
-        m_turn = TurnState::Over;
-        PushMove(x, y, human);
-        return;
-    }
-    const BoardPoint answer = ChooseMove(computer);
+    const Colour human = HumanColour();
+    if (!Place(human, x, y)) return false;
+    const bool five = CheckFive(human, x, y);
+    if (five) m_turn = TurnState::Over;
     PushMove(x, y, human);
-    if (place(computer, answer.x, answer.y)) {
+    return !five;
+}
+
+void CBoard::PlayAnswerAt(BoardPoint answer) {
+    const Colour computer = Other(HumanColour());
+    // An opponent finds no point once the board is full.
+    if (!OnBoard(answer.x, answer.y) || m_turn == TurnState::Over) return;
+    if (Place(computer, answer.x, answer.y)) {
         PushMove(answer.x, answer.y, computer);
         if (CheckFive(computer, answer.x, answer.y)) m_turn = TurnState::Over;
     }

@@ -38,6 +38,15 @@ class CBoard {
 
     // Turns: the human's move (and the computer's answer in the one-player modes), taking back.
     void PlayAt(int x, int y);
+    // The same turn in two halves, for an opponent that thinks elsewhere while the window goes
+    // on: the human's stone, true when the computer is to answer it; then the answer at the
+    // point that opponent chose.
+    bool PlayHumanAt(int x, int y);
+    void PlayAnswerAt(BoardPoint answer);
+    // The human's side in the one-player modes.
+    Colour HumanColour() const {
+        return m_mode == GameMode::ComputerFirst ? Colour::White : Colour::Black;
+    }
     void Undo();
     // The computer's choice for a colour on the game's position, from the board's opponent.
     BoardPoint ChooseMove(Colour colour);
@@ -77,6 +86,7 @@ class CBoard {
     void RestoreSquare(int x, int y);
     void SetTurnText(Colour placed);
     bool SettleStone(int x, int y, Colour colour);
+    bool Place(Colour colour, int x, int y);
 
     CCueService& m_cue;
     CWaitService& m_wait;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "res/picture_names.h"
+#include "session/game_clock.h"
 #include "store/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
@@ -22,14 +23,18 @@
 #include "ui/dialog_runner.h"
 #include "ui/dialog_units.h"
 #include "ui/link_label.h"
+#include "ui/master_thinker.h"
 #include "ui/message_service.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
+#include "ui/think_worker.h"
 
 namespace {
 
 const QString Section = QStringLiteral("PLT");
 constexpr int ClockPeriod = 1000;
+// How long a hint stays on the board when the player does not move.
+constexpr int HintTime = 5000;
 // Long enough for a window manager to frame a new window and report its frame.
 constexpr int FramePlacementDelay = 300;
 // Left of the client area below the 443 rows of the board pictures, and behind the board view.
@@ -150,6 +155,10 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     connect(about, &QPushButton::clicked, this, &CGameDlg::OnAbout);
     connect(exitButton, &QPushButton::clicked, this, &CGameDlg::OnExit);
     connect(&m_clock, &QTimer::timeout, this, &CGameDlg::OnTimer);
+    m_hintTimer.setSingleShot(true);
+    connect(&m_hintTimer, &QTimer::timeout, this, &CGameDlg::ExpireHint);
+    auto* hint = new QShortcut(QKeySequence(Qt::Key_H), this);
+    connect(hint, &QShortcut::activated, this, &CGameDlg::OnHint);
     // The application's Help command, from every window of the game.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
@@ -173,6 +182,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
 
 CGameDlg::~CGameDlg() {
     qApp->removeEventFilter(this);
+    m_worker.reset();
 }
 
 void CGameDlg::Cue(ECue cue) {
@@ -201,6 +211,8 @@ void CGameDlg::ShowTurn() {
     QString turn;
     if (m_session.Outcome() != EGameOutcome::None) {
         turn = FirstSentence(ResultText(m_session.Outcome(), m_board.Mode()));
+    } else if (m_thinking == EThinking::Answer) {
+        turn = QStringLiteral("电脑思考中...");
     } else if (m_board.Mode() == GameMode::TwoPlayers) {
         turn = m_board.Turn() == TurnState::WhiteToMove ? QStringLiteral("该白子下子了!")
                                                         : QStringLiteral("该黑子下子了!");
@@ -226,10 +238,14 @@ void CGameDlg::ShowTurn() {
 // A game that has ended keeps its stones: taking them back would leave a board on which
 // nothing can be played.
 void CGameDlg::EnableUndo() {
-    m_undoButton->setEnabled(m_board.HasMoves() && !m_session.Over());
+    m_undoButton->setEnabled(m_board.HasMoves() && !m_session.Over() &&
+                             m_thinking != EThinking::Answer);
 }
 
 void CGameDlg::StartGame() {
+    StopThinking();
+    HideHint();
+    if (m_worker) m_worker->Reset();
     m_clock.start(ClockPeriod);
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     const CGameSettings settings = m_session.StartGame();
@@ -248,6 +264,9 @@ void CGameDlg::OnNewGame() {
 }
 
 void CGameDlg::OnUndo() {
+    if (m_thinking == EThinking::Answer) return;
+    StopThinking();
+    HideHint();
     Cue(ECue::Set);
     m_board.Undo();
     EnableUndo();
@@ -303,8 +322,29 @@ void CGameDlg::OnBoardClick(int px, int py) {
         EnableUndo();
         return;
     }
+    // The computer's stone is not down yet: the click is dropped, not kept for later.
+    if (m_thinking == EThinking::Answer) return;
+    StopThinking();
+    HideHint();
     // Truncation toward zero: the seven pixels before the first cell also give 0.
-    m_board.PlayAt((px - BoardMargin) / BoardPitch, (py - BoardMargin) / BoardPitch);
+    const int x = (px - BoardMargin) / BoardPitch;
+    const int y = (py - BoardMargin) / BoardPitch;
+    const bool onePlayer =
+        m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst;
+    if (m_board.Level() != AiLevel::Master || !onePlayer) {
+        m_board.PlayAt(x, y);
+        AfterMove();
+        return;
+    }
+    if (!m_board.PlayHumanAt(x, y)) {
+        AfterMove();
+        return;
+    }
+    ShowSteps();
+    Think(EThinking::Answer, Other(m_board.HumanColour()));
+}
+
+void CGameDlg::AfterMove() {
     ShowSteps();
     m_session.AfterMove();
     const bool wasOver = m_session.Over();
@@ -321,18 +361,98 @@ void CGameDlg::OnBoardClick(int px, int py) {
                              MessageIcon::Information, MessageButtons::Ok);
 }
 
+CThinkWorker& CGameDlg::Worker() {
+    if (!m_worker) {
+        CThinker* thinker = m_services.thinker;
+        if (thinker == nullptr) {
+            m_master = std::make_unique<CMasterThinker>();
+            thinker = m_master.get();
+        }
+        m_worker = std::make_unique<CThinkWorker>(*thinker);
+        connect(m_worker.get(), &CThinkWorker::Answered, this, &CGameDlg::OnAnswered);
+    }
+    return *m_worker;
+}
+
+void CGameDlg::Think(EThinking what, Colour colour) {
+    m_thinking = what;
+    Worker().Start(m_board.Position(), colour);
+    ShowTurn();
+    EnableUndo();
+}
+
+CGameDlg::EThinking CGameDlg::StopThinking() {
+    const EThinking was = m_thinking;
+    if (m_worker) m_worker->Stop();
+    m_thinking = EThinking::None;
+    return was;
+}
+
+void CGameDlg::OnAnswered(BoardPoint point) {
+    const EThinking what = m_thinking;
+    if (what == EThinking::Hint) {
+        m_thinking = EThinking::None;
+        if (!OnBoard(point.x, point.y)) return;
+        m_view->ShowHint(point,
+                         m_board.HumanColour() == Colour::Black ? m_blackStone : m_whiteStone,
+                         m_stoneMask);
+        m_session.UseHint();
+        m_hintShownAt = m_services.clock.NowMilliseconds();
+        m_hintTimer.start(HintTime);
+        return;
+    }
+    if (what != EThinking::Answer) return;
+    m_board.PlayAnswerAt(point);
+    // Clicks made during the stone's pause wait in the queue; they are taken out unused while
+    // the stone is still the computer's, so none of them becomes the player's next move.
+    m_dropInput = true;
+    QCoreApplication::processEvents();
+    m_dropInput = false;
+    m_thinking = EThinking::None;
+    AfterMove();
+}
+
+void CGameDlg::OnHint() {
+    const bool onePlayer =
+        m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst;
+    if (!m_session.Started() || m_session.Over() || !onePlayer || m_thinking != EThinking::None ||
+        m_board.Turn() == TurnState::Over || !m_board.Ready())
+        return;
+    HideHint();
+    Think(EThinking::Hint, m_board.HumanColour());
+}
+
+void CGameDlg::HideHint() {
+    m_hintTimer.stop();
+    m_view->HideHint();
+}
+
+void CGameDlg::ExpireHint() {
+    if (!m_view->Hint()) return;
+    if (m_services.clock.NowMilliseconds() - m_hintShownAt >= HintTime)
+        HideHint();
+    else
+        m_hintTimer.start(HintTime);
+}
+
 void CGameDlg::OnTimer() {
     if (!m_session.Started()) return;
     m_session.Tick();
     m_timeLabel->setText(QStringLiteral("用时:%1秒").arg(m_session.Elapsed()));
+    ExpireHint();
 }
 
 void CGameDlg::OnExit() {
+    // A search is stopped before the question; should the player stay, the computer thinks
+    // its answer again.
+    const EThinking stopped = StopThinking();
     Cue(ECue::Set);
     m_services.wait.Wait(500);
     if (!m_services.messages.Show(this, QStringLiteral("真的不玩了吗?"), QStringLiteral("提示"),
-                                  MessageIcon::Question, MessageButtons::OkCancel))
+                                  MessageIcon::Question, MessageButtons::OkCancel)) {
+        if (stopped == EThinking::Answer) Think(EThinking::Answer, Other(m_board.HumanColour()));
         return;
+    }
     m_services.cues.PlayCueToEnd(ECue::Exit);
     done(0);
 }
@@ -352,6 +472,7 @@ void CGameDlg::reject() {
 void CGameDlg::done(int result) {
     // However the window closes, the exit cue starts and the clock stops.
     Cue(ECue::Exit);
+    StopThinking();
     m_clock.stop();
     QDialog::done(result);
 }
@@ -366,6 +487,19 @@ void CGameDlg::PreTranslateKey(int key) {
 }
 
 bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (m_dropInput && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                return true;
+            default:
+                break;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         // A key press is offered to the focus widget first and then to its parents; it is seen
         // once, at its first receiver in this window.

@@ -19,6 +19,8 @@
 
 class CBoardView;
 class CCuePlayer;
+class CThinkWorker;
+class CThinker;
 class CDialogRunner;
 class CGameClock;
 class CInfoStore;
@@ -37,6 +39,8 @@ struct CGameServices {
     CDialogRunner& dialogs;
     CLinkOpener& links;
     QString appDirectory;
+    // The master's search, run on a worker thread; none: the window's own master.
+    CThinker* thinker = nullptr;
 };
 
 class CGameDlg : public QDialog {
@@ -55,8 +59,10 @@ class CGameDlg : public QDialog {
     void OnExit();
     // A left click at (px, py) of the client area.
     void OnBoardClick(int px, int py);
-    // The clock tick of the running game.
+    // The clock tick of the running game; it also ends a hint that has been shown long enough.
     void OnTimer();
+    // The hint (H): the master's choice for the player, shown faded on the player's turn.
+    void OnHint();
     // A key going down anywhere in the window, before it is dispatched.
     void PreTranslateKey(int key);
     // The application's Help command (F1): the help text, as the About box's help link opens it.
@@ -70,6 +76,9 @@ class CGameDlg : public QDialog {
     int BoardChoice() const { return m_boardChoice; }
     bool ClockRunning() const { return m_clock.isActive(); }
     const CGameSession& Session() const { return m_session; }
+    // The computer's answer or a hint being thought about on the worker thread.
+    bool Thinking() const { return m_thinking != EThinking::None; }
+    const CBoardView& View() const { return *m_view; }
 
     void done(int result) override;
     void reject() override;
@@ -81,7 +90,18 @@ class CGameDlg : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    enum class EThinking { None, Answer, Hint };
+
     void Attach();
+    // What follows a move once its stones are down: the labels, the result and its box.
+    void AfterMove();
+    CThinkWorker& Worker();
+    void Think(EThinking what, Colour colour);
+    // Stops a search and drops what it would have answered; returns what it was.
+    EThinking StopThinking();
+    void OnAnswered(BoardPoint point);
+    void HideHint();
+    void ExpireHint();
     // What New game and a confirmed change of board after the first game have in common.
     void StartGame();
     void ShowSteps();
@@ -107,6 +127,14 @@ class CGameDlg : public QDialog {
     CShapeOpponent m_opponent;
     CBoard m_board;
     QTimer m_clock;
+    // The master is made on its first move or hint, its worker with it; the worker goes first.
+    std::unique_ptr<CThinker> m_master;
+    std::unique_ptr<CThinkWorker> m_worker;
+    EThinking m_thinking = EThinking::None;
+    // Set while input that came in during the answer's pause is taken out of the queue unused.
+    bool m_dropInput = false;
+    QTimer m_hintTimer;
+    std::int64_t m_hintShownAt = 0;
     CBoardView* m_view = nullptr;
     QLabel* m_playerLabel = nullptr;
     QLabel* m_stepLabel = nullptr;
