@@ -7,7 +7,7 @@
 #include "app/skin_kit.h"
 #include "store/app_directory.h"
 #include "store/info_file.h"
-#include "store/sound_cue_player.h"
+#include "sound/sound_cue_player.h"
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"

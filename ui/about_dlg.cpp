@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
 #include "ui/link_label.h"

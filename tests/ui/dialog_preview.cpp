@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "app/skin_kit.h"
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "ui/about_dlg.h"
 #include "ui/desktop_link_opener.h"

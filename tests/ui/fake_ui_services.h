@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/cue_file.h"
-#include "store/cue_player.h"
+#include "sound/cue_file.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "ui/link_opener.h"
 

@@ -10,8 +10,8 @@
 #include <ostream>
 
 #include "core/wait_service.h"
-#include "store/cue_file.h"
-#include "store/cue_player.h"
+#include "sound/cue_file.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "ui/dialog_runner.h"
 #include "ui/game_clock.h"

@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "store/cue_player.h"
-#include "store/sound_output.h"
+#include "sound/cue_player.h"
+#include "sound/sound_output.h"
 
 class CSoundCuePlayer : public CCuePlayer {
   public:

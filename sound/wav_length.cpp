@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The playing time of a wave file from its format and data chunks.
-#include "store/wav_length.h"
+#include "sound/wav_length.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -11,7 +11,7 @@
 #include <atomic>
 #include <memory>
 
-#include "store/sound_output.h"
+#include "sound/sound_output.h"
 
 // The sound effects live on their own thread and are fed there, so a caller that holds its
 // thread (the board's pause for a stone, the wait for the exit cue) never starves a cue.

@@ -18,12 +18,16 @@
 #include <functional>
 #include <memory>
 
-#include "store/app_directory.h"
-#include "store/play_cue.h"
-#include "store/sound_cue_player.h"
-#include "store/wav_length.h"
+#include "sound/play_cue.h"
+#include "sound/sound_cue_player.h"
+#include "sound/wav_length.h"
 
 namespace {
+
+// The folder of the test executable, where the build puts the game's cues.
+QString BinDirectory() {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
 
 // Lets queued sound work run, as the game's own event loop would.
 void RunEvents(int ms) {
@@ -199,7 +203,7 @@ class SoundDevice : public testing::Test {
         for (const char* tool : {"parec", "sox"}) {
             ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " is missing";
         }
-        ASSERT_TRUE(QFile::exists(AppDirectory() + "dat/win.wav"))
+        ASSERT_TRUE(QFile::exists(BinDirectory() + "dat/win.wav"))
             << "the cues are not beside the test executable";
     }
 
@@ -234,10 +238,10 @@ class SoundDevice : public testing::Test {
     static constexpr qsizetype BytesPerSecond = 44100 * 2;
 
     static double CueSeconds(const char* file) {
-        return WavDurationMs(AppDirectory() + "dat/" + file) / 1000.0;
+        return WavDurationMs(BinDirectory() + "dat/" + file) / 1000.0;
     }
     static CSounding FileSounding(const char* name) {
-        return Measure(AppDirectory() + "dat/" + name + ".wav", s_daemon->Folder(), false);
+        return Measure(BinDirectory() + "dat/" + name + ".wav", s_daemon->Folder(), false);
     }
 
     static inline std::unique_ptr<CPulseDaemon> s_daemon;
@@ -247,11 +251,16 @@ class SoundDevice : public testing::Test {
 
 // Every cue reaches the sink whole: nothing of its sound is lost at its start or its end.
 TEST_F(SoundDevice, EveryCueSoundsWhole) {
-    for (const char* name : {"init", "set", "tab", "downzi", "win", "error", "exit"}) {
+    const struct {
+        ECue cue;
+        const char* name;
+    } cues[] = {{ECue::Init, "init"},    {ECue::Set, "set"}, {ECue::Tab, "tab"},
+                {ECue::Stone, "downzi"}, {ECue::Win, "win"}, {ECue::Error, "error"},
+                {ECue::Exit, "exit"}};
+    for (const auto& [cue, name] : cues) {
         const CSounding inFile = FileSounding(name);
         bool started = false;
-        const CSounding heard =
-            Record([&] { started = PlayCue(QStringLiteral("dat\\%1.wav").arg(name)); }, 1300);
+        const CSounding heard = Record([&, cue = cue] { started = PlayCue(cue); }, 1300);
         EXPECT_TRUE(started) << name;
         EXPECT_GT(heard.rms, 0.01) << name;
         EXPECT_NEAR(heard.seconds, inFile.seconds, 0.04) << name;
@@ -262,9 +271,9 @@ TEST_F(SoundDevice, NewCueCutsTheOneBeforeShort) {
     const double shortCue = FileSounding("set").seconds;
     const CSounding heard = Record(
         [&] {
-            PlayCue("dat\\win.wav");
+            PlayCue(ECue::Win);
             RunEvents(150);
-            PlayCue("dat\\set.wav");
+            PlayCue(ECue::Set);
         },
         1300);
     // The chime alone sounds 0.9 s; cut after 0.15 s, about 0.15 s of it and the click remain.
@@ -278,7 +287,7 @@ TEST_F(SoundDevice, CueSoundsWholeWhileTheCallerHoldsItsThread) {
     const CSounding inFile = FileSounding("win");
     const CSounding heard = Record(
         [] {
-            PlayCue("dat\\win.wav");
+            PlayCue(ECue::Win);
             QThread::msleep(1000);
         },
         800);
@@ -293,7 +302,7 @@ TEST_F(SoundDevice, PlayToEndReturnsAfterTheCueWithinItsBound) {
         [&] {
             QElapsedTimer clock;
             clock.start();
-            PlayCueToEnd("dat\\exit.wav");
+            PlayCueToEnd(ECue::Exit);
             heldMs = clock.elapsed();
             std::printf("held %lld ms\n", static_cast<long long>(heldMs));
         },
@@ -305,15 +314,18 @@ TEST_F(SoundDevice, PlayToEndReturnsAfterTheCueWithinItsBound) {
 }
 
 TEST_F(SoundDevice, MissingCueIsSilentAndDoesNotWait) {
+    const QTemporaryDir empty;
+    SetCueDirectory(empty.path() + u'/');
     QElapsedTimer clock;
     const CSounding heard = Record(
         [&] {
             clock.start();
-            EXPECT_FALSE(PlayCue("dat\\none.wav"));
-            PlayCueToEnd("dat\\none.wav");
+            EXPECT_FALSE(PlayCue(ECue::Win));
+            PlayCueToEnd(ECue::Exit);
             EXPECT_LT(clock.elapsed(), 100);
         },
         500);
+    SetCueDirectory(BinDirectory());
     EXPECT_LT(heard.seconds, 0.05);
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "store/sound_cue_player.h"
-#include "store/wav_length.h"
+#include "sound/sound_cue_player.h"
+#include "sound/wav_length.h"
 #include "tests/store/temp_folder.h"
 
 namespace {

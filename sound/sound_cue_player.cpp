@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Cue files of one folder played through a sound output, silent whenever one cannot be heard.
-#include "store/sound_cue_player.h"
+#include "sound/sound_cue_player.h"
 
 #include <QFileInfo>
 
-#include "store/cue_file.h"
-#include "store/qt_sound_output.h"
-#include "store/wav_length.h"
+#include "sound/cue_file.h"
+#include "sound/qt_sound_output.h"
+#include "sound/wav_length.h"
 
 CSoundCuePlayer::CSoundCuePlayer(QString directory)
     : m_directory(std::move(directory)),

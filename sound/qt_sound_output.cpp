@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Cue sounds through Qt Multimedia, played and watched on a thread of their own.
-#include "store/qt_sound_output.h"
+#include "sound/qt_sound_output.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
