@@ -4,13 +4,13 @@
 
 #include <QFileInfo>
 
+#include "sound/canberra_sound_output.h"
 #include "sound/cue_file.h"
-#include "sound/qt_sound_output.h"
 #include "sound/wav_length.h"
 
 CSoundCuePlayer::CSoundCuePlayer(QString directory)
     : m_directory(std::move(directory)),
-      m_ownOutput(std::make_unique<CQtSoundOutput>()),
+      m_ownOutput(std::make_unique<CCanberraSoundOutput>()),
       m_output(*m_ownOutput) {}
 
 CSoundCuePlayer::CSoundCuePlayer(QString directory, CSoundOutput& output)
@@ -43,12 +43,9 @@ bool CSoundCuePlayer::PlayFile(const QString& relativePath) {
 }
 
 void CSoundCuePlayer::PlayFileToEnd(const QString& relativePath) {
-    const QString path = CuePath(relativePath);
-    const int length = QFileInfo(path).isFile() ? WavDurationMs(path) : -1;
-    if (length < 0 || !m_output.HasDevice()) {
-        m_output.Stop();
-        return;
-    }
-    if (!m_output.Start(path)) return;
-    m_output.WaitWhilePlaying(length + EndMarginMs);
+    if (!PlayFile(relativePath)) return;
+    // The header is not trusted beyond the bytes in the file, and even an honest hour-long file
+    // holds the caller no longer than the ceiling; one that cannot be timed plays on its own.
+    const int length = WavDurationMs(CuePath(relativePath));
+    if (length >= 0) m_output.WaitWhilePlaying(qMin(length + EndMarginMs, MaxHoldMs));
 }

@@ -27,6 +27,8 @@ class CSoundCuePlayer : public CCuePlayer {
 
     // What PlayCueToEnd allows beyond the cue's own length, for the output to start and drain.
     static constexpr int EndMarginMs = 400;
+    // The longest PlayCueToEnd ever holds its caller, whatever the file says of itself.
+    static constexpr int MaxHoldMs = 3000;
 
   private:
     QString m_directory;

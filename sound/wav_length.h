@@ -4,6 +4,7 @@
 
 #include <QString>
 
-// Milliseconds of sound in the RIFF/WAVE file, counting only the data really in the file;
-// -1 when it is no wave file with a format and a data chunk.
+// Milliseconds of sound in the RIFF/WAVE file, counting only the whole frames of data really in
+// the file; -1 when it is no wave file with a format and a data chunk, or when its format does
+// not add up (a byte rate that is not the frame rate times the frame size), so cannot be timed.
 int WavDurationMs(const QString& path);

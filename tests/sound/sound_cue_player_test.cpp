@@ -115,14 +115,41 @@ TEST(CuePlayer, PlayToEndWaitsForTheCuesLengthAndTheMarginOnly) {
 
 TEST(CuePlayer, PlayToEndDoesNotWaitOnWhatDoesNotStart) {
     CPlayerFixture f;
-    f.folder.Put("dat/text.wav", "not a wave file at all");
-    f.player.PlayFileToEnd("dat\\text.wav");
-    EXPECT_EQ(f.output.trace, (Trace{"stop"}));
-
-    f.output.trace.clear();
     f.output.startWorks = false;
+
     f.player.PlayFileToEnd("dat\\set.wav");
     EXPECT_EQ(f.output.trace, (Trace{"start " + f.Full("dat/set.wav")}));
+}
+
+// A corrupt or endless exit cue must not freeze the window on its way out: the wait comes from
+// the bytes really in the file, never exceeds the ceiling, and a file that cannot be timed is
+// played without holding the caller at all.
+TEST(CuePlayer, PlayToEndHoldsNoLongerThanTheCeilingWhateverTheFileSays) {
+    QByteArray fourGigabytesAtOneByteASecond = Wave(8000, 1, 16, 0xFFFFFFFFu, 3200);
+    qToLittleEndian<quint32>(1, fourGigabytesAtOneByteASecond.data() + 28);  // the byte rate
+    const std::string start = "start ";
+    const struct {
+        const char* name;
+        QByteArray file;
+        Trace expected;
+    } cases[] = {
+        {"4 GB claimed at a byte rate of 1", fourGigabytesAtOneByteASecond, {start}},
+        {"no wave file at all", "not a wave file at all", {start}},
+        {"an honest 1 Hz file of 3200 bytes",
+         Wave(1, 1, 8, 3200, 3200),
+         {start, "wait " + std::to_string(CSoundCuePlayer::MaxHoldMs)}},
+        {"an honest ten seconds",
+         Wave(8000, 1, 16, 160000, 160000),
+         {start, "wait " + std::to_string(CSoundCuePlayer::MaxHoldMs)}},
+    };
+    for (const auto& c : cases) {
+        CPlayerFixture f;
+        f.folder.Put("dat/exit.wav", c.file);
+        f.player.PlayCueToEnd(ECue::Exit);
+        Trace expected = c.expected;
+        expected[0] += f.Full("dat/exit.wav");
+        EXPECT_EQ(f.output.trace, expected) << c.name;
+    }
 }
 
 TEST(WavDuration, CountsOnlyTheSoundReallyInTheFile) {
@@ -138,6 +165,20 @@ TEST(WavDuration, CountsOnlyTheSoundReallyInTheFile) {
         {"data size near 4 GiB", Wave(8000, 1, 16, 0xFFFFFFF0u, 800), 50},
         {"no sound", Wave(8000, 1, 16, 0, 0), 0},
         {"zero byte rate", Wave(0, 1, 16, 1600, 1600), -1},
+        {"byte rate against the format",
+         [] {
+             QByteArray file = Wave(8000, 1, 16, 0xFFFFFFFFu, 3200);
+             qToLittleEndian<quint32>(1, file.data() + 28);
+             return file;
+         }(),
+         -1},
+        {"frame size against the format",
+         [] {
+             QByteArray file = Wave(8000, 1, 16, 1600, 1600);
+             qToLittleEndian<quint16>(1, file.data() + 32);
+             return file;
+         }(),
+         -1},
         {"not RIFF", QByteArray("RIFX") + Wave(8000, 1, 16, 0, 0).mid(4), -1},
         {"no data chunk", Wave(8000, 1, 16, 0, 0).left(36), -1},
         {"header only", QByteArray("RIFF\0\0\0\0WAVE", 12), -1},

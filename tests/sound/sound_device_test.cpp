@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Cues really sound: a PulseAudio daemon of the test's own with a null sink, its monitor
-// recorded with parec and measured with sox.
+// Cues really sound, every one of them however often and fast they come: a PulseAudio daemon
+// of the test's own with a null sink, its monitor recorded with parec and measured.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -14,10 +15,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "sound/cue_file.h"
 #include "sound/play_cue.h"
 #include "sound/sound_cue_player.h"
 #include "sound/wav_length.h"
@@ -185,6 +191,133 @@ CSounding Measure(const QString& sound, const QString& folder, bool raw = true) 
     return heard;
 }
 
+constexpr int SampleRate = 44100;
+
+// One sound of a recording, set apart from the next by near silence: where it starts and how
+// long it lasts, in seconds.
+struct CBurst {
+    double at = 0;
+    double seconds = 0;
+};
+
+// The sounds of 16-bit mono samples. A sound starts after 30 ms below 0.6 % of full scale, at its
+// first louder frame, and counts only once it reaches 4.5 %; the notes inside one cue are never
+// that far apart, the cues of the tests always are.
+std::vector<CBurst> Bursts(const QByteArray& bytes) {
+    constexpr int Frame = SampleRate / 500;  // 2 ms
+    constexpr int Quiet = 200;
+    constexpr int Loud = 1500;
+    constexpr int QuietFrames = 15;
+    const auto* sample = reinterpret_cast<const qint16*>(bytes.constData());
+    const qsizetype count = bytes.size() / 2;
+    std::vector<CBurst> bursts;
+    int quiet = QuietFrames;
+    double start = -1;
+    bool sounding = false;
+    for (qsizetype first = 0; first + Frame <= count; first += Frame) {
+        int peak = 0;
+        for (qsizetype i = first; i < first + Frame; ++i) peak = qMax(peak, qAbs(int(sample[i])));
+        const double at = double(first) / SampleRate;
+        if (peak < Quiet) {
+            if (++quiet >= QuietFrames) {
+                sounding = false;
+                start = -1;
+            }
+            continue;
+        }
+        quiet = 0;
+        if (!sounding && start < 0) start = at;
+        if (!sounding && peak >= Loud) {
+            bursts.push_back({start, 0});
+            sounding = true;
+        }
+        if (sounding) bursts.back().seconds = at + double(Frame) / SampleRate - bursts.back().at;
+    }
+    return bursts;
+}
+
+// A cue's file as 16-bit mono samples at the sink's rate.
+QByteArray FileSamples(const QString& path, const QString& folder) {
+    const QString raw = folder + "/file.raw";
+    Run("sox", {path, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r",
+                QString::number(SampleRate), raw});
+    QFile file(raw);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One cue as the test played it: when, and how long its own file sounds.
+struct CPlayed {
+    double at = 0;
+    double seconds = 0;
+};
+
+// What a recording shows of the cues played: how many arrived at the moment they were played,
+// relative to the others, and how many of those sounded whole.
+struct CArrival {
+    int arrived = 0;
+    int whole = 0;
+    int heard = 0;
+    std::string lost;  // the numbers, from 1, of the cues that never sounded
+};
+
+// Lines the sounds up with the plays at the shift that matches the most, then matches each play
+// with a sound within 60 ms of its moment and checks its length within 30 ms.
+CArrival Compare(const std::vector<CBurst>& heard, const std::vector<CPlayed>& played,
+                 double playStart) {
+    constexpr double Slack = 0.06;
+    constexpr double LengthSlack = 0.03;
+    const auto match = [&](double shift, std::string* lost, int* whole,
+                           std::vector<double>* offsets) {
+        std::vector<bool> used(heard.size(), false);
+        int arrived = 0;
+        for (size_t i = 0; i < played.size(); ++i) {
+            size_t found = heard.size();
+            for (size_t j = 0; j < heard.size(); ++j) {
+                if (!used[j] && qAbs(heard[j].at - (played[i].at + shift)) <= Slack) {
+                    found = j;
+                    break;
+                }
+            }
+            if (found == heard.size()) {
+                if (lost != nullptr) *lost += (lost->empty() ? "" : ", ") + std::to_string(i + 1);
+                continue;
+            }
+            used[found] = true;
+            ++arrived;
+            if (offsets != nullptr) offsets->push_back(heard[found].at - played[i].at);
+            if (whole != nullptr && qAbs(heard[found].seconds - played[i].seconds) <= LengthSlack)
+                ++*whole;
+        }
+        return arrived;
+    };
+    double best = 0;
+    int bestArrived = -1;
+    for (const CBurst& h : heard) {
+        for (const CPlayed& p : played) {
+            const int arrived = match(h.at - p.at, nullptr, nullptr, nullptr);
+            if (arrived > bestArrived) {
+                bestArrived = arrived;
+                best = h.at - p.at;
+            }
+        }
+    }
+    CArrival result;
+    result.heard = int(heard.size());
+    std::vector<double> offsets;
+    result.arrived = match(best, &result.lost, &result.whole, &offsets);
+    // From the play to the sound in the recording, parec's own delay included.
+    double first = 0;
+    double last = 0;
+    if (!offsets.empty()) {
+        first = *std::min_element(offsets.begin(), offsets.end()) - playStart;
+        last = *std::max_element(offsets.begin(), offsets.end()) - playStart;
+    }
+    std::printf("arrived %d of %zu, %d whole, %d sounds heard, delay %.0f to %.0f ms; lost: %s\n",
+                result.arrived, played.size(), result.whole, result.heard, first * 1000,
+                last * 1000, result.lost.empty() ? "none" : result.lost.c_str());
+    return result;
+}
+
 class SoundDevice : public testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -229,9 +362,12 @@ class SoundDevice : public testing::Test {
             while (recorded() < bytes && clock.elapsed() < 10000) RunEvents(5);
         };
         recordUntil(BytesPerSecond / 10);  // the stream is running before the cue starts
+        m_playStart = double(recorded()) / BytesPerSecond;
         play();
         recordUntil(recorded() + qint64(ms) * BytesPerSecond / 1000);
         EndProcess(parec, SIGTERM);
+        QFile file(raw);
+        m_samples = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         return Measure(raw, s_daemon->Folder());
     }
 
@@ -244,6 +380,39 @@ class SoundDevice : public testing::Test {
         return Measure(BinDirectory() + "dat/" + name + ".wav", s_daemon->Folder(), false);
     }
 
+    // Plays the cues in order, each at its moment in seconds from the first, as the game's
+    // thread would: between cues it runs its event loop, and after a stone it is held for the
+    // board's 200 ms pause. Every cue must arrive, whole, at its moment.
+    void ExpectEveryCueHeard(const std::vector<std::pair<ECue, double>>& cues) {
+        std::vector<CPlayed> played;
+        Record(
+            [&] {
+                QElapsedTimer clock;
+                clock.start();
+                for (const auto& [cue, at] : cues) {
+                    const qint64 due = qint64(at * 1000);
+                    if (clock.elapsed() < due) RunEvents(int(due - clock.elapsed()));
+                    played.push_back({clock.nsecsElapsed() / 1e9, BurstSeconds(cue)});
+                    PlayCue(cue);
+                    if (cue == ECue::Stone) RunEvents(200);
+                }
+            },
+            1300);
+        const CArrival arrival = Compare(Bursts(m_samples), played, m_playStart);
+        EXPECT_EQ(arrival.arrived, int(cues.size())) << "lost: " << arrival.lost;
+        EXPECT_EQ(arrival.whole, int(cues.size()));
+        EXPECT_EQ(arrival.heard, int(cues.size()));
+    }
+
+    // How long the cue's own file sounds, as the burst finder sees it.
+    static double BurstSeconds(ECue cue) {
+        const std::vector<CBurst> bursts = Bursts(FileSamples(CuePath(cue), s_daemon->Folder()));
+        return bursts.size() == 1 ? bursts.front().seconds : -1;
+    }
+    static QString CuePath(ECue cue) { return BinDirectory() + CueFile(cue).replace(u'\\', u'/'); }
+
+    QByteArray m_samples;    // the last recording
+    double m_playStart = 0;  // where in it the playing began, in seconds
     static inline std::unique_ptr<CPulseDaemon> s_daemon;
     static inline QString s_why;
     static inline bool s_ready = false;
@@ -313,6 +482,46 @@ TEST_F(SoundDevice, PlayToEndReturnsAfterTheCueWithinItsBound) {
     EXPECT_LE(heldMs, qint64(length * 1000) + CSoundCuePlayer::EndMarginMs + 100);
 }
 
+// An exit cue whose header claims 4 GB at one byte a second: the window must not freeze on
+// its way out, and the cues after it must still sound.
+TEST_F(SoundDevice, CorruptExitCueHoldsNobodyAndSilencesNothing) {
+    const QTemporaryDir folder;
+    QDir(folder.path()).mkdir("dat");
+    QFile::copy(CuePath(ECue::Set), folder.path() + "/dat/set.wav");
+    QFile exitFile(CuePath(ECue::Exit));
+    ASSERT_TRUE(exitFile.open(QIODevice::ReadOnly));
+    QByteArray corrupt = exitFile.readAll();
+    const qsizetype data = corrupt.indexOf("data");
+    ASSERT_GT(data, 0);
+    qToLittleEndian<quint32>(1, corrupt.data() + 28);  // the byte rate
+    qToLittleEndian<quint32>(0xFFFFFFFFu, corrupt.data() + data + 4);
+    QFile corruptFile(folder.path() + "/dat/exit.wav");
+    ASSERT_TRUE(corruptFile.open(QIODevice::WriteOnly));
+    corruptFile.write(corrupt);
+    corruptFile.close();
+
+    CSoundCuePlayer player(folder.path() + u'/');
+    qint64 heldMs = -1;
+    std::vector<CPlayed> played;
+    Record(
+        [&] {
+            QElapsedTimer clock;
+            clock.start();
+            player.PlayCueToEnd(ECue::Exit);
+            heldMs = clock.elapsed();
+            RunEvents(1000);
+            played.push_back({clock.nsecsElapsed() / 1e9, BurstSeconds(ECue::Set)});
+            player.PlayCue(ECue::Set);
+        },
+        800);
+    std::printf("held %lld ms\n", static_cast<long long>(heldMs));
+    EXPECT_LT(heldMs, 100);
+    // Whatever the corrupt cue gave, the click that follows it sounds whole.
+    std::vector<CBurst> heard = Bursts(m_samples);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NEAR(heard.back().seconds, played.back().seconds, 0.03);
+}
+
 TEST_F(SoundDevice, MissingCueIsSilentAndDoesNotWait) {
     const QTemporaryDir empty;
     SetCueDirectory(empty.path() + u'/');
@@ -327,6 +536,80 @@ TEST_F(SoundDevice, MissingCueIsSilentAndDoesNotWait) {
         500);
     SetCueDirectory(BinDirectory());
     EXPECT_LT(heard.seconds, 0.05);
+}
+
+// With no sound server at all, cues are silent at once and the exit cue holds nobody.
+TEST(NoSoundServer, CuesAreSilentAndNeverHoldTheCaller) {
+    const QTemporaryDir folder;
+    QFile config(folder.path() + "/client.conf");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("autospawn = no\n");
+    config.close();
+    qputenv("PULSE_SERVER", ("unix:" + folder.path() + "/no-such-socket").toUtf8());
+    qputenv("PULSE_CLIENTCONFIG", config.fileName().toUtf8());
+    CSoundCuePlayer player(BinDirectory());
+    QElapsedTimer clock;
+    clock.start();
+    player.PlayCue(ECue::Stone);
+    player.PlayCueToEnd(ECue::Exit);
+    const qint64 heldMs = clock.elapsed();
+    EXPECT_LT(heldMs, 200);
+    // Once the server is known to be missing, a cue says so.
+    EXPECT_FALSE(player.PlayCue(ECue::Set));
+    player.PlayCueToEnd(ECue::Exit);
+    EXPECT_LT(clock.elapsed(), heldMs + 50);
+}
+
+constexpr ECue AllCues[] = {ECue::Init, ECue::Set,   ECue::Tab, ECue::Stone,
+                            ECue::Win,  ECue::Error, ECue::Exit};
+
+// The burst finder itself: each cue file is one sound to it.
+TEST_F(SoundDevice, EachCueFileIsOneSound) {
+    for (const ECue cue : AllCues) {
+        const std::vector<CBurst> bursts = Bursts(FileSamples(CuePath(cue), s_daemon->Folder()));
+        EXPECT_EQ(bursts.size(), 1u) << CueFile(cue).toStdString();
+    }
+}
+
+// Plays the same cue `count` times, `interval` seconds apart.
+std::vector<std::pair<ECue, double>> Repeated(ECue cue, int count, double interval) {
+    std::vector<std::pair<ECue, double>> cues;
+    for (int i = 0; i < count; ++i) cues.emplace_back(cue, i * interval);
+    return cues;
+}
+
+TEST_F(SoundDevice, SameCueThirtyTimesAFifthOfASecondApartSoundsEveryTime) {
+    ExpectEveryCueHeard(Repeated(ECue::Stone, 30, 0.3));
+}
+
+TEST_F(SoundDevice, SameCueThirtyTimesASecondApartSoundsEveryTime) {
+    ExpectEveryCueHeard(Repeated(ECue::Stone, 30, 1.0));
+}
+
+// A two-player game of 40 stones, the fortieth making five: New game's click, then a stone
+// cue for every click on the board, the players taking between 0.1 s and 0.7 s over each move
+// after the board's pause. A win in the two-player mode has no cue.
+TEST_F(SoundDevice, EveryCueOfATwoPlayerGameSounds) {
+    constexpr double ThinkSeconds[] = {0.35, 0.1, 0.5, 0.2, 0.7, 0.15, 0.4, 0.25};
+    std::vector<std::pair<ECue, double>> cues{{ECue::Set, 0}};
+    double at = 0.6;
+    for (int stone = 0; stone < 40; ++stone) {
+        cues.emplace_back(ECue::Stone, at);
+        at += 0.2 + ThinkSeconds[stone % 8];
+    }
+    ExpectEveryCueHeard(cues);
+}
+
+// Different cues in turn: every cue of the game one after the other, a second apart, and the
+// three short ones a fifth of a second apart.
+TEST_F(SoundDevice, AlternatingCuesSoundEveryTime) {
+    std::vector<std::pair<ECue, double>> cues;
+    for (int i = 0; i < 21; ++i) cues.emplace_back(AllCues[i % 7], i * 1.0);
+    ExpectEveryCueHeard(cues);
+    cues.clear();
+    constexpr ECue Short[] = {ECue::Set, ECue::Tab, ECue::Stone};
+    for (int i = 0; i < 30; ++i) cues.emplace_back(Short[i % 3], i * 0.3);
+    ExpectEveryCueHeard(cues);
 }
 
 }  // namespace
