@@ -538,6 +538,25 @@ TEST_F(SoundDevice, MissingCueIsSilentAndDoesNotWait) {
     EXPECT_LT(heard.seconds, 0.05);
 }
 
+// A sound server that starts after the game (a desktop still logging in) is found: the cue
+// that notices the server missing is silent, a cue after the pause before the next try sounds.
+TEST_F(SoundDevice, ServerMissingAtFirstIsFoundLater) {
+    qputenv("PULSE_SERVER", ("unix:" + s_daemon->Folder() + "/no-such-socket").toUtf8());
+    CSoundCuePlayer player(BinDirectory());
+    player.PlayCueToEnd(ECue::Exit);  // returns as soon as the server is found missing
+    EXPECT_FALSE(player.PlayCue(ECue::Set));
+    qputenv("PULSE_SERVER", s_daemon->Server().toUtf8());
+    QThread::msleep(2100);
+    EXPECT_FALSE(player.PlayCue(ECue::Set));  // asks for a new try, which runs meanwhile
+    RunEvents(300);
+    bool started = false;
+    Record([&] { started = player.PlayCue(ECue::Stone); }, 600);
+    EXPECT_TRUE(started);
+    const std::vector<CBurst> heard = Bursts(m_samples);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard.front().seconds, BurstSeconds(ECue::Stone), 0.03);
+}
+
 // With no sound server at all, cues are silent at once and the exit cue holds nobody.
 TEST(NoSoundServer, CuesAreSilentAndNeverHoldTheCaller) {
     const QTemporaryDir folder;
