@@ -3,6 +3,7 @@
 #include "sound/canberra_sound_output.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -134,7 +135,8 @@ void CCanberraSoundOutput::Play(const QString& fullPath, std::uint32_t cue) {
     if (m_context != nullptr) {
         ca_proplist* props = nullptr;
         if (ca_proplist_create(&props) == CA_SUCCESS) {
-            ca_proplist_sets(props, CA_PROP_MEDIA_FILENAME, fullPath.toLocal8Bit().constData());
+            ca_proplist_sets(props, CA_PROP_MEDIA_FILENAME,
+                             QFile::encodeName(fullPath).constData());
             ca_proplist_sets(props, CA_PROP_EVENT_ID, SampleName(fullPath).constData());
             // Uploaded at the first play and kept by the server for every later one.
             ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");

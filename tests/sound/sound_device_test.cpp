@@ -522,6 +522,21 @@ TEST_F(SoundDevice, CorruptExitCueHoldsNobodyAndSilencesNothing) {
     EXPECT_NEAR(heard.back().seconds, played.back().seconds, 0.03);
 }
 
+// The game may live in a folder with Chinese characters and blanks in its name.
+TEST_F(SoundDevice, CueSoundsFromAFolderWithChineseAndBlanksInItsName) {
+    const QTemporaryDir parent;
+    const QString folder = parent.path() + "/五子棋 游戏/";
+    ASSERT_TRUE(QDir().mkpath(folder + "dat"));
+    ASSERT_TRUE(QFile::copy(CuePath(ECue::Set), folder + "dat/set.wav"));
+    CSoundCuePlayer player(folder);
+    bool started = false;
+    Record([&] { started = player.PlayCue(ECue::Set); }, 600);
+    EXPECT_TRUE(started);
+    const std::vector<CBurst> heard = Bursts(m_samples);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard.front().seconds, BurstSeconds(ECue::Set), 0.03);
+}
+
 TEST_F(SoundDevice, MissingCueIsSilentAndDoesNotWait) {
     const QTemporaryDir empty;
     SetCueDirectory(empty.path() + u'/');
