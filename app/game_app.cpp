@@ -5,9 +5,9 @@
 #include <QApplication>
 
 #include "app/skin_kit.h"
+#include "sound/sound_cue_player.h"
 #include "store/app_directory.h"
 #include "store/info_file.h"
-#include "sound/sound_cue_player.h"
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
