@@ -10,81 +10,27 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
+#include "ai/shape_opponent.h"
+#include "ai/shape_rater.h"
+#include "tests/ai/bench_corpus.h"
 #include "tests/ai/oracle.h"
-#include "tests/ai/position_source.h"
 
 namespace {
-
-struct CQuietCue : CCueService {
-    void PlayCue(ECue) override {}
-};
-struct CQuietWait : CWaitService {
-    void Wait(int) override {}
-};
-
-// Self-play positions from random openings, then edge positions of every kind.
-std::vector<CPosition> MakeCorpus() {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
-    CPositionSource source(20261222);
-    std::vector<CPosition> corpus;
-    while (corpus.size() < 160) {
-        CPosition p;
-        for (int i = 0; i < 3; ++i)
-            p.grid[CellIndex(4 + source.Below(7), 4 + source.Below(7))] = StoneOf(i % 2);
-        for (int ply = 0; ply < 60 && corpus.size() < 160; ++ply) {
-            p.colour = ply % 2 == 0 ? ColourWhite : ColourBlack;
-            corpus.push_back(p);
-            board.m_grid = p.grid;
-            const BoardPoint m = board.ChooseMove(p.colour);
-            if (p.grid[CellIndex(m.x, m.y)] != StoneEmpty) break;
-            p.grid[CellIndex(m.x, m.y)] = StoneOf(p.colour);
-            board.m_grid = p.grid;
-            if (board.CheckFive(p.colour, m.x, m.y)) break;
-        }
-    }
-    for (int i = 0; i < 40; ++i) corpus.push_back(source.Edge(i % 6));
-    return corpus;
-}
-
-const std::vector<CPosition>& Corpus() {
-    static const std::vector<CPosition> corpus = MakeCorpus();
-    return corpus;
-}
 
 struct Figures {
     double median = 0, max = 0;
 };
 std::map<std::string, Figures> g_figures;
 
-// Every move of every level on the corpus, hashed: any change of behaviour changes it.
-std::uint64_t Signature() {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
-    std::uint64_t hash = 1469598103934665603ull;
-    for (int level : {LevelWeak, LevelNormal, LevelSmart}) {
-        board.m_level = level;
-        for (const CPosition& p : Corpus()) {
-            board.m_grid = p.grid;
-            const BoardPoint m = board.ChooseMove(p.colour);
-            hash = (hash ^ static_cast<std::uint64_t>(CellIndex(m.x, m.y))) * 1099511628211ull;
-        }
-    }
-    return hash;
-}
-
 // Each position's time is its best over the benchmark's iterations, so that a busy machine's
 // pauses do not pass for the cost of a move; the median and the maximum are over the positions.
 template <typename Call>
 void TimeEach(benchmark::State& state, const std::string& name, Call call) {
-    std::vector<double> best(Corpus().size(), 1e300);
+    std::vector<double> best(BenchCorpus().size(), 1e300);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < Corpus().size(); ++i) {
+        for (std::size_t i = 0; i < BenchCorpus().size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            call(Corpus()[i]);
+            call(BenchCorpus()[i]);
             const auto end = std::chrono::steady_clock::now();
             best[i] =
                 std::min(best[i], std::chrono::duration<double, std::micro>(end - start).count());
@@ -96,18 +42,15 @@ void TimeEach(benchmark::State& state, const std::string& name, Call call) {
     f.max = best.back();
     state.counters["median_us"] = f.median;
     state.counters["max_us"] = f.max;
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Corpus().size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * BenchCorpus().size()));
 }
 
 void FastRatePosition(benchmark::State& state) {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
+    CShapeRater rater;
     ShapeTable table;
-    TimeEach(state, "RatePosition fast", [&](const CPosition& p) {
-        board.m_grid = p.grid;
-        CBoard::ClearShapes(table);
-        board.RatePosition(p.colour, table);
+    TimeEach(state, "RatePosition fast", [&](const CSample& p) {
+        CShapeRater::ClearShapes(table);
+        rater.RatePosition(p.position, p.colour, table);
         benchmark::DoNotOptimize(table);
     });
 }
@@ -115,23 +58,20 @@ void FastRatePosition(benchmark::State& state) {
 void PlainRatePosition(benchmark::State& state) {
     COracle oracle;
     COracle::Table table;
-    TimeEach(state, "RatePosition plain", [&](const CPosition& p) {
-        oracle.m_grid = p.grid;
+    TimeEach(state, "RatePosition plain", [&](const CSample& p) {
+        oracle.SetGrid(p.position);
         table.fill(NoShape);
-        oracle.RatePosition(p.colour, table);
+        oracle.RatePosition(static_cast<int>(p.colour), table);
         benchmark::DoNotOptimize(table);
     });
 }
 
 void FastChooseMove(benchmark::State& state) {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
+    CShapeOpponent opponent;
     const int level = static_cast<int>(state.range(0));
-    board.m_level = level;
-    TimeEach(state, "ChooseMove L" + std::to_string(level) + " fast", [&](const CPosition& p) {
-        board.m_grid = p.grid;
-        benchmark::DoNotOptimize(board.ChooseMove(p.colour));
+    TimeEach(state, "ChooseMove L" + std::to_string(level) + " fast", [&](const CSample& p) {
+        benchmark::DoNotOptimize(
+            opponent.ChooseMove(p.position, p.colour, static_cast<AiLevel>(level)));
     });
 }
 
@@ -139,9 +79,9 @@ void PlainChooseMove(benchmark::State& state) {
     COracle oracle;
     const int level = static_cast<int>(state.range(0));
     oracle.m_level = level;
-    TimeEach(state, "ChooseMove L" + std::to_string(level) + " plain", [&](const CPosition& p) {
-        oracle.m_grid = p.grid;
-        benchmark::DoNotOptimize(oracle.ChooseMove(p.colour));
+    TimeEach(state, "ChooseMove L" + std::to_string(level) + " plain", [&](const CSample& p) {
+        oracle.SetGrid(p.position);
+        benchmark::DoNotOptimize(oracle.ChooseMove(static_cast<int>(p.colour)));
     });
 }
 
@@ -165,6 +105,8 @@ int main(int argc, char** argv) {
                     fast.max, plain.median, plain.max,
                     fast.median > 0 ? plain.median / fast.median : 0.0);
     }
-    std::printf("positions: %zu\nbench signature: %016llx\n", Corpus().size(),
-                static_cast<unsigned long long>(Signature()));
+    const std::uint64_t signature = BenchSignature();
+    std::printf("positions: %zu\nbench signature: %016llx (%s)\n", BenchCorpus().size(),
+                static_cast<unsigned long long>(signature),
+                signature == CommittedBenchSignature ? "as committed" : "CHANGED");
 }

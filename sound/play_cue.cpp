@@ -3,13 +3,14 @@
 #include "sound/play_cue.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #include "sound/sound_cue_player.h"
 
 namespace {
 
 CSoundCuePlayer* g_player = nullptr;
-QString g_directory;
+std::optional<QString> g_directory;
 
 // The sound output must go before the application object does, so the player goes with it.
 void DropPlayer() {
@@ -20,8 +21,8 @@ void DropPlayer() {
 CSoundCuePlayer* Player() {
     if (QCoreApplication::instance() == nullptr) return nullptr;
     if (g_player == nullptr) {
-        if (g_directory.isEmpty()) g_directory = QCoreApplication::applicationDirPath() + u'/';
-        g_player = new CSoundCuePlayer(g_directory);
+        if (!g_directory) g_directory = QCoreApplication::applicationDirPath() + u'/';
+        g_player = new CSoundCuePlayer(*g_directory);
         qAddPostRoutine(DropPlayer);
     }
     return g_player;

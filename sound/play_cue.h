@@ -6,8 +6,9 @@
 
 #include "core/cue.h"
 
-// Names the folder that holds "dat/", ending with '/', for every later cue; until it is called,
-// the executable's folder. Call it once at start-up, after the application object exists.
+// Names the folder that holds "dat/", ending with '/', for every later cue; an empty one, a
+// folder that could not be told, plays nothing. Until it is called, the executable's folder.
+// Call it once at start-up, after the application object exists.
 void SetCueDirectory(const QString& directory);
 // Starts the cue and returns at once; silent and false when it cannot play. Needs a running
 // QCoreApplication; without one it plays nothing.

@@ -34,8 +34,9 @@ void CSoundCuePlayer::PlayCueToEnd(ECue cue) {
 
 bool CSoundCuePlayer::PlayFile(const QString& relativePath) {
     const QString path = CuePath(relativePath);
-    // The newest cue wins even when it cannot be heard: the one before stops.
-    if (!QFileInfo(path).isFile() || !m_output.HasDevice()) {
+    // The newest cue wins even when it cannot be heard: the one before stops. A folder that
+    // could not be told is no folder at all, never the current one.
+    if (m_directory.isEmpty() || !QFileInfo(path).isFile() || !m_output.HasDevice()) {
         m_output.Stop();
         return false;
     }

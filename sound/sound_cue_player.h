@@ -10,7 +10,8 @@
 
 class CSoundCuePlayer : public CCuePlayer {
   public:
-    // The folder ends with '/'; sound goes to the system's default audio output.
+    // The folder ends with '/', and an empty one plays nothing; sound goes to the system's
+    // default audio output.
     explicit CSoundCuePlayer(QString directory);
     // Plays through the given output, which the player does not own.
     CSoundCuePlayer(QString directory, CSoundOutput& output);

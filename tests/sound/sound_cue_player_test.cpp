@@ -83,6 +83,21 @@ TEST(CuePlayer, BackslashPathBecomesAFileInTheFolder) {
     EXPECT_EQ(f.output.trace, (Trace{"start " + f.Full("dat/set.wav")}));
 }
 
+// A folder that could not be told must not become the current folder, which may hold anything.
+TEST(CuePlayer, EmptyFolderPlaysNothing) {
+    CTempFolder current;
+    QDir(current.Path()).mkdir("dat");
+    current.Put("dat/set.wav", Wave(8000, 1, 16, 3200, 3200));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(current.Path());
+    CFakeOutput output;
+    CSoundCuePlayer player(QString(), output);
+    EXPECT_FALSE(player.PlayCue(ECue::Set));
+    player.PlayCueToEnd(ECue::Set);
+    QDir::setCurrent(before);
+    EXPECT_EQ(output.trace, (Trace{"stop", "stop"}));
+}
+
 TEST(CuePlayer, CueThatCannotBeHeardStopsTheOneBeforeAndNeverWaits) {
     const struct {
         const char* name;

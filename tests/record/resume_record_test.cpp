@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// The kept game's text: read back as written, and any damage gives no game at all.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "record/resume_record.h"
+
+namespace {
+
+ResumeGame ComputerFirstGame() {
+    ResumeGame game;
+    game.mode = 1;
+    game.level = 2;
+    game.elapsedSeconds = 3720;
+    game.hintUsed = true;
+    game.moves = {{7, 7, 0}, {8, 8, 0}, {6, 6, 0}};
+    return game;
+}
+
+TEST(ResumeRecord, WritesARecordWithTheGamesLines) {
+    EXPECT_EQ(WriteResume(ComputerFirstGame()),
+              "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n9,9,0\r\n7,7,0\r\n-1\r\n"
+              "pelltar-resume 1\r\nmode=1\r\nlevel=2\r\nseconds=3720\r\nhint=1\r\nmoves=3\r\n"
+              "end\r\n");
+    // Other tools open it as an ordinary record.
+    const PsqReadResult record = ReadPsq(WriteResume(ComputerFirstGame()));
+    ASSERT_TRUE(record.Ok());
+    EXPECT_EQ(record.moves, ComputerFirstGame().moves);
+}
+
+TEST(ResumeRecord, ReadsBackWhatItWrites) {
+    ResumeGame empty;
+    ResumeGame twoPlayers;
+    twoPlayers.mode = 2;
+    twoPlayers.level = 0;
+    twoPlayers.elapsedSeconds = 2147483647;
+    for (int i = 0; i < 20; ++i) twoPlayers.moves.push_back({i % 15, i / 15 + 3, 0});
+    for (const ResumeGame& game : {empty, twoPlayers, ComputerFirstGame()}) {
+        SCOPED_TRACE(game.mode);
+        const ResumeReadResult result = ReadResume(WriteResume(game));
+        ASSERT_TRUE(result.Ok()) << int(result.fault);
+        EXPECT_EQ(result.game, game);
+    }
+}
+
+TEST(ResumeRecord, RefusesToWriteAGameItCouldNotReadBack) {
+    const auto with = [](auto change) {
+        ResumeGame game = ComputerFirstGame();
+        change(game);
+        return game;
+    };
+    const ResumeGame games[] = {
+        with([](ResumeGame& g) { g.mode = 3; }),
+        with([](ResumeGame& g) { g.mode = -1; }),
+        with([](ResumeGame& g) { g.level = 3; }),
+        with([](ResumeGame& g) { g.elapsedSeconds = -1; }),
+        with([](ResumeGame& g) {
+            g.moves.push_back({8, 8, 0});
+        }),
+        with([](ResumeGame& g) {
+            g.moves.push_back({15, 8, 0});
+        }),
+        with([](ResumeGame& g) { g.moves.erase(g.moves.begin()); }),
+        with([](ResumeGame& g) { g.moves.clear(); }),
+    };
+    for (const ResumeGame& game : games) {
+        EXPECT_FALSE(ResumeGameValid(game));
+        EXPECT_EQ(WriteResume(game), "");
+    }
+}
+
+TEST(ResumeRecord, AFileCutShortAnywhereIsNotUsable) {
+    const std::string text = WriteResume(ComputerFirstGame());
+    // Only the last line end may go: "end" must be whole.
+    for (std::size_t size = 0; size + 2 < text.size(); ++size) {
+        SCOPED_TRACE(size);
+        const ResumeReadResult result = ReadResume(text.substr(0, size));
+        EXPECT_FALSE(result.Ok());
+        EXPECT_EQ(result.game, ResumeGame());
+    }
+    EXPECT_TRUE(ReadResume(text.substr(0, text.size() - 2)).Ok());
+}
+
+TEST(ResumeRecord, DamagedFilesGiveTheirFault) {
+    const std::string text = WriteResume(ComputerFirstGame());
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string damaged = text;
+        damaged.replace(damaged.find(from), from.size(), to);
+        return damaged;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        EResumeFault fault;
+    };
+    const Case cases[] = {
+        {"garbage",
+         "\x7F"
+         "ELF\x02\x01\x01",
+         EResumeFault::NotRecord},
+        {"a point twice", replaced("7,7,0", "8,8,0"), EResumeFault::NotRecord},
+        {"a plain record", "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\nA\r\nB\r\n-1\r\n",
+         EResumeFault::NotResume},
+        {"a later version", replaced("pelltar-resume 1", "pelltar-resume 2"),
+         EResumeFault::NotResume},
+        {"a line after the end", text + "more\r\n", EResumeFault::NotResume},
+        {"keys out of order", replaced("mode=1\r\nlevel=2", "level=2\r\nmode=1"),
+         EResumeFault::BadValue},
+        {"mode three", replaced("mode=1", "mode=3"), EResumeFault::BadValue},
+        {"level nine", replaced("level=2", "level=9"), EResumeFault::BadValue},
+        {"negative seconds", replaced("seconds=3720", "seconds=-1"), EResumeFault::BadValue},
+        {"seconds past the int range", replaced("seconds=3720", "seconds=2147483648"),
+         EResumeFault::BadValue},
+        {"hint two", replaced("hint=1", "hint=2"), EResumeFault::BadValue},
+        {"an empty value", replaced("hint=1", "hint="), EResumeFault::BadValue},
+        {"a lost move", replaced("9,9,0\r\n", ""), EResumeFault::BadValue},
+        {"computer first not on the centre", replaced("8,8,0\r\n9,9,0", "9,9,0\r\n8,8,0"),
+         EResumeFault::BadValue},
+        {"huge", text + std::string(RecordSizeLimit, '\n'), EResumeFault::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ResumeReadResult result = ReadResume(c.text);
+        EXPECT_EQ(result.fault, c.fault);
+        EXPECT_EQ(result.game, ResumeGame());
+    }
+}
+
+}  // namespace
