@@ -13,7 +13,7 @@
 
 #include "res/picture_names.h"
 #include "session/game_clock.h"
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
 #include "ui/about_dlg.h"

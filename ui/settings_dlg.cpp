@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "core/types.h"
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
 #include "ui/dialog_buttons.h"
