@@ -17,6 +17,7 @@ constexpr int DefenceThreatDepth = 6;
 constexpr int Width = 14;
 constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
+constexpr int DoubleThreeBonus = 600;
 
 bool IsFour(PointThreat t) {
     return t >= ThreatDeadFour;
@@ -52,7 +53,12 @@ int CMasterSearch::Evaluate() const {
     const int me = m_board.SideToMove();
     // The side to move acts on its chances first: they count half as much again as the other
     // side's (against a quarter as much again, this weight won 60% of 120 games at 200 ms).
-    const int score = (m_board.ValueSum(me) * 3 - m_board.ValueSum(1 - me) * 2) / 2;
+    int score = (m_board.ValueSum(me) * 3 - m_board.ValueSum(1 - me) * 2) / 2;
+    // A double three to play with no four of the other side to stop it wins in most positions,
+    // yet the threat searches do not see it at the horizon (300 won 60% of 120 games against
+    // none, 600 won 57% against 300).
+    if (m_board.ThreatCount(me, ThreatDoubleThree) && m_board.FourCount(1 - me) == 0)
+        score += DoubleThreeBonus;
     return std::clamp(score, -WinThreshold / 2, WinThreshold / 2);
 }
 
