@@ -74,7 +74,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
 
     setWindowTitle(QString::fromUtf8("功能设置"));
     setFont(DialogFont());
-    setFixedSize(DluX(163), DluY(154));
+    setFixedSize(DluX(163), DluY(158));
 
     // Created in the order of the tab chain; the group boxes come last so they lie beneath.
     m_nameEdit = new QLineEdit(this);
@@ -95,16 +95,16 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     AddRadio(this, m_levelGroup, 3, "levelMaster", "大师", DluRect(92, 114, 32, 10));
     m_confirmButton = new QPushButton(QString::fromUtf8("确定"), this);
     m_confirmButton->setObjectName("confirmButton");
-    m_confirmButton->setGeometry(DluRect(71, 134, 37, 11));
+    m_confirmButton->setGeometry(DluRect(71, 138, 37, 11));
     m_defaultsButton = new QPushButton(QString::fromUtf8("默认"), this);
     m_defaultsButton->setObjectName("defaultsButton");
-    m_defaultsButton->setGeometry(DluRect(114, 133, 35, 12));
+    m_defaultsButton->setGeometry(DluRect(114, 137, 35, 12));
     auto* nameLabel = new QLabel(QString::fromUtf8("玩家名:"), this);
     nameLabel->setGeometry(DluRect(12, 15, 28, 8));
     auto* modeBox = new QGroupBox(QString::fromUtf8("模式选择"), this);
     modeBox->setGeometry(DluRect(12, 47, 57, 62));
     auto* levelBox = new QGroupBox(QString::fromUtf8("电脑智商"), this);
-    levelBox->setGeometry(DluRect(82, 47, 55, 79));
+    levelBox->setGeometry(DluRect(82, 47, 55, 83));
     modeBox->lower();
     levelBox->lower();
     // No default button: Enter is handled by the dialog itself.

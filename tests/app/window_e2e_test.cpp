@@ -382,6 +382,31 @@ TEST_F(WindowEndToEnd, MasterThinksWhileTheWindowShowsTheMoveAndTheTurn) {
     EXPECT_EQ(m_game.state(), QProcess::Running);
 }
 
+// "大师" chosen with the mouse in the settings dialog is stored as level 3.
+TEST_F(WindowEndToEnd, MasterChosenInTheSettingsDialogIsStored) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(Eventually([&] { return !Shot().isNull(); }));
+    Click(507, 112);  // 功能设置
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "no settings dialog";
+    QPoint origin;
+    QSize size;
+    Geometry(box, origin, size);
+    const auto clickIn = [&](int x, int y) {
+        const QString px = QString::number(origin.x() + x), py = QString::number(origin.y() + y);
+        Run("xdotool", {"mousemove", QString::number(origin.x() + x + 3), py, "mousemove", "--sync",
+                        px, py, "click", "1"});
+    };
+    clickIn(146, 193);  // 大师
+    QThread::msleep(200);
+    Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_settings_master.png"));
+    clickIn(134, 233);  // 确定
+    ASSERT_TRUE(BoxGone());
+    QFile info(m_home.filePath("INFO.INI"));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(info.readAll().contains("\nai=3\n"));
+}
+
 // The hint (H) shows a faded black stone on one point: darker than the board there, lighter than
 // a stone, gone again after five seconds; nothing else on the board changes.
 class WindowHint : public WindowEndToEnd {
