@@ -382,7 +382,8 @@ void CGameDlg::Think(EThinking what, Colour colour) {
 }
 
 CGameDlg::EThinking CGameDlg::StopThinking() {
-    const EThinking was = m_thinking;
+    // Once the answer is in, its stone is being placed: there is nothing left to stop.
+    const EThinking was = m_worker && m_worker->Busy() ? m_thinking : EThinking::None;
     if (m_worker) m_worker->Stop();
     m_thinking = EThinking::None;
     return was;
@@ -409,6 +410,8 @@ void CGameDlg::OnAnswered(BoardPoint point) {
     QCoreApplication::processEvents();
     m_dropInput = false;
     m_thinking = EThinking::None;
+    // The close box may have been answered meanwhile.
+    if (!isVisible()) return;
     AfterMove();
 }
 

@@ -97,7 +97,8 @@ class CGameDlg : public QDialog {
     void AfterMove();
     CThinkWorker& Worker();
     void Think(EThinking what, Colour colour);
-    // Stops a search and drops what it would have answered; returns what it was.
+    // Stops a search and drops what it would have answered; returns what was being searched,
+    // None when no search ran.
     EThinking StopThinking();
     void OnAnswered(BoardPoint point);
     void HideHint();
