@@ -382,6 +382,31 @@ TEST_F(WindowEndToEnd, MasterThinksWhileTheWindowShowsTheMoveAndTheTurn) {
     EXPECT_EQ(m_game.state(), QProcess::Running);
 }
 
+// Esc while the master thinks stops it: no answer comes under the question, and Cancel has it
+// think again and answer.
+TEST_F(WindowEndToEnd, EscapeDuringTheMastersSearchStopsItAndCancelResumesIt) {
+    ASSERT_NO_FATAL_FAILURE(WriteInfo(3));
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    QThread::msleep(300);
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    Keys(m_window, {"Escape"});
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "Esc during the search asked nothing";
+    // Longer than the master ever thinks.
+    QThread::msleep(2500);
+    Keys(box, {"Escape"});  // Cancel
+    ASSERT_TRUE(BoxGone());
+    // The search starts again only now, and takes the master's time: no white stone yet.
+    int blacks = 0, whites = 0;
+    Count(Shot(), blacks, whites);
+    EXPECT_EQ(blacks, 1);
+    EXPECT_EQ(whites, 0) << "the answer was placed under the question";
+    EXPECT_TRUE(StonesAre(1, 1)) << "no answer after Cancel";
+    EXPECT_EQ(m_game.state(), QProcess::Running);
+}
+
 // "大师" chosen with the mouse in the settings dialog is stored as level 3.
 TEST_F(WindowEndToEnd, MasterChosenInTheSettingsDialogIsStored) {
     ASSERT_NO_FATAL_FAILURE(Launch());
