@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Entry points: `make run` builds and starts the game, `make test` builds and runs every test,
-# `make package` makes the Debian package, `make match` plays the master's matches.
+# `make package` makes the Debian package, `make match` plays the master's match.
 .PHONY: run test build bench package match clean
 
 run:
@@ -21,7 +21,7 @@ package:
 	@tools/install_deps.sh && tools/build.sh release package
 
 match:
-	@tools/build.sh release && build/release/bin/pelltar_match
+	@tools/build.sh release pelltar_match && build/release/bin/pelltar_match
 
 clean:
 	rm -rf build
