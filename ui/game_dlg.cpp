@@ -404,8 +404,9 @@ void CGameDlg::OnAnswered(BoardPoint point) {
     }
     if (what != EThinking::Answer) return;
     m_board.PlayAnswerAt(point);
-    // Clicks made during the stone's pause wait in the queue; they are taken out unused while
-    // the stone is still the computer's, so none of them becomes the player's next move.
+    // Clicks and keys made during the stone's pause wait in the queue; they are taken out unused
+    // while the turn is still the computer's, so none of them becomes the player's next move or
+    // acts on a move half done.
     m_dropInput = true;
     QCoreApplication::processEvents();
     m_dropInput = false;

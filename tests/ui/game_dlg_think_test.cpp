@@ -169,6 +169,46 @@ TEST_F(GameDlgThinkTest, MasterThinksOnTheWorkerWhileTheWindowGoesOn) {
     EXPECT_EQ(StoneAt(9, 9), Stone::White);
 }
 
+// The pause before the answer's stone: a click made then waits in the queue, as it does in the
+// real event loop, and must not become a move once the stone is down.
+class CClickingWait : public CWaitService {
+  public:
+    explicit CClickingWait(CWindowTrace& trace) : m_trace(trace) {}
+    void Wait(int ms) override {
+        m_trace.Add("wait " + QString::number(ms));
+        if (target == nullptr || ++m_waits != 2) return;
+        const QPointF at(Centre(3), Centre(3));
+        QCoreApplication::postEvent(
+            target, new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier));
+    }
+    QWidget* target = nullptr;
+
+  private:
+    CWindowTrace& m_trace;
+    int m_waits = 0;
+};
+
+TEST_F(GameDlgThinkTest, ClickDuringTheAnswersPauseIsDropped) {
+    CClickingWait wait(trace);
+    fakes.info.Set("model", "0");
+    fakes.info.Set("ai", "3");
+    window = std::make_unique<CGameDlg>(
+        CGameServices{fakes.info, fakes.cues, wait, fakes.messages, fakes.clock, fakes.dialogs,
+                      fakes.links, QStringLiteral("/game/"), &thinker},
+        nullptr, 1);
+    window->show();
+    Button("newGameButton")->click();
+    wait.target = window.get();
+    thinker.Answer({8, 8}, false);
+    ClickPoint(7, 7);
+    ASSERT_TRUE(WaitForAnswer());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StoneAt(8, 8), Stone::White);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
+    EXPECT_EQ(window->Board().Steps(), 2);
+}
+
 TEST_F(GameDlgThinkTest, MasterWinIsCountedAndAnnouncedAfterItsStone) {
     Start(GameMode::ComputerFirst, AiLevel::Master);
     for (int y = 0; y < 4; ++y) window->Board().PutStone(0, y, Stone::Black);
