@@ -26,6 +26,11 @@ class CMemoryStore : public CInfoStore {
     QString ReadInfoValue(const QString& section, const QString& key) override {
         return m_values.value(section + '/' + key, QStringLiteral("1"));
     }
+    std::optional<QString> FindInfoValue(const QString& section, const QString& key) override {
+        const auto found = m_values.find(section + '/' + key);
+        if (found == m_values.end()) return std::nullopt;
+        return *found;
+    }
     void WriteInfoValue(const QString& section, const QString& key, const QString& value) override {
         m_values[section + '/' + key] = value;
     }
