@@ -91,7 +91,7 @@ class CGameDlg : public QDialog {
     bool ClockRunning() const { return m_clock.isActive(); }
     const CGameSession& Session() const { return m_session; }
     CBoardActions& Actions() { return *m_actions; }
-    const CBoardView& View() const { return *m_view; }
+    CBoardView& View() { return *m_view; }
     // The opened record, while it is looked at; null in a game.
     const CRecordReplay* Replay() const { return m_replay.get(); }
 
