@@ -14,6 +14,8 @@ const QColor MarkerRed(0xE8, 0x1C, 0x1C);
 const QColor MarkerRim(0xFF, 0xF0, 0xE0);
 const QColor NumberOnBlack(Qt::white);
 const QColor NumberOnWhite(Qt::black);
+// The last number on a black stone takes a lighter red, to stand out from the dark stone.
+const QColor LastOnBlack(0xFF, 0x5A, 0x48);
 // The picture's stone is 27 pixels wide inside its 28-pixel square.
 constexpr double StoneCentre = 13.5;
 
@@ -32,7 +34,7 @@ CBoardView::CBoardView(CImageDrawTarget& target, QWidget* parent)
     m_target.SetChanged([this](const QRect& rect, RasterOp op) {
         // A finished stone or mark is shown at once, even while the computer is still thinking
         // and no event loop runs; other steps are gathered into the next paint.
-        if (op == RopSrcAnd)
+        if (op == RopSrcAnd && m_immediate)
             repaint(rect);
         else
             update(rect);
@@ -66,8 +68,11 @@ void CBoardView::DrawMarks(QPainter& painter) const {
         face.setPixelSize(stone.number >= 100 ? 10 : 13);
         painter.setFont(face);
         const bool last = m_marks.last && m_marks.last->point == stone.point;
-        painter.setPen(last ? MarkerRed
-                            : (stone.colour == Colour::Black ? NumberOnBlack : NumberOnWhite));
+        const bool black = stone.colour == Colour::Black;
+        if (last)
+            painter.setPen(black ? LastOnBlack : MarkerRed);
+        else
+            painter.setPen(black ? NumberOnBlack : NumberOnWhite);
         const QPointF centre = CentreOf(stone.point);
         painter.drawText(QRectF(centre.x() - 14, centre.y() - 14, 28, 28), Qt::AlignCenter,
                          QString::number(stone.number));

@@ -17,6 +17,9 @@ class CBoardView : public QWidget {
     // Drawn over the board's pictures from now on.
     void SetMarks(CBoardMarks marks);
     const CBoardMarks& Marks() const { return m_marks; }
+    // Off while a whole position is drawn at once (a record's step, a kept game): its stones
+    // are shown together in the next paint, with the marks that go with them.
+    void SetImmediate(bool immediate) { m_immediate = immediate; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,4 +29,5 @@ class CBoardView : public QWidget {
 
     CImageDrawTarget& m_target;
     CBoardMarks m_marks;
+    bool m_immediate = true;
 };

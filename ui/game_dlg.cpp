@@ -586,7 +586,9 @@ void CGameDlg::OnReplayStep(int shown) {
 
 void CGameDlg::ShowReplay() {
     const std::span<const BoardPoint> stones = m_replay->ShownPoints();
+    m_view->SetImmediate(false);
     m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    m_view->SetImmediate(true);
     // Nothing is played on a record.
     m_board.SetTurn(TurnState::Over);
     ShowSteps();
@@ -614,8 +616,10 @@ void CGameDlg::OfferKeptGame() {
     m_playerLabel->setText(QStringLiteral("玩 家:%1").arg(settings.user));
     const std::vector<BoardPoint> stones = RecordPoints(kept->moves);
     // A kept game was running: one that holds a five was not written by this game.
-    if (!m_board.SetUpGame(stones.data(), static_cast<int>(stones.size())) ||
-        m_board.Winner() != Stone::Empty) {
+    m_view->SetImmediate(false);
+    const bool set = m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    m_view->SetImmediate(true);
+    if (!set || m_board.Winner() != Stone::Empty) {
         m_keeper.Drop();
         m_board.NewGame();
     }
