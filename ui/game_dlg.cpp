@@ -592,9 +592,8 @@ void CGameDlg::ShowReplay() {
     // Nothing is played on a record.
     m_board.SetTurn(TurnState::Over);
     ShowSteps();
-    m_turnLabel->setText(QStringLiteral("棋谱 第%1/%2手\n←/→ 查看棋谱")
-                             .arg(m_replay->Shown())
-                             .arg(m_replay->Count()));
+    m_turnLabel->setText(
+        QStringLiteral("棋谱 %1/%2手\n←/→ 查看棋谱").arg(m_replay->Shown()).arg(m_replay->Count()));
     EnableUndo();
     ShowMarks();
 }

@@ -315,15 +315,19 @@ TEST_F(BoardFeaturesTest, AnOpenedRecordShowsItsLastMoveAndStepsThrough) {
     EXPECT_EQ(Board().At(6, 8), Stone::Black);
     EXPECT_EQ(Board().At(9, 9), Stone::White);
     EXPECT_EQ(window->View().Marks().last->point, (BoardPoint{9, 9}));
-    EXPECT_EQ(Label("turnLabel"), QStringLiteral("棋谱 第4/4手\n←/→ 查看棋谱"));
+    EXPECT_EQ(Label("turnLabel"), QStringLiteral("棋谱 4/4手\n←/→ 查看棋谱"));
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:4步"));
+    // The longest the line can be fits the label: nothing is cut.
+    QLabel* turn = window->findChild<QLabel*>("turnLabel");
+    for (const QString& line : {QStringLiteral("棋谱 225/225手"), QStringLiteral("←/→ 查看棋谱")})
+        EXPECT_LE(turn->fontMetrics().horizontalAdvance(line), turn->width()) << line.toStdString();
     EXPECT_FALSE(window->ClockRunning());
     EXPECT_FALSE(Button("undoButton")->isEnabled());
 
     QTest::keyClick(window.get(), Qt::Key_Left);
     EXPECT_EQ(Board().At(9, 9), Stone::Empty);
     EXPECT_EQ(window->View().Marks().last->point, (BoardPoint{6, 8}));
-    EXPECT_EQ(Label("turnLabel"), QStringLiteral("棋谱 第3/4手\n←/→ 查看棋谱"));
+    EXPECT_EQ(Label("turnLabel"), QStringLiteral("棋谱 3/4手\n←/→ 查看棋谱"));
     QTest::keyClick(window.get(), Qt::Key_Home);
     EXPECT_EQ(Board().Steps(), 0);
     EXPECT_FALSE(window->View().Marks().last);
