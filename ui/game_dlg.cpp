@@ -17,7 +17,7 @@
 #include "res/picture_names.h"
 #include "session/game_record.h"
 #include "session/record_replay.h"
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
 #include "ui/about_dlg.h"
