@@ -44,6 +44,7 @@ void CBoard::NewGame() {
     BackgroundCopy();
     m_winner = Stone::Empty;
     m_turn = TurnState::BlackToMove;
+    m_redoCount = 0;
     if (m_mode == GameMode::ComputerFirst) PlaceBlack(7, 7);
 }
 
@@ -108,6 +109,18 @@ bool CBoard::Place(Colour colour, int x, int y) {
     return colour == Colour::White ? PlaceWhite(x, y) : PlaceBlack(x, y);
 }
 
+void CBoard::Record(int x, int y, Colour colour) {
+    // A record may go on past its five; the game stays won by the first.
+    if (m_turn == TurnState::Over) {
+        PushMove(x, y, colour);
+        return;
+    }
+    if (m_mode == GameMode::TwoPlayers)
+        m_turn = colour == Colour::White ? TurnState::BlackToMove : TurnState::WhiteToMove;
+    if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
+    PushMove(x, y, colour);
+}
+
 void CBoard::PlayAt(int x, int y) {
     if (!PlayHumanAt(x, y)) return;
     PlayAnswerAt(ChooseMove(Other(HumanColour())));
@@ -118,15 +131,16 @@ bool CBoard::PlayHumanAt(int x, int y) {
     if (m_mode == GameMode::TwoPlayers) {
         const Colour colour = m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
         if (!Place(colour, x, y)) return false;
-        m_turn = colour == Colour::White ? TurnState::BlackToMove : TurnState::WhiteToMove;
-        if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
-        PushMove(x, y, colour);
+        // A new stone makes another game of it: what was taken back cannot come again.
+        m_redoCount = 0;
+        Record(x, y, colour);
         return false;
     }
     if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst) return false;
 
     const Colour human = HumanColour();
     if (!Place(human, x, y)) return false;
+    m_redoCount = 0;
     const bool five = CheckFive(human, x, y);
     if (five) m_turn = TurnState::Over;
     PushMove(x, y, human);
@@ -155,11 +169,57 @@ void CBoard::Undo() {
             m_turn =
                 record.colour == Colour::White ? TurnState::WhiteToMove : TurnState::BlackToMove;
         RestoreSquare(record.x, record.y);
+        m_redo[m_redoCount++] = record;
     }
     if (m_winner != Stone::Empty) {
         m_winner = Stone::Empty;
         Redraw();
     }
+}
+
+bool CBoard::Redo() {
+    if (!CanRedo()) return false;
+    const int playBack = m_mode == GameMode::TwoPlayers ? 1 : 2;
+    for (int i = 0; i < playBack && m_redoCount > 0 && m_turn != TurnState::Over; ++i) {
+        const MoveRecord record = m_redo[--m_redoCount];
+        // Only Undo fills the list and any new stone empties it, so the point is free.
+        const bool placed = Place(record.colour, record.x, record.y);
+        assert(placed);
+        if (!placed) return false;
+        Record(record.x, record.y, record.colour);
+    }
+    return true;
+}
+
+bool CBoard::SetUpGame(const BoardPoint* stones, int count) {
+    assert(count >= 0 && count <= PointCount);
+    m_steps = 0;
+    m_position.Clear();
+    m_winner = Stone::Empty;
+    m_turn = TurnState::BlackToMove;
+    m_redoCount = 0;
+    bool valid = m_ready;
+    Colour colour = Colour::Black;
+    for (int i = 0; i < count && valid; ++i, colour = Other(colour)) {
+        const BoardPoint p = stones[i];
+        if (!OnBoard(p.x, p.y) || m_position.At(p.x, p.y) != Stone::Empty) {
+            valid = false;
+            break;
+        }
+        m_position.Put(p.x, p.y, StoneOf(colour));
+        ++m_steps;
+        SetTurnText(colour);
+        if (i == 0 && m_mode == GameMode::ComputerFirst) continue;
+        Record(p.x, p.y, colour);
+    }
+    if (!valid) {
+        m_steps = 0;
+        m_position.Clear();
+        m_turn = TurnState::BlackToMove;
+        m_winner = Stone::Empty;
+    }
+    Redraw();
+    return valid;
 }
 
 void CBoard::DrawMasked(int x, int y, const CSurface& picture) {

@@ -3,6 +3,7 @@
 // holds its answer until the test lets it go.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/fake_window_services.h"
+#include "ui/board_actions.h"
 #include "ui/board_view.h"
 #include "ui/game_dlg.h"
 #include "ui/thinker.h"
@@ -195,7 +197,8 @@ TEST_F(GameDlgThinkTest, ClickDuringTheAnswersPauseIsDropped) {
     fakes.info.Set("ai", "3");
     window = std::make_unique<CGameDlg>(
         CGameServices{fakes.info, fakes.cues, wait, fakes.messages, fakes.clock, fakes.dialogs,
-                      fakes.links, QStringLiteral("/game/"), &thinker},
+                      fakes.links, QStringLiteral("/game/"), fakes.files, fakes.settingsDirectory,
+                      &thinker},
         nullptr, 1);
     window->show();
     Button("newGameButton")->click();
@@ -345,6 +348,25 @@ TEST_F(GameDlgThinkTest, HintShowsTheMastersChoiceForFiveSecondsAndIsNoMove) {
     ClickPoint(7, 7);
     EXPECT_FALSE(window->View().Hint());
     EXPECT_EQ(StoneAt(7, 7), Stone::Black);
+}
+
+// The board's menu item does what H does, and is offered only when a hint can be given.
+TEST_F(GameDlgThinkTest, MenuItemGivesTheHintWhenOneCanBeGiven) {
+    Start(GameMode::HumanFirst, AiLevel::Master);
+    QAction* hint = window->Actions().Action(EBoardCommand::Hint);
+    EXPECT_TRUE(hint->isEnabled());
+    thinker.Answer({8, 8}, true);
+    ClickPoint(7, 7);
+    EXPECT_FALSE(hint->isEnabled());
+    EXPECT_FALSE(window->Actions().Action(EBoardCommand::Redo)->isEnabled());
+    thinker.Release();
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_TRUE(hint->isEnabled());
+    thinker.Answer({6, 6}, false);
+    hint->trigger();
+    ASSERT_TRUE(WaitForAnswer());
+    ASSERT_TRUE(window->View().Hint());
+    EXPECT_EQ(*window->View().Hint(), (BoardPoint{6, 6}));
 }
 
 TEST_F(GameDlgThinkTest, HintIsOnlyForThePlayersTurnAgainstTheComputer) {
