@@ -555,7 +555,7 @@ void CGameDlg::done(int result) {
     Cue(ECue::Exit);
     StopThinking();
     if (!m_replay && m_session.Running(m_board.Steps()))
-        m_keeper.Keep(m_board, m_session.Elapsed(), false);
+        m_keeper.Keep(m_board, m_session.Elapsed(), m_session.HintUsed());
     else
         m_keeper.Drop();
     m_clock.stop();
@@ -756,6 +756,8 @@ void CGameDlg::OfferKeptGame() {
     m_replay.reset();
     m_clock.start(ClockPeriod);
     const CGameSettings settings = m_session.ResumeGame(kept->elapsedSeconds);
+    // A hint shown before the window closed still keeps the game from a record.
+    if (kept->hintUsed) m_session.UseHint();
     m_board.SetMode(static_cast<GameMode>(kept->mode));
     m_board.SetLevel(static_cast<AiLevel>(kept->level));
     m_playerLabel->setText(QStringLiteral("玩 家:%1").arg(settings.user));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
@@ -306,6 +307,31 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                     CExitWay{"CloseBox", [](CGameDlg& w) { w.close(); }}),
     [](const testing::TestParamInfo<CExitWay>& info) { return std::string(info.param.name); });
+
+// A game closed before the master's answer is kept with the player's stone, and goes on at the
+// next start with the master answering it.
+TEST_F(GameDlgThinkTest, GameClosedWhileTheMasterThinksGoesOnWithItsAnswer) {
+    QTemporaryDir dir;
+    fakes.settingsDirectory = dir.path() + "/";
+    Start(GameMode::HumanFirst, AiLevel::Master);
+    thinker.Answer({8, 8}, true);
+    ClickPoint(7, 7);
+    window->done(0);
+    EXPECT_FALSE(window->Thinking());
+
+    CGameServices services = fakes.Services();
+    services.thinker = &thinker;
+    window = std::make_unique<CGameDlg>(services, nullptr, 1);
+    window->show();
+    thinker.Answer({8, 8}, false);
+    window->OfferKeptGame();
+    EXPECT_EQ(window->Board().Level(), AiLevel::Master);
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
+    EXPECT_EQ(StoneAt(8, 8), Stone::White);
+    EXPECT_EQ(window->Board().Steps(), 2);
+    EXPECT_EQ(Turn(), QStringLiteral("玩家执黑!\n该玩家下子了!"));
+}
 
 TEST_F(GameDlgThinkTest, NewGameDropsTheAnswerBeingThought) {
     Start(GameMode::HumanFirst, AiLevel::Master);
