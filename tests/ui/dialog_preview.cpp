@@ -5,42 +5,17 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMap>
 #include <QTimer>
 
 #include "app/skin_kit.h"
-#include "store/cue_player.h"
-#include "store/info_store.h"
+#include "tests/support/fake_cue_player.h"
+#include "tests/support/fake_info_store.h"
 #include "ui/about_dlg.h"
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
 #include "ui/qt_translations.h"
 #include "ui/settings_dlg.h"
 #include "ui/sized_message_box.h"
-
-namespace {
-
-// Keeps the settings in memory, so a preview never touches a real INFO.INI.
-class CMemoryStore : public CInfoStore {
-  public:
-    QString ReadInfoValue(const QString& section, const QString& key) override {
-        return m_values.value(section + '/' + key, QStringLiteral("1"));
-    }
-    void WriteInfoValue(const QString& section, const QString& key, const QString& value) override {
-        m_values[section + '/' + key] = value;
-    }
-
-  private:
-    QMap<QString, QString> m_values;
-};
-
-class CSilentCuePlayer : public CCuePlayer {
-  public:
-    bool PlayCue(ECue) override { return true; }
-    void PlayCueToEnd(ECue) override {}
-};
-
-}  // namespace
 
 // pelltar_dialog_preview settings|about|box CAPTION TEXT [skin] [seconds]: shows the dialog or
 // the message box (with OK and Cancel), in the game's skin when asked, and closes it after the
@@ -68,8 +43,10 @@ int main(int argc, char** argv) {
         SkinKitLoadPackage(QString(), QStringLiteral("DEFAULT"), QStringLiteral("SKINMAGIC"));
         SkinKitUseDialogSkin(QStringLiteral("MainFrame"));
     }
-    CMemoryStore store;
-    CSilentCuePlayer cue;
+    // The settings stay in memory, so a preview never touches a real INFO.INI, and no cue sounds.
+    CWindowTrace trace;
+    CFakeInfoStore store(trace);
+    CFakeCuePlayer cue(trace);
     CDesktopLinkOpener opener;
     std::unique_ptr<QDialog> dialog;
     if (which == "settings") {
