@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "session/game_clock.h"
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
 

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_units.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "res/picture_names.h"
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
 #include "ui/about_dlg.h"

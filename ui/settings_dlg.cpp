@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
 #include "ui/dialog_buttons.h"

@@ -2,8 +2,8 @@
 // CFakeCuePlayer: records "cue FILE" and "cue to end FILE" and never makes a sound.
 #pragma once
 
-#include "store/cue_file.h"
-#include "store/cue_player.h"
+#include "sound/cue_file.h"
+#include "sound/cue_player.h"
 #include "tests/support/window_trace.h"
 
 class CFakeCuePlayer : public CCuePlayer {
