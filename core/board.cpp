@@ -122,32 +122,36 @@ void CBoard::Record(int x, int y, Colour colour) {
 }
 
 void CBoard::PlayAt(int x, int y) {
-    if (!OnBoard(x, y) || m_turn == TurnState::Over) return;
-    const auto place = [this](Colour colour, int px, int py) {
-        const bool placed = Place(colour, px, py);
-        // A new stone makes another game of it: what was taken back cannot come again.
-        if (placed) m_redoCount = 0;
-        return placed;
-    };
+    if (!PlayHumanAt(x, y)) return;
+    PlayAnswerAt(ChooseMove(Other(HumanColour())));
+}
+
+bool CBoard::PlayHumanAt(int x, int y) {
+    if (!OnBoard(x, y) || m_turn == TurnState::Over) return false;
     if (m_mode == GameMode::TwoPlayers) {
         const Colour colour = m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
-        if (!place(colour, x, y)) return;
+        if (!Place(colour, x, y)) return false;
+        // A new stone makes another game of it: what was taken back cannot come again.
+        m_redoCount = 0;
         Record(x, y, colour);
-        return;
+        return false;
     }
-    if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst) return;
+    if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst) return false;
 
-    const Colour human = m_mode == GameMode::HumanFirst ? Colour::Black : Colour::White;
-    const Colour computer = Other(human);
-    if (!place(human, x, y)) return;
-    if (CheckFive(human, x, y)) {
-        m_turn = TurnState::Over;
-        PushMove(x, y, human);
-        return;
-    }
-    const BoardPoint answer = ChooseMove(computer);
+    const Colour human = HumanColour();
+    if (!Place(human, x, y)) return false;
+    m_redoCount = 0;
+    const bool five = CheckFive(human, x, y);
+    if (five) m_turn = TurnState::Over;
     PushMove(x, y, human);
-    if (place(computer, answer.x, answer.y)) {
+    return !five;
+}
+
+void CBoard::PlayAnswerAt(BoardPoint answer) {
+    const Colour computer = Other(HumanColour());
+    // An opponent finds no point once the board is full.
+    if (!OnBoard(answer.x, answer.y) || m_turn == TurnState::Over) return;
+    if (Place(computer, answer.x, answer.y)) {
         PushMove(answer.x, answer.y, computer);
         if (CheckFive(computer, answer.x, answer.y)) m_turn = TurnState::Over;
     }

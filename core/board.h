@@ -38,6 +38,15 @@ class CBoard {
 
     // Turns: the human's move (and the computer's answer in the one-player modes), taking back.
     void PlayAt(int x, int y);
+    // The same turn in two halves, for an opponent that thinks elsewhere while the window goes
+    // on: the human's stone, true when the computer is to answer it; then the answer at the
+    // point that opponent chose.
+    bool PlayHumanAt(int x, int y);
+    void PlayAnswerAt(BoardPoint answer);
+    // The human's side in the one-player modes.
+    Colour HumanColour() const {
+        return m_mode == GameMode::ComputerFirst ? Colour::White : Colour::Black;
+    }
     void Undo();
     // Plays again what Undo took back, one Undo's worth at a time and in the order first played,
     // with the cues and pauses of a move; false when there is nothing to redo or the game is over.

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view Magic = "pelltar-resume 1";
 constexpr std::string_view EndLine = "end";
 constexpr std::string_view Keys[] = {"mode", "level", "seconds", "hint", "moves"};
-constexpr std::int64_t Limits[] = {2, 2, INT_MAX, 1, 225};
+// Levels go up to 3, the master.
+constexpr std::int64_t Limits[] = {2, 3, INT_MAX, 1, 225};
 constexpr int KeyCount = 5;
 
 // "key=digits" for the expected key, the value at most limit; nothing else.
@@ -31,7 +32,7 @@ bool ParseValue(std::string_view line, std::string_view key, std::int64_t limit,
 }  // namespace
 
 bool ResumeGameValid(const ResumeGame& game) {
-    if (game.mode < 0 || game.mode > 2 || game.level < 0 || game.level > 2) return false;
+    if (game.mode < 0 || game.mode > 2 || game.level < 0 || game.level > 3) return false;
     if (game.elapsedSeconds < 0) return false;
     if (CheckPsqMoves(game.moves) != EPsqFault::None) return false;
     // The computer opens a computer-first game on the centre.

@@ -36,6 +36,7 @@ void CGameSession::Open() {
 
 CGameSettings CGameSession::StartGame() {
     m_over = false;
+    m_hintUsed = false;
     m_outcome = EGameOutcome::None;
     m_startTime = m_clock.NowMilliseconds();
     m_elapsed = 0;
@@ -94,6 +95,7 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
         }
         m_wins = CountOneMore(m_wins);
         update.append({QStringLiteral("win"), QString::number(m_wins)});
+        if (m_hintUsed) return update;
         // The records as stored now, should another game have set one meanwhile. Both
         // comparisons are strict: an equal time or step count is no record.
         m_recordTime = InfoToInt(read(QStringLiteral("recordtime")));

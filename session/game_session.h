@@ -43,6 +43,9 @@ class CGameSession {
     // After every move on the board: the records are read anew, so that a game compares with
     // what is stored now.
     void AfterMove();
+    // A hint was shown in this game: it still counts as a win or a loss, but sets no record.
+    void UseHint() { m_hintUsed = true; }
+    bool HintUsed() const { return m_hintUsed; }
     // The clock tick: the whole span of the game in seconds, kept for the record comparison.
     void Tick();
     // Once a move has left a winner on the board: ends the game once, plays the result cue and
@@ -71,6 +74,7 @@ class CGameSession {
     CGameClock& m_clock;
     bool m_started = false;
     bool m_over = false;
+    bool m_hintUsed = false;
     EGameOutcome m_outcome = EGameOutcome::None;
     std::int32_t m_wins = 0;
     std::int32_t m_losses = 0;

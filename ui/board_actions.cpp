@@ -21,6 +21,7 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
         {EBoardCommand::Redo,
          "重做",
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+        {EBoardCommand::Hint, "提示", {QKeySequence(Qt::Key_H)}},
         {EBoardCommand::SaveRecord, "保存棋谱...", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {EBoardCommand::OpenRecord, "打开棋谱...", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {EBoardCommand::NewGame, "新游戏", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
@@ -45,7 +46,7 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
 
     m_menu.addAction(Action(EBoardCommand::Undo));
     m_menu.addAction(Action(EBoardCommand::Redo));
-    // The hint ("提示", H) joins the moves here, after Redo.
+    m_menu.addAction(Action(EBoardCommand::Hint));
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::SaveRecord));
     m_menu.addAction(Action(EBoardCommand::OpenRecord));

@@ -13,6 +13,7 @@ class QWidget;
 enum class EBoardCommand : std::int32_t {
     Undo = 0,
     Redo,
+    Hint,
     SaveRecord,
     OpenRecord,
     NewGame,

@@ -18,6 +18,7 @@ const QColor NumberOnWhite(Qt::black);
 const QColor LastOnBlack(0xFF, 0x5A, 0x48);
 // The picture's stone is 27 pixels wide inside its 28-pixel square.
 constexpr double StoneCentre = 13.5;
+constexpr qreal HintOpacity = 0.45;
 
 QPointF CentreOf(BoardPoint p) {
     return {SquareLeft(p.x) + StoneCentre, SquareLeft(p.y) + StoneCentre};
@@ -56,6 +57,40 @@ void CBoardView::paintEvent(QPaintEvent* event) {
     painter.drawImage(area, m_target.Image(),
                       QRect(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
     DrawMarks(painter);
+    if (!m_hint || !area.intersects(HintRect())) return;
+    painter.setOpacity(HintOpacity);
+    painter.drawImage(HintRect(), m_hintStone);
+}
+
+QRect CBoardView::HintRect() const {
+    if (!m_hint) return {};
+    return QRect(SquareLeft(m_hint->x), SquareLeft(m_hint->y), StoneSquare - 1, StoneSquare - 1);
+}
+
+void CBoardView::ShowHint(BoardPoint point, const CSizedDC& stone, const CSizedDC& mask) {
+    HideHint();
+    // The board draws a stone by painting its square white through the mask, black where the
+    // stone is, and then the picture over it; here the mask becomes the picture's alpha.
+    const int s = m_target.Scale();
+    const QImage& picture = stone.Picture(s);
+    const QImage& cutout = mask.Picture(s);
+    if (picture.isNull() || cutout.isNull()) return;
+    m_hintStone = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < m_hintStone.height(); ++y) {
+        for (int x = 0; x < m_hintStone.width(); ++x) {
+            const bool inside =
+                x < cutout.width() && y < cutout.height() && qGray(cutout.pixel(x, y)) < 128;
+            if (!inside) m_hintStone.setPixel(x, y, 0);
+        }
+    }
+    m_hint = point;
+    update(HintRect());
+}
+
+void CBoardView::HideHint() {
+    if (!m_hint) return;
+    update(HintRect());
+    m_hint.reset();
 }
 
 void CBoardView::DrawMarks(QPainter& painter) const {

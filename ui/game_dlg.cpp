@@ -15,6 +15,7 @@
 
 #include "record/record_file.h"
 #include "res/picture_names.h"
+#include "session/game_clock.h"
 #include "session/game_record.h"
 #include "session/record_replay.h"
 #include "sound/cue_player.h"
@@ -29,14 +30,18 @@
 #include "ui/dialog_units.h"
 #include "ui/file_dialogs.h"
 #include "ui/link_label.h"
+#include "ui/master_thinker.h"
 #include "ui/message_service.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
+#include "ui/think_worker.h"
 
 namespace {
 
 const QString Section = QStringLiteral("PLT");
 constexpr int ClockPeriod = 1000;
+// How long a hint stays on the board when the player does not move.
+constexpr int HintTime = 5000;
 // Long enough for a window manager to frame a new window and report its frame.
 constexpr int FramePlacementDelay = 300;
 // Left of the client area below the 443 rows of the board pictures, and behind the board view.
@@ -159,6 +164,8 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     connect(about, &QPushButton::clicked, this, &CGameDlg::OnAbout);
     connect(exitButton, &QPushButton::clicked, this, &CGameDlg::OnExit);
     connect(&m_clock, &QTimer::timeout, this, &CGameDlg::OnTimer);
+    m_hintTimer.setSingleShot(true);
+    connect(&m_hintTimer, &QTimer::timeout, this, &CGameDlg::ExpireHint);
     ConnectCommands();
     // The application's Help command, from every window of the game.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -196,6 +203,7 @@ void CGameDlg::ConnectCommands() {
         if (m_undoButton->isEnabled()) OnUndo();
     });
     on(EBoardCommand::Redo, &CGameDlg::OnRedo);
+    on(EBoardCommand::Hint, &CGameDlg::OnHint);
     on(EBoardCommand::SaveRecord, &CGameDlg::OnSaveRecord);
     on(EBoardCommand::OpenRecord, &CGameDlg::OnOpenRecord);
     on(EBoardCommand::NewGame, &CGameDlg::OnNewGame);
@@ -214,6 +222,7 @@ void CGameDlg::ConnectCommands() {
 
 CGameDlg::~CGameDlg() {
     qApp->removeEventFilter(this);
+    m_worker.reset();
 }
 
 void CGameDlg::Cue(ECue cue) {
@@ -242,6 +251,8 @@ void CGameDlg::ShowTurn() {
     QString turn;
     if (m_session.Outcome() != EGameOutcome::None) {
         turn = FirstSentence(ResultText(m_session.Outcome(), m_board.Mode()));
+    } else if (m_thinking == EThinking::Answer) {
+        turn = QStringLiteral("电脑思考中...");
     } else if (m_board.Mode() == GameMode::TwoPlayers) {
         turn = m_board.Turn() == TurnState::WhiteToMove ? QStringLiteral("该白子下子了!")
                                                         : QStringLiteral("该黑子下子了!");
@@ -268,9 +279,12 @@ void CGameDlg::ShowTurn() {
 // nothing can be played.
 void CGameDlg::EnableUndo() {
     const bool playing = m_session.Started() && !m_session.Over() && !m_replay;
-    m_undoButton->setEnabled(playing && m_board.HasMoves());
+    // Nothing is taken back or played again before the computer's stone is down.
+    const bool answered = m_thinking != EThinking::Answer;
+    m_undoButton->setEnabled(playing && answered && m_board.HasMoves());
     m_actions->Action(EBoardCommand::Undo)->setEnabled(m_undoButton->isEnabled());
-    m_actions->Action(EBoardCommand::Redo)->setEnabled(playing && m_board.CanRedo());
+    m_actions->Action(EBoardCommand::Redo)->setEnabled(playing && answered && m_board.CanRedo());
+    m_actions->Action(EBoardCommand::Hint)->setEnabled(HintPossible());
     m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_replay || m_board.Steps() > 0);
     for (EBoardCommand step : {EBoardCommand::ReplayFirst, EBoardCommand::ReplayPrevious,
                                EBoardCommand::ReplayNext, EBoardCommand::ReplayLast})
@@ -283,6 +297,9 @@ void CGameDlg::ShowMarks() {
 }
 
 void CGameDlg::StartGame() {
+    StopThinking();
+    HideHint();
+    if (m_worker) m_worker->Reset();
     m_replay.reset();
     m_clock.start(ClockPeriod);
     if (QWidget* focused = focusWidget()) focused->clearFocus();
@@ -303,6 +320,9 @@ void CGameDlg::OnNewGame() {
 }
 
 void CGameDlg::OnUndo() {
+    if (m_thinking == EThinking::Answer) return;
+    StopThinking();
+    HideHint();
     Cue(ECue::Set);
     m_board.Undo();
     EnableUndo();
@@ -370,9 +390,27 @@ void CGameDlg::OnBoardClick(int px, int py) {
         if (px < BoardArea && py < BoardArea) Cue(ECue::Error);
         return;
     }
+    // The computer's stone is not down yet: the click is dropped, not kept for later.
+    if (m_thinking == EThinking::Answer) return;
+    StopThinking();
+    HideHint();
     // Truncation toward zero: the seven pixels before the first cell also give 0.
-    m_board.PlayAt((px - BoardMargin) / BoardPitch, (py - BoardMargin) / BoardPitch);
-    AfterMove();
+    const int x = (px - BoardMargin) / BoardPitch;
+    const int y = (py - BoardMargin) / BoardPitch;
+    const bool onePlayer =
+        m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst;
+    if (m_board.Level() != AiLevel::Master || !onePlayer) {
+        m_board.PlayAt(x, y);
+        AfterMove();
+        return;
+    }
+    if (!m_board.PlayHumanAt(x, y)) {
+        AfterMove();
+        return;
+    }
+    ShowSteps();
+    ShowMarks();
+    Think(EThinking::Answer, Other(m_board.HumanColour()));
 }
 
 void CGameDlg::AfterMove() {
@@ -395,18 +433,106 @@ void CGameDlg::AfterMove() {
                              MessageIcon::Information, MessageButtons::Ok);
 }
 
+CThinkWorker& CGameDlg::Worker() {
+    if (!m_worker) {
+        CThinker* thinker = m_services.thinker;
+        if (thinker == nullptr) {
+            m_master = std::make_unique<CMasterThinker>();
+            thinker = m_master.get();
+        }
+        m_worker = std::make_unique<CThinkWorker>(*thinker);
+        connect(m_worker.get(), &CThinkWorker::Answered, this, &CGameDlg::OnAnswered);
+    }
+    return *m_worker;
+}
+
+void CGameDlg::Think(EThinking what, Colour colour) {
+    m_thinking = what;
+    Worker().Start(m_board.Position(), colour);
+    ShowTurn();
+    EnableUndo();
+}
+
+CGameDlg::EThinking CGameDlg::StopThinking() {
+    // Once the answer is in, its stone is being placed: there is nothing left to stop.
+    const EThinking was = m_worker && m_worker->Busy() ? m_thinking : EThinking::None;
+    if (m_worker) m_worker->Stop();
+    m_thinking = EThinking::None;
+    return was;
+}
+
+void CGameDlg::OnAnswered(BoardPoint point) {
+    const EThinking what = m_thinking;
+    if (what == EThinking::Hint) {
+        m_thinking = EThinking::None;
+        if (!OnBoard(point.x, point.y)) return;
+        m_view->ShowHint(point,
+                         m_board.HumanColour() == Colour::Black ? m_blackStone : m_whiteStone,
+                         m_stoneMask);
+        m_session.UseHint();
+        m_hintShownAt = m_services.clock.NowMilliseconds();
+        m_hintTimer.start(HintTime);
+        EnableUndo();
+        return;
+    }
+    if (what != EThinking::Answer) return;
+    m_board.PlayAnswerAt(point);
+    // Clicks and keys made during the stone's pause wait in the queue; they are taken out unused
+    // while the turn is still the computer's, so none of them becomes the player's next move or
+    // acts on a move half done.
+    m_dropInput = true;
+    QCoreApplication::processEvents();
+    m_dropInput = false;
+    m_thinking = EThinking::None;
+    // The close box may have been answered meanwhile.
+    if (!isVisible()) return;
+    AfterMove();
+}
+
+bool CGameDlg::HintPossible() const {
+    const bool onePlayer =
+        m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst;
+    return m_session.Started() && !m_session.Over() && !m_replay && onePlayer &&
+           m_thinking == EThinking::None && m_board.Turn() != TurnState::Over && m_board.Ready();
+}
+
+void CGameDlg::OnHint() {
+    if (!HintPossible()) return;
+    HideHint();
+    Think(EThinking::Hint, m_board.HumanColour());
+}
+
+void CGameDlg::HideHint() {
+    m_hintTimer.stop();
+    m_view->HideHint();
+}
+
+void CGameDlg::ExpireHint() {
+    if (!m_view->Hint()) return;
+    if (m_services.clock.NowMilliseconds() - m_hintShownAt >= HintTime)
+        HideHint();
+    else
+        m_hintTimer.start(HintTime);
+}
+
 void CGameDlg::OnTimer() {
     if (!m_session.Started()) return;
     m_session.Tick();
     m_timeLabel->setText(QStringLiteral("用时:%1秒").arg(m_session.Elapsed()));
+    ExpireHint();
 }
 
 void CGameDlg::OnExit() {
+    // A search is stopped before the question; should the player stay, the computer thinks
+    // its answer again.
+    const EThinking stopped = StopThinking();
     Cue(ECue::Set);
     m_services.wait.Wait(500);
     if (!m_services.messages.Show(this, QStringLiteral("真的不玩了吗?"), QStringLiteral("提示"),
-                                  MessageIcon::Question, MessageButtons::OkCancel))
+                                  MessageIcon::Question, MessageButtons::OkCancel)) {
+        if (stopped == EThinking::Answer) Think(EThinking::Answer, Other(m_board.HumanColour()));
         return;
+    }
     m_services.cues.PlayCueToEnd(ECue::Exit);
     done(0);
 }
@@ -427,8 +553,9 @@ void CGameDlg::done(int result) {
     // However the window closes, the exit cue starts and the clock stops; a game still running
     // is kept for the next start.
     Cue(ECue::Exit);
+    StopThinking();
     if (!m_replay && m_session.Running(m_board.Steps()))
-        m_keeper.Keep(m_board, m_session.Elapsed(), false);
+        m_keeper.Keep(m_board, m_session.Elapsed(), m_session.HintUsed());
     else
         m_keeper.Drop();
     m_clock.stop();
@@ -445,6 +572,19 @@ void CGameDlg::PreTranslateKey(int key) {
 }
 
 bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (m_dropInput && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                return true;
+            default:
+                break;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         // A key press is offered to the focus widget first and then to its parents; it is seen
         // once, at its first receiver in this window.
@@ -518,7 +658,11 @@ void CGameDlg::KeepTitleBarOnScreen() {
 }
 
 void CGameDlg::OnRedo() {
-    if (m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo()) return;
+    if (m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo() ||
+        m_thinking == EThinking::Answer)
+        return;
+    StopThinking();
+    HideHint();
     m_board.Redo();
     AfterMove();
 }
@@ -573,6 +717,8 @@ void CGameDlg::OnOpenRecord() {
                                   MessageButtons::OkCancel))
         return;
     Cue(ECue::Set);
+    StopThinking();
+    HideHint();
     m_clock.stop();
     m_replay = std::make_unique<CRecordReplay>(std::move(read.moves));
     // Both sides' stones go on in turn, the first one black, as the record has them.
@@ -610,6 +756,8 @@ void CGameDlg::OfferKeptGame() {
     m_replay.reset();
     m_clock.start(ClockPeriod);
     const CGameSettings settings = m_session.ResumeGame(kept->elapsedSeconds);
+    // A hint shown before the window closed still keeps the game from a record.
+    if (kept->hintUsed) m_session.UseHint();
     m_board.SetMode(static_cast<GameMode>(kept->mode));
     m_board.SetLevel(static_cast<AiLevel>(kept->level));
     m_playerLabel->setText(QStringLiteral("玩 家:%1").arg(settings.user));
@@ -627,4 +775,11 @@ void CGameDlg::OfferKeptGame() {
     ShowSteps();
     ShowTurn();
     ShowMarks();
+    // A game closed while the master thought about its answer goes on with that answer: the
+    // player's stones are one more than the computer's recorded ones.
+    const bool onePlayer =
+        m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst;
+    if (onePlayer && m_board.Level() == AiLevel::Master && m_board.Turn() != TurnState::Over &&
+        m_board.MoveCount() % 2 == 1)
+        Think(EThinking::Answer, Other(m_board.HumanColour()));
 }

@@ -22,6 +22,8 @@
 class CBoardActions;
 class CBoardView;
 class CCuePlayer;
+class CThinkWorker;
+class CThinker;
 class CDialogRunner;
 class CFileDialogs;
 class CGameClock;
@@ -45,6 +47,8 @@ struct CGameServices {
     CFileDialogs& files;
     // Where INFO.INI is, and beside it the game kept when the window closes; empty keeps none.
     QString settingsDirectory;
+    // The master's search, run on a worker thread; none: the window's own master.
+    CThinker* thinker = nullptr;
 };
 
 class CGameDlg : public QDialog {
@@ -63,8 +67,10 @@ class CGameDlg : public QDialog {
     void OnExit();
     // A left click at (px, py) of the client area.
     void OnBoardClick(int px, int py);
-    // The clock tick of the running game.
+    // The clock tick of the running game; it also ends a hint that has been shown long enough.
     void OnTimer();
+    // The hint (H): the master's choice for the player, shown faded on the player's turn.
+    void OnHint();
     // A key going down anywhere in the window, before it is dispatched.
     void PreTranslateKey(int key);
     // The application's Help command (F1): the help text, as the About box's help link opens it.
@@ -94,6 +100,8 @@ class CGameDlg : public QDialog {
     CBoardView& View() { return *m_view; }
     // The opened record, while it is looked at; null in a game.
     const CRecordReplay* Replay() const { return m_replay.get(); }
+    // The computer's answer or a hint being thought about on the worker thread.
+    bool Thinking() const { return m_thinking != EThinking::None; }
 
     void done(int result) override;
     void reject() override;
@@ -106,7 +114,18 @@ class CGameDlg : public QDialog {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    enum class EThinking { None, Answer, Hint };
+
     void Attach();
+    CThinkWorker& Worker();
+    void Think(EThinking what, Colour colour);
+    // Stops a search and drops what it would have answered; returns what was being searched,
+    // None when no search ran.
+    EThinking StopThinking();
+    void OnAnswered(BoardPoint point);
+    bool HintPossible() const;
+    void HideHint();
+    void ExpireHint();
     // What New game and a confirmed change of board after the first game have in common.
     void StartGame();
     void ShowSteps();
@@ -141,6 +160,14 @@ class CGameDlg : public QDialog {
     CShapeOpponent m_opponent;
     CBoard m_board;
     QTimer m_clock;
+    // The master is made on its first move or hint, its worker with it; the worker goes first.
+    std::unique_ptr<CThinker> m_master;
+    std::unique_ptr<CThinkWorker> m_worker;
+    EThinking m_thinking = EThinking::None;
+    // Set while input that came in during the answer's pause is taken out of the queue unused.
+    bool m_dropInput = false;
+    QTimer m_hintTimer;
+    std::int64_t m_hintShownAt = 0;
     CBoardView* m_view = nullptr;
     QLabel* m_playerLabel = nullptr;
     QLabel* m_stepLabel = nullptr;

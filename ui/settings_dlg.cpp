@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/types.h"
 #include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
@@ -73,7 +74,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
 
     setWindowTitle(QString::fromUtf8("功能设置"));
     setFont(DialogFont());
-    setFixedSize(DluX(163), DluY(136));
+    setFixedSize(DluX(163), DluY(158));
 
     // Created in the order of the tab chain; the group boxes come last so they lie beneath.
     m_nameEdit = new QLineEdit(this);
@@ -91,18 +92,19 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     AddRadio(this, m_levelGroup, 0, "levelWeak", "弱智", DluRect(92, 61, 32, 10));
     AddRadio(this, m_levelGroup, 1, "levelNormal", "一般", DluRect(92, 78, 32, 10));
     AddRadio(this, m_levelGroup, 2, "levelSmart", "聪明", DluRect(92, 96, 32, 10));
+    AddRadio(this, m_levelGroup, 3, "levelMaster", "大师", DluRect(92, 114, 32, 10));
     m_confirmButton = new QPushButton(QString::fromUtf8("确定"), this);
     m_confirmButton->setObjectName("confirmButton");
-    m_confirmButton->setGeometry(DluRect(71, 116, 37, 11));
+    m_confirmButton->setGeometry(DluRect(71, 138, 37, 11));
     m_defaultsButton = new QPushButton(QString::fromUtf8("默认"), this);
     m_defaultsButton->setObjectName("defaultsButton");
-    m_defaultsButton->setGeometry(DluRect(114, 115, 35, 12));
+    m_defaultsButton->setGeometry(DluRect(114, 137, 35, 12));
     auto* nameLabel = new QLabel(QString::fromUtf8("玩家名:"), this);
     nameLabel->setGeometry(DluRect(12, 15, 28, 8));
     auto* modeBox = new QGroupBox(QString::fromUtf8("模式选择"), this);
     modeBox->setGeometry(DluRect(12, 47, 57, 62));
     auto* levelBox = new QGroupBox(QString::fromUtf8("电脑智商"), this);
-    levelBox->setGeometry(DluRect(82, 47, 55, 61));
+    levelBox->setGeometry(DluRect(82, 47, 55, 83));
     modeBox->lower();
     levelBox->lower();
     // No default button: Enter is handled by the dialog itself.
@@ -121,6 +123,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     onClick(m_levelGroup->button(0), &CSettingsDlg::OnLevelWeak);
     onClick(m_levelGroup->button(1), &CSettingsDlg::OnLevelNormal);
     onClick(m_levelGroup->button(2), &CSettingsDlg::OnLevelSmart);
+    onClick(m_levelGroup->button(3), &CSettingsDlg::OnLevelMaster);
     onClick(m_bossKeyCheck, &CSettingsDlg::OnBossKeyToggle);
     onClick(m_confirmButton, &CSettingsDlg::OnConfirm);
     onClick(m_defaultsButton, &CSettingsDlg::OnDefaults);
@@ -172,6 +175,9 @@ void CSettingsDlg::OnLevelNormal() {
 }
 void CSettingsDlg::OnLevelSmart() {
     m_level = 2;
+}
+void CSettingsDlg::OnLevelMaster() {
+    m_level = static_cast<int>(AiLevel::Master);
 }
 void CSettingsDlg::OnBossKeyToggle() {
     m_bossKey = m_bossKey == 0 ? 1 : 0;

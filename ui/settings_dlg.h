@@ -35,6 +35,7 @@ class CSettingsDlg : public QDialog {
     void OnLevelWeak();
     void OnLevelNormal();
     void OnLevelSmart();
+    void OnLevelMaster();
     void OnBossKeyToggle();
     void OnConfirm();
     void OnDefaults();

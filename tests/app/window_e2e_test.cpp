@@ -45,12 +45,7 @@ class WindowEndToEnd : public testing::Test {
                 << tool << " is missing: tools/install_deps.sh installs it";
         // The game keeps its settings beside itself, so it runs from a folder of its own.
         ASSERT_TRUE(QFile::copy(GAME_EXECUTABLE, m_home.filePath("pelltar")));
-        QFile info(m_home.filePath("INFO.INI"));
-        ASSERT_TRUE(info.open(QIODevice::WriteOnly));
-        info.write(
-            "[PLT]\nuser=Tester\nesc=0\nmodel=0\nai=0\nwin=0\nfail=0\n"
-            "recordtime=9999\nrecordstep=9999\n");
-        info.close();
+        ASSERT_NO_FATAL_FAILURE(WriteInfo(0));
 
         m_server.start("Xvfb",
                        {"-displayfd", "1", "-screen", "0", ScreenSize(), "-nolisten", "tcp"});
@@ -67,6 +62,15 @@ class WindowEndToEnd : public testing::Test {
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
         // A sanitized game checks its own leaks at exit, but not those of the system's libraries.
         m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
+    }
+
+    // The settings the game starts with: a player, no boss key, the player first, the level.
+    void WriteInfo(int level) {
+        QFile info(m_home.filePath("INFO.INI"));
+        ASSERT_TRUE(info.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        info.write("[PLT]\nuser=Tester\nesc=0\nmodel=0\nai=" + QByteArray::number(level) +
+                   "\nwin=0\nfail=0\nrecordtime=9999\nrecordstep=9999\n");
+        info.close();
     }
 
     // Starts the game at a device scale, under a window manager when asked (openbox, as a
@@ -89,6 +93,7 @@ class WindowEndToEnd : public testing::Test {
             })) << "the window manager never answered";
         }
         QProcessEnvironment env = m_env;
+        m_scale = scale;
         env.insert("QT_SCALE_FACTOR", QString::number(scale));
         m_game.setProcessEnvironment(env);
         m_game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -222,6 +227,7 @@ class WindowEndToEnd : public testing::Test {
     QString m_window;
     QPoint m_origin;
     QSize m_size;
+    int m_scale = 1;
 };
 
 TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
@@ -348,6 +354,151 @@ TEST_F(WindowEndToEnd, ConfirmedChangeOfBoardStartsANewGame) {
     Click(29 * 7 + 21, 29 * 7 + 21);
     EXPECT_TRUE(StonesAre(1, 1)) << "no game on the new board";
     Shot().save(QStringLiteral(SHOT_FOLDER "/window_e2e_new_board.png"));
+}
+
+// The master thinks on a thread of its own: the player's stone is on the screen and the turn line
+// says so while it thinks, and its answer follows.
+TEST_F(WindowEndToEnd, MasterThinksWhileTheWindowShowsTheMoveAndTheTurn) {
+    ASSERT_NO_FATAL_FAILURE(WriteInfo(3));
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const QRect turnLabel(460, 423, 93, 30);
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    QThread::msleep(300);
+    const QImage started = Shot();
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    QImage thinking;
+    int blacks = 0, whites = 0;
+    ASSERT_TRUE(Eventually([&] {
+        thinking = Shot();
+        Count(thinking, blacks, whites);
+        return blacks == 1 && thinking.copy(turnLabel) != started.copy(turnLabel);
+    })) << "the turn line did not change while the master thought";
+    ASSERT_EQ(whites, 0) << "the answer came before the thinking was seen";
+    thinking.save(QStringLiteral(SHOT_FOLDER "/window_e2e_master_thinking.png"));
+    QImage answered;
+    ASSERT_TRUE(Eventually([&] {
+        answered = Shot();
+        Count(answered, blacks, whites);
+        return blacks == 1 && whites == 1 && answered.copy(turnLabel) == started.copy(turnLabel);
+    })) << blacks
+        << " black and " << whites << " white stones";
+    answered.save(QStringLiteral(SHOT_FOLDER "/window_e2e_master_answered.png"));
+    EXPECT_NE(thinking.copy(turnLabel), answered.copy(turnLabel));
+    EXPECT_EQ(m_game.state(), QProcess::Running);
+}
+
+// Esc while the master thinks stops it: no answer comes under the question, and Cancel has it
+// think again and answer.
+TEST_F(WindowEndToEnd, EscapeDuringTheMastersSearchStopsItAndCancelResumesIt) {
+    ASSERT_NO_FATAL_FAILURE(WriteInfo(3));
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    QThread::msleep(300);
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    Keys(m_window, {"Escape"});
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "Esc during the search asked nothing";
+    // Longer than the master ever thinks.
+    QThread::msleep(2500);
+    Keys(box, {"Escape"});  // Cancel
+    ASSERT_TRUE(BoxGone());
+    // The search starts again only now, and takes the master's time: no white stone yet.
+    int blacks = 0, whites = 0;
+    Count(Shot(), blacks, whites);
+    EXPECT_EQ(blacks, 1);
+    EXPECT_EQ(whites, 0) << "the answer was placed under the question";
+    EXPECT_TRUE(StonesAre(1, 1)) << "no answer after Cancel";
+    EXPECT_EQ(m_game.state(), QProcess::Running);
+}
+
+// "大师" chosen with the mouse in the settings dialog is stored as level 3.
+TEST_F(WindowEndToEnd, MasterChosenInTheSettingsDialogIsStored) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(Eventually([&] { return !Shot().isNull(); }));
+    Click(507, 112);  // 功能设置
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "no settings dialog";
+    QPoint origin;
+    QSize size;
+    Geometry(box, origin, size);
+    const auto clickIn = [&](int x, int y) {
+        const QString px = QString::number(origin.x() + x), py = QString::number(origin.y() + y);
+        Run("xdotool", {"mousemove", QString::number(origin.x() + x + 3), py, "mousemove", "--sync",
+                        px, py, "click", "1"});
+    };
+    clickIn(146, 193);  // 大师
+    QThread::msleep(200);
+    Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_settings_master.png"));
+    clickIn(134, 233);  // 确定
+    ASSERT_TRUE(BoxGone());
+    QFile info(m_home.filePath("INFO.INI"));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(info.readAll().contains("\nai=3\n"));
+}
+
+// The hint (H) shows a faded black stone on one point: darker than the board there, lighter than
+// a stone, gone again after five seconds; nothing else on the board changes.
+class WindowHint : public WindowEndToEnd {
+  public:
+    void Check() {
+        ASSERT_NO_FATAL_FAILURE(WriteInfo(1));
+        ASSERT_NO_FATAL_FAILURE(Launch(GetScale()));
+        ASSERT_TRUE(Eventually([&] { return !Shot().isNull(); }));
+        Click(507 * m_scale, 34 * m_scale);  // 新游戏
+        QThread::msleep(300);
+        const QImage before = Shot();
+        Keys(m_window, {"h"});
+        QList<QPoint> changed;
+        QImage hinted;
+        ASSERT_TRUE(Eventually([&] {
+            hinted = Shot();
+            changed = ChangedPoints(before, hinted);
+            return !changed.isEmpty();
+        })) << "no hint on the screen";
+        hinted.save(QStringLiteral(SHOT_FOLDER "/window_e2e_hint_%1x.png").arg(m_scale));
+        ASSERT_EQ(changed.size(), 1);
+        const QPoint at = changed.first();
+        const QRgb board = before.pixel(Centre(at.x()), Centre(at.y()));
+        const QRgb faded = hinted.pixel(Centre(at.x()), Centre(at.y()));
+        EXPECT_LT(qGray(faded), qGray(board) - 20) << "the hint is not darker than the board";
+        EXPECT_GT(qGray(faded), 60) << "the hint is as dark as a stone";
+        // The square's corner, outside the disc, still shows the board.
+        const int corner = (29 * at.x() + 8) * m_scale;
+        EXPECT_EQ(hinted.pixel(corner, (29 * at.y() + 8) * m_scale),
+                  before.pixel(corner, (29 * at.y() + 8) * m_scale));
+        EXPECT_TRUE(Eventually([&] { return ChangedPoints(before, Shot()).isEmpty(); }))
+            << "the hint stayed";
+    }
+
+  protected:
+    virtual int GetScale() const { return 1; }
+    // Inside the disc, clear of the lines through its centre.
+    int Centre(int k) const { return (29 * k + 25) * m_scale; }
+    QList<QPoint> ChangedPoints(const QImage& before, const QImage& after) const {
+        QList<QPoint> changed;
+        if (after.size() != before.size()) return changed;
+        for (int x = 0; x < 15; ++x)
+            for (int y = 0; y < 15; ++y)
+                if (before.pixel(Centre(x), Centre(y)) != after.pixel(Centre(x), Centre(y)))
+                    changed << QPoint(x, y);
+        return changed;
+    }
+};
+
+class WindowHintAtDoubleSize : public WindowHint {
+  protected:
+    QString ScreenSize() const override { return QStringLiteral("1600x1200x24"); }
+    int GetScale() const override { return 2; }
+};
+
+TEST_F(WindowHint, FadedStoneShowsAndGoes) {
+    Check();
+}
+
+TEST_F(WindowHintAtDoubleSize, FadedStoneShowsAndGoes) {
+    Check();
 }
 
 // The stone played last carries a red marker at its centre, a plain stone none; it moves with

@@ -208,4 +208,46 @@ TEST(BoardTurns, WithOneRecordLeftUndoTakesJustThatOne) {
     EXPECT_EQ(f.board.At(1, 1), Stone::Empty);
 }
 
+// The turn in two halves, as the window plays it with an opponent on another thread, goes
+// through the same steps as the one call; a refused stone asks for no answer.
+TEST(BoardTurns, HalvesPlayTheSameTurnAsPlayAt) {
+    for (const GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        CBoardFixture whole;
+        whole.Start(mode);
+        whole.board.PlayAt(3, 4);
+        CBoardFixture halves;
+        halves.Start(mode);
+        ASSERT_TRUE(halves.board.PlayHumanAt(3, 4));
+        halves.board.PlayAnswerAt(halves.board.ChooseMove(Other(halves.board.HumanColour())));
+        EXPECT_EQ(halves.trace.Take(), whole.trace.Take());
+        EXPECT_EQ(Records(halves.board), Records(whole.board));
+        EXPECT_EQ(halves.board.Steps(), whole.board.Steps());
+        EXPECT_FALSE(halves.board.PlayHumanAt(3, 4));
+        EXPECT_FALSE(halves.board.PlayHumanAt(-1, 4));
+        EXPECT_EQ(halves.board.Steps(), whole.board.Steps());
+    }
+}
+
+TEST(BoardTurns, HalvesEndOnAFiveAndAnswerOnlyOnTheBoard) {
+    CBoardFixture f;
+    f.Start(GameMode::HumanFirst);
+    f.Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    EXPECT_FALSE(f.board.PlayHumanAt(4, 0));
+    EXPECT_EQ(f.board.Turn(), TurnState::Over);
+    f.board.PlayAnswerAt({5, 5});
+    EXPECT_EQ(f.board.At(5, 5), Stone::Empty);
+
+    f.Start(GameMode::HumanFirst);
+    f.Put(Colour::White, {{0, 1}, {1, 1}, {2, 1}, {3, 1}});
+    ASSERT_TRUE(f.board.PlayHumanAt(7, 7));
+    f.trace.Take();
+    f.board.PlayAnswerAt({-1, -1});
+    EXPECT_TRUE(f.trace.Take().empty());
+    f.board.PlayAnswerAt({4, 1});
+    EXPECT_EQ(f.board.Winner(), Stone::White);
+    EXPECT_EQ(f.board.Turn(), TurnState::Over);
+    EXPECT_EQ(Records(f.board), (std::vector<std::string>{"7,7 black", "4,1 white"}));
+}
+
 }  // namespace

@@ -54,7 +54,7 @@ TEST(ResumeRecord, RefusesToWriteAGameItCouldNotReadBack) {
     const ResumeGame games[] = {
         with([](ResumeGame& g) { g.mode = 3; }),
         with([](ResumeGame& g) { g.mode = -1; }),
-        with([](ResumeGame& g) { g.level = 3; }),
+        with([](ResumeGame& g) { g.level = 4; }),
         with([](ResumeGame& g) { g.elapsedSeconds = -1; }),
         with([](ResumeGame& g) {
             g.moves.push_back({8, 8, 0});

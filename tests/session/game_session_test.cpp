@@ -240,6 +240,32 @@ TEST_F(GameSessionTest, RestartedGameCompetesWithItsOwnTime) {
     EXPECT_EQ(trace.Take().last(), "write win=2, recordtime=40, recordstep=9");
 }
 
+// A game that showed a hint counts as a win or a loss but sets no record; the next game may.
+TEST_F(GameSessionTest, HintCountsTheGameButSetsNoRecord) {
+    info.Set("recordtime", "100");
+    info.Set("recordstep", "9999");
+    Start();
+    session.UseHint();
+    Tick(40);
+    session.EndGame(Stone::Black, GameMode::HumanFirst, 9);
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\win.wav", "update", "read fail", "read win", "write win=2"}));
+    EXPECT_EQ(session.RecordTime(), 100);
+    EXPECT_EQ(session.RecordSteps(), 9999);
+
+    session.StartGame();
+    EXPECT_FALSE(session.HintUsed());
+    session.UseHint();
+    session.EndGame(Stone::White, GameMode::HumanFirst, 9);
+    EXPECT_EQ(trace.Take().last(), "write fail=2");
+
+    session.StartGame();
+    Tick(40);
+    trace.Take();
+    session.EndGame(Stone::Black, GameMode::HumanFirst, 9);
+    EXPECT_EQ(trace.Take().last(), "write win=3, recordtime=40, recordstep=9");
+}
+
 // A record set by another game between the last move and the end is not overwritten by a
 // worse one: the records are compared as they are stored when the result is written.
 TEST_F(GameSessionTest, RecordsAreComparedAsStoredAtTheEnd) {

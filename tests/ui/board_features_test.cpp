@@ -90,15 +90,16 @@ TEST_F(BoardFeaturesTest, MenuListsEveryItemWithItsShortcut) {
         for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
         items << action->text() + " " + keys.join(" ") + (action->isCheckable() ? " [x]" : "");
     }
-    EXPECT_EQ(items, (QStringList{"悔 棋 Ctrl+Z", "重做 Ctrl+Y Ctrl+Shift+Z", "保存棋谱... Ctrl+S",
-                                  "打开棋谱... Ctrl+O", "新游戏 Ctrl+N", "标记最后一手 M [x]",
-                                  "显示手数 N [x]", "棋谱第一手 Home", "棋谱上一手 Left",
-                                  "棋谱下一手 Right", "棋谱最后一手 End"}));
+    EXPECT_EQ(items, (QStringList{"悔 棋 Ctrl+Z", "重做 Ctrl+Y Ctrl+Shift+Z", "提示 H",
+                                  "保存棋谱... Ctrl+S", "打开棋谱... Ctrl+O", "新游戏 Ctrl+N",
+                                  "标记最后一手 M [x]", "显示手数 N [x]", "棋谱第一手 Home",
+                                  "棋谱上一手 Left", "棋谱下一手 Right", "棋谱最后一手 End"}));
     for (QAction* action : window->Actions().Menu().actions())
         EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
     // Before a game nothing can be taken back, redone, saved or stepped through.
-    for (EBoardCommand off : {EBoardCommand::Undo, EBoardCommand::Redo, EBoardCommand::SaveRecord,
-                              EBoardCommand::ReplayFirst, EBoardCommand::ReplayNext})
+    for (EBoardCommand off :
+         {EBoardCommand::Undo, EBoardCommand::Redo, EBoardCommand::Hint, EBoardCommand::SaveRecord,
+          EBoardCommand::ReplayFirst, EBoardCommand::ReplayNext})
         EXPECT_FALSE(Action(off)->isEnabled());
     EXPECT_TRUE(Action(EBoardCommand::NewGame)->isEnabled());
     EXPECT_TRUE(Action(EBoardCommand::LastMove)->isChecked());

@@ -6,9 +6,12 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 
 #include "tests/support/fake_cue_player.h"
@@ -20,7 +23,7 @@ namespace {
 const QStringList kOpeningReads = {"read user", "read esc", "read model", "read ai"};
 const QString kSetCue = "cue dat\\set.wav";
 const QStringList kModeButtons = {"modeHumanFirst", "modeComputerFirst", "modeTwoPlayers"};
-const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart"};
+const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart", "levelMaster"};
 
 class SettingsDlgTest : public testing::Test {
   protected:
@@ -87,7 +90,8 @@ TEST_F(SettingsDlgTest, StoredValuesAreShownAndWrittenBackUnchanged) {
         {"7", "x", "0", {}, {"levelWeak"}, false, {"7", "0", "0"}},
         {"2", "2", "2", {"modeTwoPlayers"}, {"levelSmart"}, true, {"2", "2", "2"}},
         {"0", "-1", "5", {"modeHumanFirst"}, {}, false, {"0", "-1", "0"}},
-        {" 1", "3", "-1", {"modeComputerFirst"}, {}, false, {"1", "3", "0"}},
+        {" 1", "3", "-1", {"modeComputerFirst"}, {"levelMaster"}, false, {"1", "3", "0"}},
+        {"1", "4", "1", {"modeComputerFirst"}, {}, true, {"1", "4", "1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(("model=" + c.model + " ai=" + c.ai + " esc=" + c.esc).toStdString());
@@ -121,6 +125,77 @@ TEST_F(SettingsDlgTest, ClicksChangeWhatConfirmWrites) {
               kOpeningReads + QStringList({"write model=0", "write ai=0", "write esc=0",
                                            "write user= 张三 ", kSetCue}));
     EXPECT_FALSE(m_dialog->isVisible());
+}
+
+TEST_F(SettingsDlgTest, MasterClickWritesLevelThreeAndDefaultsGoBackToSmart) {
+    Open();
+    Click("levelMaster");
+    EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelMaster"});
+    Click("confirmButton");
+    EXPECT_EQ(m_trace.Lines(),
+              kOpeningReads + QStringList({"write model=1", "write ai=3", "write esc=1",
+                                           "write user=1", kSetCue}));
+    Reset();
+    m_store.Set("ai", "3");
+    Open();
+    Click("defaultsButton");
+    EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelSmart"});
+    Click("confirmButton");
+    EXPECT_EQ(Writes(),
+              (QStringList{"write model=0", "write ai=2", "write esc=1", "write user=player"}));
+}
+
+// Up and Down walk the level group as they walk the mode group, each step choosing its button.
+TEST_F(SettingsDlgTest, ArrowKeysWalkTheFourLevels) {
+    Open();
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    Click("levelWeak");
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(m_dialog->focusWidget(), Qt::Key_Down);
+        reached << m_dialog->focusWidget()->objectName() << Checked(kLevelButtons);
+    }
+    QTest::keyClick(m_dialog->focusWidget(), Qt::Key_Up);
+    reached << m_dialog->focusWidget()->objectName() << Checked(kLevelButtons);
+    EXPECT_EQ(reached, (QStringList{"levelNormal", "levelNormal", "levelSmart", "levelSmart",
+                                    "levelMaster", "levelMaster", "levelSmart", "levelSmart"}));
+}
+
+// The level buttons show their indicator and their whole text, the radio buttons lie inside their
+// frames and everything inside the dialog, without covering each other.
+TEST_F(SettingsDlgTest, EveryControlFitsInItsFrameAndTheDialog) {
+    Open();
+    const QRect dialog = m_dialog->rect();
+    QList<QWidget*> controls;
+    for (QAbstractButton* button : m_dialog->findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        if (kLevelButtons.contains(button->objectName())) {
+            const QStyle* style = button->style();
+            const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                  style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+            EXPECT_GE(button->width(),
+                      indicator + button->fontMetrics().horizontalAdvance(button->text()));
+        }
+        EXPECT_TRUE(dialog.contains(button->geometry()));
+        controls << button;
+    }
+    for (QGroupBox* box : m_dialog->findChildren<QGroupBox*>()) {
+        EXPECT_TRUE(dialog.contains(box->geometry()));
+        const QString prefix = box->title() == QStringLiteral("电脑智商") ? "level" : "mode";
+        for (QAbstractButton* button : m_dialog->findChildren<QRadioButton*>()) {
+            if (!button->objectName().startsWith(prefix)) continue;
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_TRUE(box->geometry().contains(button->geometry()));
+        }
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " "
+                << controls[j]->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(SettingsDlgTest, BossKeyClickFlipsTheStoredValue) {
