@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+// The translations as the program loads them, and the translation file's own consistency.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <string>
+#include <vector>
+
+#include "i18n/game_texts.h"
+#include "i18n/translations.h"
+#include "record/psq_record.h"
+
+namespace {
+
+struct Text {
+    const char* context;
+    const char* source;
+    const char* english;
+};
+
+// A sample of each context, the level names among them.
+const Text Samples[] = {
+    {"CGameDlg", "新游戏", "New game"}, {"CGameDlg", "玩 家:%1", "Player: %1"},
+    {"CSettingsDlg", "弱智", "Weak"},   {"CSettingsDlg", "一般", "Normal"},
+    {"CSettingsDlg", "聪明", "Smart"},  {"CSettingsDlg", "大师", "Master"},
+    {"CAboutDlg", "帮助", "Help"},
+};
+
+// The texts of Qt's own standard buttons, as a box shows them.
+std::vector<QString> StandardButtonTexts() {
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    return {box.button(QMessageBox::Ok)->text(), box.button(QMessageBox::Cancel)->text()};
+}
+
+bool HasHan(const QString& text) {
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    return text.contains(han);
+}
+
+TEST(Translations, EnglishTranslatesTheGameAndLeavesQtInEnglish) {
+    CTranslations translations;
+    ASSERT_TRUE(translations.Install(ELanguage::English));
+    for (const Text& text : Samples)
+        EXPECT_EQ(QCoreApplication::translate(text.context, text.source),
+                  QString::fromUtf8(text.english))
+            << text.source;
+    EXPECT_EQ(TurnText("该玩家下子了!"), QStringLiteral("Your move!"));
+    EXPECT_EQ(TurnText("该电脑下子了!"), QStringLiteral("Computer's move!"));
+    EXPECT_EQ(HelpFileName(), QStringLiteral("help_en.txt"));
+    EXPECT_EQ(StandardButtonTexts(), (std::vector<QString>{"OK", "Cancel"}));
+}
+
+TEST(Translations, ChineseKeepsTheGameTextsAndGivesQtChineseButtons) {
+    CTranslations translations;
+    ASSERT_TRUE(translations.Install(ELanguage::English));
+    // A second install replaces the first.
+    ASSERT_TRUE(translations.Install(ELanguage::Chinese));
+    for (const Text& text : Samples)
+        EXPECT_EQ(QCoreApplication::translate(text.context, text.source),
+                  QString::fromUtf8(text.source));
+    EXPECT_EQ(TurnText("该玩家下子了!"), QStringLiteral("该玩家下子了!"));
+    EXPECT_EQ(HelpFileName(), QStringLiteral("help.txt"));
+    EXPECT_EQ(StandardButtonTexts(), (std::vector<QString>{"确定", "取消"}));
+}
+
+TEST(Translations, LeavingScopeRestoresTheSourceTexts) {
+    {
+        CTranslations translations;
+        ASSERT_TRUE(translations.Install(ELanguage::English));
+    }
+    EXPECT_EQ(HelpFileName(), QStringLiteral("help.txt"));
+    EXPECT_EQ(StandardButtonTexts(), (std::vector<QString>{"OK", "Cancel"}));
+}
+
+PsqReadResult Fault(EPsqFault fault, int line, int width = 0, int height = 0) {
+    PsqReadResult result;
+    result.fault = fault;
+    result.line = line;
+    result.width = width;
+    result.height = height;
+    return result;
+}
+
+const PsqReadResult Faults[] = {
+    Fault(EPsqFault::TooLarge, 0),       Fault(EPsqFault::Unreadable, 0),
+    Fault(EPsqFault::NotPsq, 1),         Fault(EPsqFault::WrongSize, 1, 20, 19),
+    Fault(EPsqFault::OffBoard, 7),       Fault(EPsqFault::PointTwice, 12),
+    Fault(EPsqFault::TooManyMoves, 227), Fault(EPsqFault::Garbage, 31),
+};
+
+TEST(PsqFaultText, SaysWhatTheRecordSaysInChineseAndTranslatesIt) {
+    for (const PsqReadResult& result : Faults)
+        EXPECT_EQ(PsqFaultText(result).toStdString(), PsqFaultMessage(result))
+            << static_cast<int>(result.fault);
+    EXPECT_TRUE(PsqFaultText(PsqReadResult{}).isEmpty());
+
+    CTranslations translations;
+    ASSERT_TRUE(translations.Install(ELanguage::English));
+    for (const PsqReadResult& result : Faults) {
+        const QString text = PsqFaultText(result);
+        EXPECT_FALSE(HasHan(text)) << text.toStdString();
+        if (result.line > 1) {
+            EXPECT_TRUE(text.contains(QString::number(result.line))) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(
+        PsqFaultText(Fault(EPsqFault::WrongSize, 1, 20, 19)),
+        QStringLiteral("This is a record of a game on a 20x19 board; this game's board is 15x15."));
+}
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;
+};
+
+std::vector<Message> ReadTranslationFile() {
+    QFile file(QStringLiteral(PELLTAR_TS_FILE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << PELLTAR_TS_FILE;
+    QXmlStreamReader xml(&file);
+    std::vector<Message> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.push_back({context, {}, {}, {}});
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.back().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.back().translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+// What must survive translation: the arguments, the line breaks, and the blanks and breaks at the
+// ends, where texts are joined.
+struct Shape {
+    QStringList arguments;
+    qsizetype breaks;
+    QString leading;
+    QString trailing;
+    friend bool operator==(const Shape&, const Shape&) = default;
+};
+
+Shape ShapeOf(const QString& text) {
+    static const QRegularExpression argument(QStringLiteral("%\\d"));
+    static const QRegularExpression leading(QStringLiteral("^\\s*"));
+    static const QRegularExpression trailing(QStringLiteral("\\s*$"));
+    Shape shape{{},
+                text.count(QLatin1Char('\n')),
+                leading.match(text).captured(),
+                trailing.match(text).captured()};
+    for (const auto& match : argument.globalMatch(text)) shape.arguments << match.captured();
+    shape.arguments.sort();
+    return shape;
+}
+
+TEST(TranslationFile, EveryTextIsTranslatedToEnglishKeepingItsShape) {
+    const std::vector<Message> messages = ReadTranslationFile();
+    ASSERT_FALSE(messages.empty());
+    for (const Message& m : messages) {
+        const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();
+        EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString();
+        EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
+        EXPECT_FALSE(HasHan(m.translation)) << where;
+        EXPECT_TRUE(ShapeOf(m.translation) == ShapeOf(m.source)) << where;
+    }
+}
+
+QString ReadHelp(const char* path) {
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// Every name of a control that a help text quotes is that control's text in the same language.
+TEST(TranslationFile, TheHelpTextsQuoteTheControlsAsTheyRead) {
+    QSet<QString> sources;
+    QSet<QString> translations;
+    for (const Message& m : ReadTranslationFile()) {
+        sources.insert(m.source.trimmed());
+        translations.insert(m.translation.trimmed());
+    }
+    struct Help {
+        const char* path;
+        QRegularExpression quoted;
+        const QSet<QString>& texts;
+    };
+    const Help helps[] = {
+        {PELLTAR_HELP_DIR "/help.txt", QRegularExpression(QStringLiteral("“([^”]*)”")), sources},
+        {PELLTAR_HELP_DIR "/help_en.txt", QRegularExpression(QStringLiteral("\"([^\"]*)\"")),
+         translations},
+    };
+    for (const Help& help : helps) {
+        int quotes = 0;
+        for (const auto& match : help.quoted.globalMatch(ReadHelp(help.path))) {
+            ++quotes;
+            EXPECT_TRUE(help.texts.contains(match.captured(1)))
+                << help.path << ": " << match.captured(1).toStdString();
+        }
+        EXPECT_GE(quotes, 9) << help.path;
+    }
+}
+
+}  // namespace
