@@ -28,7 +28,8 @@ const CLineTable& CLineTable::Get() {
 }
 
 CLineTable::CLineTable() {
-    constexpr std::uint8_t ClassValue[4] = {StoneEmpty, StoneWhite, StoneBlack, CellOffBoard};
+    constexpr int White = static_cast<int>(Colour::White);  // keys are made with white rated
+    constexpr std::uint8_t ClassValue[4] = {CellEmpty, CellWhite, CellBlack, CellOffBoard};
     for (std::uint32_t key = 0; key < KeyCount; ++key) {
         CWatchedLine line;
         for (int k = 0; k < Reach; ++k) {
@@ -44,7 +45,7 @@ CLineTable::CLineTable() {
             if (!line.openPos) line.cells[i] = CellOffBoard;
         for (int view = 0; view < 2; ++view) {
             line.beyond = false;
-            const ShapeCode code = RateLineOn(line, CWatchedLine::Middle, 1, ColourWhite, view);
+            const ShapeCode code = RateLineOn(line, CWatchedLine::Middle, 1, White, view);
             m_codes[view][key] = line.beyond ? Unknown : code;
         }
     }

@@ -5,11 +5,14 @@
 #include <cassert>
 #include <cstdint>
 
+#include "ai/shape_code.h"
 #include "ai/shape_keys.h"
-#include "core/types.h"
 
 // Cell values as the rater reads them: the stone values, and a bit of its own for a cell off the
 // board, so that one mask tells stones from empty and off-board cells.
+constexpr std::uint8_t CellEmpty = static_cast<std::uint8_t>(Stone::Empty);
+constexpr std::uint8_t CellWhite = static_cast<std::uint8_t>(Stone::White);
+constexpr std::uint8_t CellBlack = static_cast<std::uint8_t>(Stone::Black);
 constexpr std::uint8_t CellOffBoard = 4;
 constexpr int CellValueCount = CellOffBoard + 1;
 
@@ -29,10 +32,11 @@ constexpr int LongestUsefulRuns = CShapeKeys::MaxLength + 1;
 
 // `cells[i]` gives the value of cell i; the point is cell `index`, the line goes in steps of
 // `step`, and the cells are framed so that every walk stays inside (ten cells either side do).
+// `colour` is the rated side's number (0 white, 1 black).
 template <typename Cells>
 ShapeCode RateLineOn(const Cells& cells, int index, int step, int colour, int view) {
-    const std::uint8_t own = StoneOf(colour);
-    assert(cells[index] == StoneEmpty);
+    const std::uint8_t own = static_cast<std::uint8_t>(colour + 1);
+    assert(cells[index] == CellEmpty);
 
     int centre = index;
     int shift = 0;
@@ -48,7 +52,7 @@ ShapeCode RateLineOn(const Cells& cells, int index, int step, int colour, int vi
         centre = shift == 0 ? index + step : index - step;
         ++shift;
         // An off-board centre stops the rating just as an occupied one does.
-        if (cells[centre] != StoneEmpty) return NoShape;
+        if (cells[centre] != CellEmpty) return NoShape;
     }
     if (runNeg + runPos > LongestUsefulRuns) return NoShape;
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ai/shape_code.h"
 #include "ai/shape_patterns.h"
-#include "core/types.h"
 
 // A window string of up to seven symbols is packed two bits a symbol ('0' 1, 'H' 2, 'B' 3), first
 // symbol highest; no symbol packs to 0, so strings of different lengths never share a key.

@@ -5,9 +5,10 @@
 #include <QApplication>
 
 #include "app/skin_kit.h"
-#include "store/app_directory.h"
 #include "store/info_file.h"
+#include "store/program_places.h"
 #include "store/sound_cue_player.h"
+#include "store/starting_info.h"
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
@@ -29,8 +30,12 @@ bool CGameApp::InitInstance() {
     SkinKitLoadPackage(QString(), QStringLiteral("DEFAULT"), QStringLiteral("SKINMAGIC"));
     SkinKitUseDialogSkin(QStringLiteral("MainFrame"));
 
-    const QString directory = AppDirectory();
-    CInfoFile info(directory);
+    // The cues and the help text lie beside the program or where it is installed; the settings
+    // stay where this player may write them, begun from the starting file.
+    const QString directory = DataDirectory();
+    const QString settings = SettingsDirectory();
+    PrepareSettings(settings);
+    CInfoFile info(settings);
     CSoundCuePlayer cues(directory);
     CEventLoopWait wait;
     CMessageBox messages;

@@ -10,47 +10,40 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
+#include "ai/shape_opponent.h"
+#include "ai/shape_rater.h"
 #include "tests/ai/oracle.h"
 #include "tests/ai/position_source.h"
 
 namespace {
 
-struct CQuietCue : CCueService {
-    void PlayCue(ECue) override {}
-};
-struct CQuietWait : CWaitService {
-    void Wait(int) override {}
-};
-
 // Self-play positions from random openings, then edge positions of every kind.
-std::vector<CPosition> MakeCorpus() {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
+std::vector<CSample> MakeCorpus() {
+    CShapeOpponent opponent;
     CPositionSource source(20261222);
-    std::vector<CPosition> corpus;
+    std::vector<CSample> corpus;
     while (corpus.size() < 160) {
-        CPosition p;
-        for (int i = 0; i < 3; ++i)
-            p.grid[CellIndex(4 + source.Below(7), 4 + source.Below(7))] = StoneOf(i % 2);
+        CSample p;
+        for (int i = 0; i < 3; ++i) {
+            const int cell = CellIndex(4 + source.Below(7), 4 + source.Below(7));
+            p.position.Put(cell / BoardSize, cell % BoardSize,
+                           i % 2 == 0 ? Stone::White : Stone::Black);
+        }
         for (int ply = 0; ply < 60 && corpus.size() < 160; ++ply) {
-            p.colour = ply % 2 == 0 ? ColourWhite : ColourBlack;
+            p.colour = ply % 2 == 0 ? Colour::White : Colour::Black;
             corpus.push_back(p);
-            board.m_grid = p.grid;
-            const BoardPoint m = board.ChooseMove(p.colour);
-            if (p.grid[CellIndex(m.x, m.y)] != StoneEmpty) break;
-            p.grid[CellIndex(m.x, m.y)] = StoneOf(p.colour);
-            board.m_grid = p.grid;
-            if (board.CheckFive(p.colour, m.x, m.y)) break;
+            const BoardPoint m = opponent.ChooseMove(p.position, p.colour, p.level);
+            if (p.position.At(m.x, m.y) != Stone::Empty) break;
+            p.position.Put(m.x, m.y, StoneOf(p.colour));
+            if (p.position.FindFive(p.colour, m.x, m.y)) break;
         }
     }
     for (int i = 0; i < 40; ++i) corpus.push_back(source.Edge(i % 6));
     return corpus;
 }
 
-const std::vector<CPosition>& Corpus() {
-    static const std::vector<CPosition> corpus = MakeCorpus();
+const std::vector<CSample>& Corpus() {
+    static const std::vector<CSample> corpus = MakeCorpus();
     return corpus;
 }
 
@@ -61,15 +54,11 @@ std::map<std::string, Figures> g_figures;
 
 // Every move of every level on the corpus, hashed: any change of behaviour changes it.
 std::uint64_t Signature() {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
+    CShapeOpponent opponent;
     std::uint64_t hash = 1469598103934665603ull;
-    for (int level : {LevelWeak, LevelNormal, LevelSmart}) {
-        board.m_level = level;
-        for (const CPosition& p : Corpus()) {
-            board.m_grid = p.grid;
-            const BoardPoint m = board.ChooseMove(p.colour);
+    for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
+        for (const CSample& p : Corpus()) {
+            const BoardPoint m = opponent.ChooseMove(p.position, p.colour, level);
             hash = (hash ^ static_cast<std::uint64_t>(CellIndex(m.x, m.y))) * 1099511628211ull;
         }
     }
@@ -100,14 +89,11 @@ void TimeEach(benchmark::State& state, const std::string& name, Call call) {
 }
 
 void FastRatePosition(benchmark::State& state) {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
+    CShapeRater rater;
     ShapeTable table;
-    TimeEach(state, "RatePosition fast", [&](const CPosition& p) {
-        board.m_grid = p.grid;
-        CBoard::ClearShapes(table);
-        board.RatePosition(p.colour, table);
+    TimeEach(state, "RatePosition fast", [&](const CSample& p) {
+        CShapeRater::ClearShapes(table);
+        rater.RatePosition(p.position, p.colour, table);
         benchmark::DoNotOptimize(table);
     });
 }
@@ -115,23 +101,20 @@ void FastRatePosition(benchmark::State& state) {
 void PlainRatePosition(benchmark::State& state) {
     COracle oracle;
     COracle::Table table;
-    TimeEach(state, "RatePosition plain", [&](const CPosition& p) {
-        oracle.m_grid = p.grid;
+    TimeEach(state, "RatePosition plain", [&](const CSample& p) {
+        oracle.SetGrid(p.position);
         table.fill(NoShape);
-        oracle.RatePosition(p.colour, table);
+        oracle.RatePosition(static_cast<int>(p.colour), table);
         benchmark::DoNotOptimize(table);
     });
 }
 
 void FastChooseMove(benchmark::State& state) {
-    CQuietCue cue;
-    CQuietWait wait;
-    CBoard board(cue, wait);
+    CShapeOpponent opponent;
     const int level = static_cast<int>(state.range(0));
-    board.m_level = level;
-    TimeEach(state, "ChooseMove L" + std::to_string(level) + " fast", [&](const CPosition& p) {
-        board.m_grid = p.grid;
-        benchmark::DoNotOptimize(board.ChooseMove(p.colour));
+    TimeEach(state, "ChooseMove L" + std::to_string(level) + " fast", [&](const CSample& p) {
+        benchmark::DoNotOptimize(
+            opponent.ChooseMove(p.position, p.colour, static_cast<AiLevel>(level)));
     });
 }
 
@@ -139,9 +122,9 @@ void PlainChooseMove(benchmark::State& state) {
     COracle oracle;
     const int level = static_cast<int>(state.range(0));
     oracle.m_level = level;
-    TimeEach(state, "ChooseMove L" + std::to_string(level) + " plain", [&](const CPosition& p) {
-        oracle.m_grid = p.grid;
-        benchmark::DoNotOptimize(oracle.ChooseMove(p.colour));
+    TimeEach(state, "ChooseMove L" + std::to_string(level) + " plain", [&](const CSample& p) {
+        oracle.SetGrid(p.position);
+        benchmark::DoNotOptimize(oracle.ChooseMove(static_cast<int>(p.colour)));
     });
 }
 

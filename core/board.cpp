@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// CBoard's state, placing, move list, five test, turn sequencing, undo and drawing.
+// Every stone is paused for and cued before it shows; the turn text follows the mode.
 #include "core/board.h"
 
 #include <cassert>
@@ -14,19 +14,14 @@ constexpr const char* TextComputer = "该电脑下子了!";
 constexpr const char* TextBlackToMove = "该黑子下子了!";
 constexpr const char* TextWhiteToMove = "该白子下子了!";
 
-// The four lines through a point, in the order the five test tries them.
-constexpr int LineStep[DirectionCount][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-
 int Sign(int v) {
     return (v > 0) - (v < 0);
 }
 
 }  // namespace
 
-CBoard::CBoard(CCueService& cue, CWaitService& wait) : m_cue(cue), m_wait(wait) {
-    ClearShapes(m_probeShapes);
-    ClearShapes(m_shapes);
-}
+CBoard::CBoard(CCueService& cue, CWaitService& wait, COpponent& opponent)
+    : m_cue(cue), m_wait(wait), m_opponent(opponent) {}
 
 CBoard::~CBoard() = default;
 
@@ -45,38 +40,39 @@ void CBoard::AttachSurfaces(const CSurface& background, const CSurface& blackSto
 void CBoard::NewGame() {
     m_steps = 0;
     if (!m_ready) return;
-    ClearShapes(m_probeShapes);
-    ClearShapes(m_shapes);
-    m_grid.fill(StoneEmpty);
-    for (MoveRecord& record : m_moves) record.used = 0;
+    m_position.Clear();
     BackgroundCopy();
-    m_winner = 0;
-    m_turn = 0;
-    m_moveCount = 0;
-    if (m_mode == ModeComputerFirst) PlaceBlack(7, 7);
+    m_winner = Stone::Empty;
+    m_turn = TurnState::BlackToMove;
+    if (m_mode == GameMode::ComputerFirst) PlaceBlack(7, 7);
+}
+
+void CBoard::SetTurnText(Colour placed) {
+    const bool white = placed == Colour::White;
+    switch (m_mode) {
+        case GameMode::HumanFirst:
+            m_turnText = white ? TextPlayer : TextComputer;
+            break;
+        case GameMode::ComputerFirst:
+            m_turnText = white ? TextComputer : TextPlayer;
+            break;
+        case GameMode::TwoPlayers:
+            m_turnText = white ? TextBlackToMove : TextWhiteToMove;
+            break;
+        default:
+            break;
+    }
 }
 
 bool CBoard::PlaceWhite(int x, int y) {
     assert(OnBoard(x, y));
     m_wait.Wait(StonePause);
     m_cue.PlayCue(ECue::Stone);
-    if (!m_ready || m_grid[CellIndex(x, y)] != StoneEmpty) return false;
+    if (!m_ready || m_position.At(x, y) != Stone::Empty) return false;
     ++m_steps;
-    switch (m_mode) {
-        case ModeHumanFirst:
-            m_turnText = TextPlayer;
-            break;
-        case ModeComputerFirst:
-            m_turnText = TextComputer;
-            break;
-        case ModeTwoPlayers:
-            m_turnText = TextBlackToMove;
-            break;
-        default:
-            break;
-    }
-    m_grid[CellIndex(x, y)] = StoneWhite;
-    DrawStone(x, y, ColourWhite);
+    SetTurnText(Colour::White);
+    m_position.Put(x, y, Stone::White);
+    DrawStone(x, y, Colour::White);
     return true;
 }
 
@@ -84,106 +80,76 @@ bool CBoard::PlaceBlack(int x, int y) {
     assert(OnBoard(x, y));
     m_cue.PlayCue(ECue::Stone);
     m_wait.Wait(StonePause);
-    if (!m_ready || m_grid[CellIndex(x, y)] != StoneEmpty) return false;
+    if (!m_ready || m_position.At(x, y) != Stone::Empty) return false;
     ++m_steps;
-    switch (m_mode) {
-        case ModeHumanFirst:
-            m_turnText = TextComputer;
-            break;
-        case ModeComputerFirst:
-            m_turnText = TextPlayer;
-            break;
-        case ModeTwoPlayers:
-            m_turnText = TextWhiteToMove;
-            break;
-        default:
-            break;
-    }
-    m_grid[CellIndex(x, y)] = StoneBlack;
-    DrawStone(x, y, ColourBlack);
+    SetTurnText(Colour::Black);
+    m_position.Put(x, y, Stone::Black);
+    DrawStone(x, y, Colour::Black);
     return true;
 }
 
-void CBoard::PushMove(int x, int y, int colour) {
-    assert(m_moveCount < PointCount);
-    MoveRecord& record = m_moves[m_moveCount];
-    record.used = 1;
-    record.colour = static_cast<std::uint8_t>(colour);
-    record.x = x;
-    record.y = y;
-    ++m_moveCount;
+void CBoard::PushMove(int x, int y, Colour colour) {
+    m_position.PushMove(x, y, colour);
 }
 
-bool CBoard::CheckFive(int colour, int x, int y) {
-    const std::uint8_t stone = StoneOf(colour);
-    int run[DirectionCount] = {};
-    int runStart[DirectionCount] = {};
-    for (int i = -5; i <= 5; ++i) {
-        for (int line = 0; line < DirectionCount; ++line) {
-            const int px = x + i * LineStep[line][0];
-            const int py = y + i * LineStep[line][1];
-            if (!OnBoard(px, py) || m_grid[CellIndex(px, py)] != stone) {
-                run[line] = 0;
-                continue;
-            }
-            if (++run[line] == 1) runStart[line] = i;
-            if (run[line] == 5) {
-                const int s = runStart[line];
-                m_winner = stone;
-                m_winStartX = x + s * LineStep[line][0];
-                m_winStartY = y + s * LineStep[line][1];
-                m_winEndX = x + (s + 5) * LineStep[line][0];
-                m_winEndY = y + (s + 5) * LineStep[line][1];
-                return true;
-            }
-        }
-    }
-    return false;
+bool CBoard::CheckFive(Colour colour, int x, int y) {
+    const std::optional<FiveLine> line = m_position.FindFive(colour, x, y);
+    if (!line) return false;
+    m_winner = StoneOf(colour);
+    m_winLine = *line;
+    return true;
+}
+
+BoardPoint CBoard::ChooseMove(Colour colour) {
+    return m_opponent.ChooseMove(m_position, colour, m_level);
 }
 
 void CBoard::PlayAt(int x, int y) {
-    if (!OnBoard(x, y) || m_turn == -1) return;
-    if (m_mode == ModeTwoPlayers) {
-        const int colour = m_turn == 1 ? ColourWhite : ColourBlack;
-        const bool placed = colour == ColourWhite ? PlaceWhite(x, y) : PlaceBlack(x, y);
-        if (!placed) return;
-        m_turn = colour;
-        if (CheckFive(colour, x, y)) m_turn = -1;
+    if (!OnBoard(x, y) || m_turn == TurnState::Over) return;
+    const auto place = [this](Colour colour, int px, int py) {
+        return colour == Colour::White ? PlaceWhite(px, py) : PlaceBlack(px, py);
+    };
+    if (m_mode == GameMode::TwoPlayers) {
+        const Colour colour = m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
+        if (!place(colour, x, y)) return;
+        m_turn = colour == Colour::White ? TurnState::BlackToMove : TurnState::WhiteToMove;
+        if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
         PushMove(x, y, colour);
         return;
     }
-    if (m_mode != ModeHumanFirst && m_mode != ModeComputerFirst) return;
+    if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst) return;
 
-    const int human = m_mode == ModeHumanFirst ? ColourBlack : ColourWhite;
-    const int computer = 1 - human;
-    if (!(human == ColourWhite ? PlaceWhite(x, y) : PlaceBlack(x, y))) return;
+    const Colour human = m_mode == GameMode::HumanFirst ? Colour::Black : Colour::White;
+    const Colour computer = Other(human);
+    if (!place(human, x, y)) return;
     if (CheckFive(human, x, y)) {
-        m_turn = -1;
+        m_turn = TurnState::Over;
         PushMove(x, y, human);
         return;
     }
     const BoardPoint answer = ChooseMove(computer);
     PushMove(x, y, human);
-    if (computer == ColourWhite ? PlaceWhite(answer.x, answer.y) : PlaceBlack(answer.x, answer.y)) {
+    if (place(computer, answer.x, answer.y)) {
         PushMove(answer.x, answer.y, computer);
-        if (CheckFive(computer, answer.x, answer.y)) m_turn = -1;
+        if (CheckFive(computer, answer.x, answer.y)) m_turn = TurnState::Over;
     }
 }
 
 void CBoard::Undo() {
     if (!HasMoves()) return;
-    const int takeBack = m_mode == ModeTwoPlayers ? 1 : 2;
-    for (int i = 0; i < takeBack && m_moveCount > 0; ++i) {
-        --m_moveCount;
+    const bool twoPlayers = m_mode == GameMode::TwoPlayers;
+    const int takeBack = twoPlayers ? 1 : 2;
+    for (int i = 0; i < takeBack && m_position.HasMoves(); ++i) {
+        const MoveRecord record = m_position.PopMove();
         --m_steps;
-        MoveRecord& record = m_moves[m_moveCount];
-        m_grid[CellIndex(record.x, record.y)] = StoneEmpty;
-        record.used = 0;
-        if (m_mode == ModeTwoPlayers) m_turn = record.colour == ColourWhite ? 1 : 0;
+        // The side whose stone it was is to move again.
+        if (twoPlayers)
+            m_turn =
+                record.colour == Colour::White ? TurnState::WhiteToMove : TurnState::BlackToMove;
         RestoreSquare(record.x, record.y);
     }
-    if (m_winner != 0) {
-        m_winner = 0;
+    if (m_winner != Stone::Empty) {
+        m_winner = Stone::Empty;
         Redraw();
     }
 }
@@ -195,9 +161,9 @@ void CBoard::DrawMasked(int x, int y, const CSurface& picture) {
     m_target->BitBlt(px, py, StoneSquare, StoneSquare, picture, 0, 0, RopSrcAnd);
 }
 
-void CBoard::DrawStone(int x, int y, int colour) {
+void CBoard::DrawStone(int x, int y, Colour colour) {
     if (!m_ready || !OnBoard(x, y)) return;
-    DrawMasked(x, y, colour == ColourBlack ? *m_blackStone : *m_whiteStone);
+    DrawMasked(x, y, colour == Colour::Black ? *m_blackStone : *m_whiteStone);
 }
 
 void CBoard::BackgroundCopy() {
@@ -217,13 +183,15 @@ void CBoard::Redraw() {
     BackgroundCopy();
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
-            const std::uint8_t cell = m_grid[CellIndex(x, y)];
-            if (cell == StoneWhite) DrawStone(x, y, ColourWhite);
-            if (cell == StoneBlack) DrawStone(x, y, ColourBlack);
+            const Stone cell = m_position.At(x, y);
+            if (cell == Stone::White) DrawStone(x, y, Colour::White);
+            if (cell == Stone::Black) DrawStone(x, y, Colour::Black);
         }
     }
-    if (m_winner == 0) return;
-    const int dx = Sign(m_winEndX - m_winStartX);
-    const int dy = Sign(m_winEndY - m_winStartY);
-    for (int i = 0; i < 5; ++i) DrawMasked(m_winStartX + i * dx, m_winStartY + i * dy, *m_winMark);
+    if (m_winner == Stone::Empty) return;
+    const FiveLine& line = m_winLine;
+    const int dx = Sign(line.end.x - line.start.x);
+    const int dy = Sign(line.end.y - line.start.y);
+    for (int i = 0; i < 5; ++i)
+        DrawMasked(line.start.x + i * dx, line.start.y + i * dy, *m_winMark);
 }

@@ -1,121 +1,103 @@
 // SPDX-License-Identifier: MIT
-// CBoard: the one game of five-in-a-row, with its move list, turns, drawing and computer opponent.
+// CBoard: the one game of five-in-a-row, with its turns, its texts and its drawing.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "core/cue_service.h"
 #include "core/draw_target.h"
+#include "core/opponent.h"
+#include "core/position.h"
 #include "core/surface.h"
 #include "core/types.h"
 #include "core/wait_service.h"
 
-// One ShapeCode per point and direction, the entry of point p and direction d at p * 4 + d.
-using ShapeTable = std::array<ShapeCode, PointCount * DirectionCount>;
-
 class CBoard {
   public:
-    // The board starts the stone cue and makes its pause through these services for its whole life.
-    CBoard(CCueService& cue, CWaitService& wait);
+    // The board starts the stone cue, makes its pause and asks the opponent for the computer's
+    // moves through these for its whole life.
+    CBoard(CCueService& cue, CWaitService& wait, COpponent& opponent);
     virtual ~CBoard();
     CBoard(const CBoard&) = delete;
     CBoard& operator=(const CBoard&) = delete;
 
-    // Board state and move list.
+    // Setting up: the pictures and the target, the mode and level of the next game.
     void AttachSurfaces(const CSurface& background, const CSurface& blackStone,
                         const CSurface& whiteStone, const CSurface& stoneMask,
                         const CSurface& winMark, CDrawTarget& target);
+    void SetMode(GameMode mode) { m_mode = mode; }
+    void SetLevel(AiLevel level) { m_level = level; }
+
+    // A new game, and the placing steps that every move goes through.
     void NewGame();
     bool PlaceWhite(int x, int y);
     bool PlaceBlack(int x, int y);
-    void PushMove(int x, int y, int colour);
-    bool HasMoves() const { return m_moveCount > 0; }
-
-    // Five-in-a-row test through (x, y) for a colour index; writes the winner fields on success.
-    bool CheckFive(int colour, int x, int y);
+    void PushMove(int x, int y, Colour colour);
+    // Five-in-a-row test through (x, y); records the winner and the line when it finds one.
+    bool CheckFive(Colour colour, int x, int y);
 
     // Turns: the human's move (and the computer's answer in the one-player modes), taking back.
     void PlayAt(int x, int y);
     void Undo();
+    // The computer's choice for a colour on the game's position, from the board's opponent.
+    BoardPoint ChooseMove(Colour colour);
 
     // Drawing.
-    void DrawStone(int x, int y, int colour);
+    void DrawStone(int x, int y, Colour colour);
     void Redraw();
 
-    // Computer opponent: line shape coding.
-    void RatePoint(int x, int y, int colour, ShapeTable& target, int direction, int view);
-    void RateAll(int colour, ShapeTable& target, int view);
-    void RatePosition(int colour, ShapeTable& target);
-    static void ClearShapes(ShapeTable& target);
-    static char CellSymbol(std::uint8_t cell, int view, int colour);
+    // Setting up a position to play on, as a saved game or a test needs it: a stone goes
+    // straight on the grid (or off it) without a cue, a pause, drawing, a record or a step.
+    void PutStone(int x, int y, Stone stone) { m_position.Put(x, y, stone); }
+    void SetTurn(TurnState turn) { m_turn = turn; }
 
-    // Computer opponent: move choice and forcing search.
-    BoardPoint ChooseMove(int colour);
-    int DepthForLevel() const;
-    bool IsBetter(int x, int y, int refX, int refY, const ShapeTable& table) const;
-    BoardPoint PickReply() const;
-    BoardPoint SearchMove(int colour);
-    void Probe(int colour, int ply, BoardPoint result);
-    void ClearProbeResults();
+    // What the window shows and the records are kept from.
+    const CPosition& Position() const { return m_position; }
+    Stone At(int x, int y) const { return m_position.At(x, y); }
+    const StoneGrid& Grid() const { return m_position.Grid(); }
+    int MoveCount() const { return m_position.MoveCount(); }
+    const std::array<MoveRecord, PointCount>& Moves() const { return m_position.Moves(); }
+    bool HasMoves() const { return m_position.HasMoves(); }
+    TurnState Turn() const { return m_turn; }
+    // Stone::Empty while nobody has five.
+    Stone Winner() const { return m_winner; }
+    // The last five found; meaningful while Winner() names a side.
+    const FiveLine& WinLine() const { return m_winLine; }
+    GameMode Mode() const { return m_mode; }
+    AiLevel Level() const { return m_level; }
+    // Stones placed in this game, the computer's opening stone included.
+    int Steps() const { return m_steps; }
+    // Names the side to move; "" until the first stone of the board's life.
+    const char* TurnText() const { return m_turnText; }
+    bool Ready() const { return m_ready; }
 
-    std::int32_t m_turn = 0;
-    std::int32_t m_winner = 0;
-    std::int32_t m_winStartX = 0;
-    std::int32_t m_winEndX = 0;
-    std::int32_t m_winStartY = 0;
-    std::int32_t m_winEndY = 0;
-    std::int32_t m_level = LevelNormal;
-    // Any value but ModeComputerFirst keeps the board empty when the window first opens.
-    std::int32_t m_mode = ModeHumanFirst;
+  private:
+    void DrawMasked(int x, int y, const CSurface& picture);
+    void BackgroundCopy();
+    void RestoreSquare(int x, int y);
+    void SetTurnText(Colour placed);
+
+    CCueService& m_cue;
+    CWaitService& m_wait;
+    COpponent& m_opponent;
+
+    CPosition m_position;
+    TurnState m_turn = TurnState::BlackToMove;
+    Stone m_winner = Stone::Empty;
+    FiveLine m_winLine{};
+    AiLevel m_level = AiLevel::Normal;
+    // Any mode but ComputerFirst keeps the board empty when the window first opens.
+    GameMode m_mode = GameMode::HumanFirst;
     std::int32_t m_steps = 0;
     const char* m_turnText = "";
+
+    // Not owned: the window keeps the pictures and its target alive as long as the board.
     const CSurface* m_background = nullptr;
     const CSurface* m_blackStone = nullptr;
     const CSurface* m_whiteStone = nullptr;
     const CSurface* m_stoneMask = nullptr;
     const CSurface* m_winMark = nullptr;
     CDrawTarget* m_target = nullptr;
-    ShapeTable m_probeShapes{};
-    ShapeTable m_shapes{};
-    std::array<std::uint8_t, PointCount> m_grid{};
-    std::array<std::uint8_t, PointCount> m_probeResults{};
+    // Set by AttachSurfaces; until then the board neither draws nor places stones.
     bool m_ready = false;
-    std::int32_t m_moveCount = 0;
-    std::int32_t m_searchDepth = 0;
-    std::array<MoveRecord, PointCount> m_moves{};
-
-  private:
-    // The grid with a frame of off-board cells around it, so that the rater's walks along a line
-    // need no bounds checks; refreshed from m_grid at the start of every rating.
-    static constexpr int PaddedFrame = 10;
-    static constexpr int PaddedStride = BoardSize + 2 * PaddedFrame;
-    // A bit of its own, so that one mask tells stones (1, 2) from empty and off-board cells.
-    static constexpr std::uint8_t PaddedOffBoard = 4;
-    static constexpr int PaddedIndex(int x, int y) {
-        return (x + PaddedFrame) * PaddedStride + y + PaddedFrame;
-    }
-    // One step along direction 0 (horizontal), 1 (vertical), 2 (down right) or 3 (up right).
-    static constexpr int PaddedStep(int direction) {
-        constexpr int steps[DirectionCount] = {PaddedStride, 1, PaddedStride + 1, PaddedStride - 1};
-        return steps[direction];
-    }
-
-    void SyncPadded();
-    void MarkNearStones();
-    ShapeCode RateLine(int index, int step, int colour, int view) const;
-    std::uint32_t LineKey(int index, int step) const;
-    int ProbeOutcome(int colour);
-    void DrawMasked(int x, int y, const CSurface& picture);
-    void BackgroundCopy();
-    void RestoreSquare(int x, int y);
-    BoardPoint BestEmptyPoint() const;
-
-    CCueService& m_cue;
-    CWaitService& m_wait;
-    std::array<std::uint8_t, PaddedStride * PaddedStride> m_padded{};
-    // Per column, the rows of the empty points, and per direction and column, the rows of the
-    // points with a stone within two cells along that direction: only those can have a shape.
-    std::array<std::uint16_t, BoardSize> m_emptyRows{};
-    std::array<std::array<std::uint16_t, BoardSize>, DirectionCount> m_nearRows{};
 };

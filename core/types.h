@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The game's shared vocabulary: board geometry, stones, colours, modes, levels, points and codes.
+// The game's shared vocabulary: board geometry, stones, colours, modes, levels, turns and points.
 #pragma once
 
 #include <cstdint>
@@ -9,28 +9,21 @@ constexpr int PointCount = BoardSize * BoardSize;
 constexpr int DirectionCount = 4;
 
 // One byte per cell of the grid.
-enum Stone : std::uint8_t { StoneEmpty = 0, StoneWhite = 1, StoneBlack = 2 };
+enum class Stone : std::uint8_t { Empty = 0, White = 1, Black = 2 };
 
-// Colour index of a side; its stone value is the index plus one.
-enum Colour : std::int32_t { ColourWhite = 0, ColourBlack = 1 };
+// A side; its stone value is the colour's number plus one.
+enum class Colour : std::uint8_t { White = 0, Black = 1 };
 
-// Stored in INFO.INI as "model".
-enum GameMode : std::int32_t { ModeHumanFirst = 0, ModeComputerFirst = 1, ModeTwoPlayers = 2 };
+// Stored in INFO.INI as "model". A stored value outside the three is kept as it is: such a game
+// takes no stones and names nobody's turn.
+enum class GameMode : std::int32_t { HumanFirst = 0, ComputerFirst = 1, TwoPlayers = 2 };
 
-// Stored in INFO.INI as "ai".
-enum AiLevel : std::int32_t { LevelWeak = 0, LevelNormal = 1, LevelSmart = 2 };
+// Stored in INFO.INI as "ai". A stored value outside the three searches like Normal.
+enum class AiLevel : std::int32_t { Weak = 0, Normal = 1, Smart = 2 };
 
-// Position of a shape in the opponent's ordered table; lower is more urgent.
-using ShapeCode = std::uint8_t;
-constexpr ShapeCode NoShape = 255;
-
-// Outcome of one probe of the forcing search, per point.
-enum ProbeResult : std::uint8_t {
-    ProbeNotRun = 0,
-    ProbeReject = 1,
-    ProbeAccept = 2,
-    ProbeUndecided = 3
-};
+// Whose move it is. In two-player games the side that moved last tells it; in the one-player
+// games it stays BlackToMove while the game runs, since the computer answers within the move.
+enum class TurnState : std::int32_t { BlackToMove = 0, WhiteToMove = 1, Over = -1 };
 
 // x is the column (left to right), y the row (top to bottom); every operation takes x first.
 struct BoardPoint {
@@ -42,7 +35,7 @@ struct BoardPoint {
 // One entry of the move list.
 struct MoveRecord {
     std::uint8_t used;
-    std::uint8_t colour;
+    Colour colour;
     std::int32_t x;
     std::int32_t y;
 };
@@ -56,8 +49,12 @@ constexpr int CellIndex(int x, int y) {
     return x * BoardSize + y;
 }
 
-constexpr std::uint8_t StoneOf(int colour) {
-    return static_cast<std::uint8_t>(colour + 1);
+constexpr Stone StoneOf(Colour colour) {
+    return static_cast<Stone>(static_cast<int>(colour) + 1);
+}
+
+constexpr Colour Other(Colour colour) {
+    return colour == Colour::White ? Colour::Black : Colour::White;
 }
 
 // Pixel geometry of the board view: the stone square of (x, y) starts at (29x + 7, 29y + 7).

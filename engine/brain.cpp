@@ -63,19 +63,24 @@ std::string Printable(std::string_view word) {
     return result;
 }
 
-int StoneCount(const std::array<std::uint8_t, PointCount>& grid, std::uint8_t value) {
+int StagedCount(const std::array<std::uint8_t, PointCount>& staged, std::uint8_t value) {
     int count = 0;
-    for (std::uint8_t cell : grid) count += cell == value;
+    for (std::uint8_t cell : staged) count += cell == value;
     return count;
+}
+
+bool IsEmpty(const CPosition& position) {
+    for (Stone cell : position.Grid())
+        if (cell != Stone::Empty) return false;
+    return true;
 }
 
 }  // namespace
 
-CBrain::CBrain(int level) {
-    m_board.m_level = level;
+CBrain::CBrain(AiLevel level) : m_level(level) {
     // The rater builds its tables on first use; building them here keeps that off the first
-    // move's clock. The grid is left as it was.
-    m_board.ChooseMove(ColourBlack);
+    // move's clock.
+    m_opponent.ChooseMove(m_position, Colour::Black, m_level);
 }
 
 std::string CBrain::HandleLine(std::string_view line) {
@@ -98,7 +103,7 @@ std::string CBrain::HandleLine(std::string_view line) {
     }
     if (word == "BOARD") {
         m_inBoard = true;
-        m_staged.fill(StoneEmpty);
+        m_staged.fill(0);
         m_boardFault = args.empty() ? "" : "BOARD takes no arguments";
         return {};
     }
@@ -163,10 +168,10 @@ std::string CBrain::MoveRefusal() {
 std::string CBrain::Begin(std::string_view args) {
     if (std::string refusal = MoveRefusal(); !refusal.empty()) return refusal;
     if (!args.empty()) return "ERROR BEGIN takes no arguments";
-    if (StoneCount(Grid(), StoneEmpty) != PointCount) return "ERROR BEGIN needs an empty board";
+    if (!IsEmpty(m_position)) return "ERROR BEGIN needs an empty board";
     // The computer-first opening: black on the centre point.
-    m_colour = ColourBlack;
-    m_board.m_grid[CellIndex(7, 7)] = StoneOf(ColourBlack);
+    m_side = Colour::Black;
+    m_position.Put(7, 7, Stone::Black);
     return PointText(7, 7);
 }
 
@@ -175,16 +180,16 @@ std::string CBrain::Turn(std::string_view args) {
     std::array<int, 2> p{};
     if (!ParseNumbers(args, p)) return "ERROR TURN needs a point x,y";
     if (!OnBoard(p[0], p[1])) return "ERROR point " + PointText(p[0], p[1]) + " is off the board";
-    if (Grid()[CellIndex(p[0], p[1])] != StoneEmpty)
+    if (m_position.At(p[0], p[1]) != Stone::Empty)
         return "ERROR point " + PointText(p[0], p[1]) + " is occupied";
-    const int colourBefore = m_colour;
+    const std::optional<Colour> sideBefore = m_side;
     // A game opened by the opponent: its first stone is black, so the engine plays white.
-    if (m_colour == NoColour) m_colour = ColourWhite;
-    m_board.m_grid[CellIndex(p[0], p[1])] = StoneOf(1 - m_colour);
+    if (!m_side) m_side = Colour::White;
+    m_position.Put(p[0], p[1], StoneOf(Other(*m_side)));
     std::string reply = Answer();
     if (reply.empty()) {
-        m_board.m_grid[CellIndex(p[0], p[1])] = StoneEmpty;
-        m_colour = colourBefore;
+        m_position.Put(p[0], p[1], Stone::Empty);
+        m_side = sideBefore;
         return "ERROR no empty point left to answer on";
     }
     return reply;
@@ -195,9 +200,9 @@ std::string CBrain::TakeBack(std::string_view args) {
     std::array<int, 2> p{};
     if (!ParseNumbers(args, p)) return "ERROR TAKEBACK needs a point x,y";
     if (!OnBoard(p[0], p[1])) return "ERROR point " + PointText(p[0], p[1]) + " is off the board";
-    std::uint8_t& cell = m_board.m_grid[CellIndex(p[0], p[1])];
-    if (cell == StoneEmpty) return "ERROR no stone at " + PointText(p[0], p[1]);
-    cell = StoneEmpty;
+    if (m_position.At(p[0], p[1]) == Stone::Empty)
+        return "ERROR no stone at " + PointText(p[0], p[1]);
+    m_position.Put(p[0], p[1], Stone::Empty);
     return "OK";
 }
 
@@ -244,7 +249,7 @@ std::string CBrain::BoardStone(std::string_view line) {
     if (field == 3) return "field 3 (continuous game) is not supported";
     if (field != StagedOwn && field != StagedOpponent) return "field must be 1 or 2";
     std::uint8_t& cell = m_staged[CellIndex(x, y)];
-    if (cell != StoneEmpty) return "point " + PointText(x, y) + " is given twice";
+    if (cell != 0) return "point " + PointText(x, y) + " is given twice";
     cell = static_cast<std::uint8_t>(field);
     return {};
 }
@@ -253,38 +258,38 @@ std::string CBrain::BoardDone() {
     m_inBoard = false;
     if (std::string refusal = MoveRefusal(); !refusal.empty()) return refusal;
     if (!m_boardFault.empty()) return "ERROR " + m_boardFault;
-    const int own = StoneCount(m_staged, StagedOwn);
-    const int opponent = StoneCount(m_staged, StagedOpponent);
+    const int own = StagedCount(m_staged, StagedOwn);
+    const int opponent = StagedCount(m_staged, StagedOpponent);
     // The engine is the side to move: black when both sides have as many stones, else white.
-    const int colour = own == opponent ? ColourBlack : ColourWhite;
-    const auto before = m_board.m_grid;
-    const int colourBefore = m_colour;
+    const Colour side = own == opponent ? Colour::Black : Colour::White;
+    const CPosition before = m_position;
+    const std::optional<Colour> sideBefore = m_side;
     for (int i = 0; i < PointCount; ++i) {
         const std::uint8_t staged = m_staged[i];
-        std::uint8_t cell = StoneEmpty;
-        if (staged == StagedOwn) cell = StoneOf(colour);
-        if (staged == StagedOpponent) cell = StoneOf(1 - colour);
-        m_board.m_grid[i] = cell;
+        Stone cell = Stone::Empty;
+        if (staged == StagedOwn) cell = StoneOf(side);
+        if (staged == StagedOpponent) cell = StoneOf(Other(side));
+        m_position.Put(i / BoardSize, i % BoardSize, cell);
     }
-    m_colour = colour;
+    m_side = side;
     std::string reply = Answer();
     if (reply.empty()) {
-        m_board.m_grid = before;
-        m_colour = colourBefore;
+        m_position = before;
+        m_side = sideBefore;
         return "ERROR no empty point left to answer on";
     }
     return reply;
 }
 
 std::string CBrain::Answer() {
-    const BoardPoint chosen = m_board.ChooseMove(m_colour);
-    const std::optional<BoardPoint> move = PlayablePoint(m_board.m_grid, chosen);
+    const BoardPoint chosen = m_opponent.ChooseMove(m_position, *m_side, m_level);
+    const std::optional<BoardPoint> move = PlayablePoint(m_position, chosen);
     if (!move) return {};
-    m_board.m_grid[CellIndex(move->x, move->y)] = StoneOf(m_colour);
+    m_position.Put(move->x, move->y, StoneOf(*m_side));
     return PointText(move->x, move->y);
 }
 
 void CBrain::ClearGame() {
-    m_board.m_grid.fill(StoneEmpty);
-    m_colour = NoColour;
+    m_position.Clear();
+    m_side.reset();
 }

@@ -4,20 +4,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/board.h"
+#include "ai/shape_opponent.h"
+#include "core/position.h"
 #include "core/types.h"
-#include "engine/silent_cue.h"
-#include "engine/silent_wait.h"
 
 class CBrain {
   public:
-    static constexpr int NoColour = -1;
-
     // The level sets only how much the computer works on a move, never which move it plays.
-    explicit CBrain(int level = LevelNormal);
+    explicit CBrain(AiLevel level = AiLevel::Normal);
     CBrain(const CBrain&) = delete;
     CBrain& operator=(const CBrain&) = delete;
 
@@ -28,10 +26,10 @@ class CBrain {
 
     // True once END has been read: the caller stops at once.
     bool Finished() const { return m_finished; }
-    // The position as the engine sees it, stone values by colour index plus one.
-    const std::array<std::uint8_t, PointCount>& Grid() const { return m_board.m_grid; }
-    // The engine's colour index, NoColour until the first move command of a game sets it.
-    int Colour() const { return m_colour; }
+    // The position as the engine sees it.
+    const StoneGrid& Grid() const { return m_position.Grid(); }
+    // The engine's colour, none until the first move command of a game sets it.
+    std::optional<Colour> Side() const { return m_side; }
 
   private:
     std::string Dispatch(std::string_view word, std::string_view args);
@@ -51,10 +49,11 @@ class CBrain {
     std::string Answer();
     void ClearGame();
 
-    CSilentCue m_cue;
-    CSilentWait m_wait;
-    CBoard m_board{m_cue, m_wait};
-    int m_colour = NoColour;
+    // Only the grid is kept: the protocol's commands name stones, not the order of the moves.
+    CPosition m_position;
+    CShapeOpponent m_opponent;
+    AiLevel m_level;
+    std::optional<Colour> m_side;
     bool m_started = false;
     bool m_finished = false;
     // An INFO rule other than free-style: reported once at the next command, then every move

@@ -16,16 +16,16 @@ constexpr const char* Usage =
     "Plays free-style five-in-a-row on 15x15 through the Gomocup brain protocol on standard\n"
     "input and output. --level: 0 weak, 1 normal (default), 2 smart.\n";
 
-bool ParseLevel(std::string_view text, int& level) {
+bool ParseLevel(std::string_view text, AiLevel& level) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '2') return false;
-    level = text[0] - '0';
+    level = static_cast<AiLevel>(text[0] - '0');
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int level = LevelNormal;
+    AiLevel level = AiLevel::Normal;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {

@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::optional<BoardPoint> PlayablePoint(const std::array<std::uint8_t, PointCount>& grid,
-                                        BoardPoint chosen) {
-    if (OnBoard(chosen.x, chosen.y) && grid[CellIndex(chosen.x, chosen.y)] == StoneEmpty)
+std::optional<BoardPoint> PlayablePoint(const CPosition& position, BoardPoint chosen) {
+    if (OnBoard(chosen.x, chosen.y) && position.At(chosen.x, chosen.y) == Stone::Empty)
         return chosen;
     constexpr int centre = BoardSize / 2;
     for (int ring = 0; ring <= centre; ++ring)
         for (int x = centre - ring; x <= centre + ring; ++x)
             for (int y = centre - ring; y <= centre + ring; ++y)
                 if (std::max(std::abs(x - centre), std::abs(y - centre)) == ring &&
-                    grid[CellIndex(x, y)] == StoneEmpty)
+                    position.At(x, y) == Stone::Empty)
                     return BoardPoint{x, y};
     return std::nullopt;
 }

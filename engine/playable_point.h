@@ -2,13 +2,11 @@
 // Turns the computer's chosen point into one a manager accepts: on the board and empty.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
+#include "core/position.h"
 #include "core/types.h"
 
 // The chosen point when it is on the board and empty; otherwise the empty point nearest the
 // centre (by rings around (7, 7), each ring in scan order); nothing when the board is full.
-std::optional<BoardPoint> PlayablePoint(const std::array<std::uint8_t, PointCount>& grid,
-                                        BoardPoint chosen);
+std::optional<BoardPoint> PlayablePoint(const CPosition& position, BoardPoint chosen);

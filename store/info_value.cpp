@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The number rule for stored values and the settings calls on the INFO.INI beside the executable.
+// The number rule for stored values and the settings calls on the game's own INFO.INI.
 #include "store/info_value.h"
 
 #include <climits>
 
-#include "store/app_directory.h"
 #include "store/info_file.h"
+#include "store/program_places.h"
 
 int InfoToInt(const QString& text) {
     qsizetype i = 0;
@@ -27,9 +27,9 @@ int InfoToInt(const QString& text) {
 }
 
 QString ReadInfoValue(const QString& section, const QString& key) {
-    return CInfoFile(AppDirectory()).ReadInfoValue(section, key);
+    return CInfoFile(SettingsDirectory()).ReadInfoValue(section, key);
 }
 
 void WriteInfoValue(const QString& section, const QString& key, const QString& value) {
-    CInfoFile(AppDirectory()).WriteInfoValue(section, key, value);
+    CInfoFile(SettingsDirectory()).WriteInfoValue(section, key, value);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The number rule for stored values and the settings calls on the INFO.INI beside the executable.
+// The number rule for stored values and the settings calls on the game's own INFO.INI.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,6 @@
 // digits reads 0, and a number beyond the int range stops at its nearest end.
 int InfoToInt(const QString& text);
 
-// Read and write one value of the INFO.INI in AppDirectory(), anew at every call.
+// Read and write one value of the INFO.INI in SettingsDirectory(), anew at every call.
 QString ReadInfoValue(const QString& section, const QString& key);
 void WriteInfoValue(const QString& section, const QString& key, const QString& value);

@@ -65,7 +65,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
       m_services(services),
       m_cueAdapter(services.cues),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround),
-      m_board(m_cueAdapter, services.wait) {
+      m_board(m_cueAdapter, services.wait, m_opponent) {
     setWindowTitle(QStringLiteral("PelltarV1.20 单机版"));
     setFont(DialogFont());
     setFixedSize(DluX(384), DluY(291));
@@ -165,19 +165,19 @@ void CGameDlg::Attach() {
 }
 
 void CGameDlg::ShowSteps() {
-    m_stepLabel->setText(QStringLiteral("步数:%1步").arg(m_board.m_steps));
+    m_stepLabel->setText(QStringLiteral("步数:%1步").arg(m_board.Steps()));
 }
 
 void CGameDlg::ShowTurn() {
-    const QString turn = QString::fromUtf8(m_board.m_turnText);
-    switch (m_board.m_mode) {
-        case ModeHumanFirst:
+    const QString turn = QString::fromUtf8(m_board.TurnText());
+    switch (m_board.Mode()) {
+        case GameMode::HumanFirst:
             m_turnLabel->setText(QStringLiteral("玩家执黑!\n") + turn);
             break;
-        case ModeComputerFirst:
+        case GameMode::ComputerFirst:
             m_turnLabel->setText(QStringLiteral("玩家执白!\n") + turn);
             break;
-        case ModeTwoPlayers:
+        case GameMode::TwoPlayers:
             m_turnLabel->setText(QStringLiteral("1执黑,2执白!\n") + turn);
             break;
         default:
@@ -196,8 +196,8 @@ void CGameDlg::OnNewGame() {
     m_clock.start(ClockPeriod);
     m_startTime = m_services.clock.NowMilliseconds();
     if (QWidget* focused = focusWidget()) focused->clearFocus();
-    m_board.m_mode = ReadNumber("model");
-    m_board.m_level = ReadNumber("ai");
+    m_board.SetMode(static_cast<GameMode>(ReadNumber("model")));
+    m_board.SetLevel(static_cast<AiLevel>(ReadNumber("ai")));
     m_playerLabel->setText(
         QStringLiteral("玩 家:%1").arg(m_services.info.ReadInfoValue(Section, "user")));
     m_gameStarted = 1;
@@ -228,7 +228,7 @@ void CGameDlg::OnAbout() {
 }
 
 void CGameDlg::OnChangeBoard() {
-    if (m_gameStarted == 1 && m_board.m_steps != 0 &&
+    if (m_gameStarted == 1 && m_board.Steps() != 0 &&
         !m_services.messages.Show(
             this, QStringLiteral("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
             QStringLiteral("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
@@ -254,11 +254,11 @@ void CGameDlg::OnBoardClick(int px, int py) {
     m_recordTime = ReadNumber("recordtime");
     m_recordSteps = ReadNumber("recordstep");
     ShowTurn();
-    if (m_gameOver == 0 && (m_board.m_winner == StoneWhite || m_board.m_winner == StoneBlack)) {
+    if (m_gameOver == 0 && (m_board.Winner() == Stone::White || m_board.Winner() == Stone::Black)) {
         m_gameOver = 1;
         m_clock.stop();
-        if (m_board.m_mode == ModeHumanFirst || m_board.m_mode == ModeComputerFirst ||
-            m_board.m_mode == ModeTwoPlayers) {
+        if (m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst ||
+            m_board.Mode() == GameMode::TwoPlayers) {
             ShowResult();
             m_board.Redraw();
         }
@@ -267,17 +267,17 @@ void CGameDlg::OnBoardClick(int px, int py) {
 }
 
 void CGameDlg::ShowResult() {
-    const bool blackWon = m_board.m_winner == StoneBlack;
+    const bool blackWon = m_board.Winner() == Stone::Black;
     const QString caption = QStringLiteral("战局胜负!");
     auto show = [&](const QString& text) {
         m_services.messages.Show(this, text, caption, MessageIcon::Information, MessageButtons::Ok);
     };
-    if (m_board.m_mode == ModeTwoPlayers) {
+    if (m_board.Mode() == GameMode::TwoPlayers) {
         show(blackWon ? QStringLiteral("黑棋获胜!\n请开始新游戏!")
                       : QStringLiteral("白棋获胜!\n请开始新游戏!"));
         return;
     }
-    const bool humanWon = blackWon == (m_board.m_mode == ModeHumanFirst);
+    const bool humanWon = blackWon == (m_board.Mode() == GameMode::HumanFirst);
     Cue(humanWon ? ECue::Win : ECue::Error);
     // The stored counts, not the copies, are incremented.
     m_losses = ReadNumber("fail");
@@ -292,13 +292,13 @@ void CGameDlg::ShowResult() {
             WriteNumber("recordtime", m_elapsed);
             m_recordTimeLabel->setText(QStringLiteral("最短用时:%1秒").arg(m_elapsed));
         }
-        if (m_recordSteps > m_board.m_steps) {
-            m_recordSteps = m_board.m_steps;
+        if (m_recordSteps > m_board.Steps()) {
+            m_recordSteps = m_board.Steps();
             WriteNumber("recordstep", m_recordSteps);
             m_recordStepLabel->setText(QStringLiteral("最少棋步:%1步").arg(m_recordSteps));
         }
         show(QStringLiteral("玩家获胜!厉害哟!\n请开始新游戏!"));
-    } else if (m_board.m_mode == ModeHumanFirst) {
+    } else if (m_board.Mode() == GameMode::HumanFirst) {
         show(QStringLiteral("电脑获胜,努力!请开始新游戏!"));
     } else {
         show(QStringLiteral("电脑获胜!再接再厉哟!\n请开始新游戏!"));

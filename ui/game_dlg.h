@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ai/shape_opponent.h"
 #include "core/board.h"
 #include "ui/cue_adapter.h"
 #include "ui/image_draw_target.h"
@@ -100,6 +101,7 @@ class CGameDlg : public QDialog {
     CSizedDC m_stoneMask;
     CSizedDC m_winMark;
     CImageDrawTarget m_target;
+    CShapeOpponent m_opponent;
     CBoard m_board;
     QTimer m_clock;
     CBoardView* m_view = nullptr;

@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include "ui/sized_dc.h"
-
 CImageDrawTarget::CImageDrawTarget(int width, int height, int scale, QRgb ground)
     : m_image(width * scale, height * scale, QImage::Format_RGB32), m_scale(scale) {
     m_image.fill(ground);
@@ -13,10 +11,11 @@ CImageDrawTarget::CImageDrawTarget(int width, int height, int scale, QRgb ground
 
 void CImageDrawTarget::BitBlt(int x, int y, int w, int h, const CSurface& source, int sx, int sy,
                               RasterOp op) {
-    const auto* sized = dynamic_cast<const CSizedDC*>(&source);
-    if (sized == nullptr) return;
-    const QImage& picture = sized->Picture(m_scale);
-    if (picture.isNull()) return;
+    const PixelRows pixels = source.Pixels(m_scale);
+    if (pixels.bits == nullptr) return;
+    // A view of the source's pixels, read in place.
+    const QImage picture(reinterpret_cast<const uchar*>(pixels.bits), pixels.width, pixels.height,
+                         static_cast<qsizetype>(pixels.stride) * 4, QImage::Format_RGB32);
     // Only the source's own pixels take part: the rectangle is cut to the picture, then to the
     // target, in device pixels.
     const int s = m_scale;

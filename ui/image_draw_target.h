@@ -12,7 +12,8 @@ class CImageDrawTarget : public CDrawTarget {
   public:
     // width x height logical pixels at scale 1 or 2; starts filled with the ground colour.
     CImageDrawTarget(int width, int height, int scale, QRgb ground);
-    // The transfers combine pictures of CSizedDC surfaces; any other surface draws nothing.
+    // The transfers combine the sources' pixels at the target's scale; a source without pixels
+    // draws nothing.
     void BitBlt(int x, int y, int w, int h, const CSurface& source, int sx, int sy,
                 RasterOp op) override;
     // In device pixels: Scale() of them to a logical pixel.

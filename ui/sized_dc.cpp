@@ -18,3 +18,10 @@ bool CSizedDC::Load(const QString& path) {
     m_double.setDevicePixelRatio(1);
     return true;
 }
+
+PixelRows CSizedDC::Pixels(int scale) const {
+    const QImage& picture = Picture(scale);
+    if (picture.isNull()) return {};
+    return {reinterpret_cast<const std::uint32_t*>(picture.constBits()), picture.width(),
+            picture.height(), static_cast<int>(picture.bytesPerLine() / 4)};
+}

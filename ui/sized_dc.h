@@ -20,6 +20,7 @@ class CSizedDC : public CSurface {
         m_height = height;
     }
     std::pair<int, int> GetSize() const override { return {m_width, m_height}; }
+    PixelRows Pixels(int scale) const override;
     // The picture at scale 1 or 2, in device pixels.
     const QImage& Picture(int scale) const { return scale == 2 ? m_double : m_single; }
 

@@ -38,6 +38,10 @@ COracle::COracle() {
     m_probeShapes.fill(255);
 }
 
+void COracle::SetGrid(const CPosition& position) {
+    for (int i = 0; i < PointCount; ++i) m_grid[i] = static_cast<std::uint8_t>(position.Grid()[i]);
+}
+
 char COracle::Symbol(int x, int y, int view, int colour) const {
     const int cell = m_grid[x * 15 + y];
     if (cell == 0) return '0';

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/position.h"
 #include "core/types.h"
 
 // Holds its own copy of everything the opponent reads and writes, so that the production board
@@ -15,13 +16,15 @@ class COracle {
     using Table = std::array<std::uint8_t, PointCount * DirectionCount>;
 
     std::array<std::uint8_t, PointCount> m_grid{};
-    std::int32_t m_level = LevelNormal;
+    std::int32_t m_level = 1;  // 0 weak, 1 normal, 2 smart
     Table m_shapes{};
     Table m_probeShapes{};
     std::array<std::uint8_t, PointCount> m_probeResults{};
     std::int32_t m_searchDepth = 0;
 
     COracle();
+    // Takes the grid of a position, cell by cell as stone values.
+    void SetGrid(const CPosition& position);
     void RatePoint(int x, int y, int colour, Table& target, int direction, int view) const;
     void RatePosition(int colour, Table& target) const;
     BoardPoint ChooseMove(int colour);

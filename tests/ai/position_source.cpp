@@ -2,7 +2,7 @@
 // Builds the seeded edge positions used by the opponent's comparison tests.
 #include "tests/ai/position_source.h"
 
-void CPositionSource::Scatter(CPosition& p, int count, int near) {
+void CPositionSource::Scatter(CSample& p, int count, int near) {
     for (int i = 0; i < count; ++i) {
         int x = Below(BoardSize), y = Below(BoardSize);
         if (near == 1) {  // hug an edge
@@ -14,14 +14,14 @@ void CPositionSource::Scatter(CPosition& p, int count, int near) {
             x = Below(5);
             y = Below(5);
         }
-        p.grid[CellIndex(x, y)] = static_cast<std::uint8_t>(1 + Below(2));
+        p.position.Put(x, y, StoneValue(1 + Below(2)));
     }
 }
 
-CPosition CPositionSource::Edge(int kind) {
-    CPosition p;
-    p.colour = Below(2);
-    p.level = Below(3);
+CSample CPositionSource::Edge(int kind) {
+    CSample p;
+    p.colour = static_cast<Colour>(Below(2));
+    p.level = static_cast<AiLevel>(Below(3));
     switch (kind) {
         case 0:
             Scatter(p, 2 + Below(14), 1);
@@ -44,7 +44,7 @@ CPosition CPositionSource::Edge(int kind) {
             }
             for (int i = 0; i < length; ++i) {
                 const int sx = x + i * steps[d][0], sy = y + i * steps[d][1];
-                if (OnBoard(sx, sy)) p.grid[CellIndex(sx, sy)] = static_cast<std::uint8_t>(stone);
+                if (OnBoard(sx, sy)) p.position.Put(sx, sy, StoneValue(stone));
             }
             Scatter(p, Below(10), 0);
             break;
@@ -55,7 +55,10 @@ CPosition CPositionSource::Edge(int kind) {
         case 3: {
             Scatter(p, 260 + Below(200), 0);
             const int holes = 1 + Below(12);
-            for (int i = 0; i < holes; ++i) p.grid[Below(PointCount)] = StoneEmpty;
+            for (int i = 0; i < holes; ++i) {
+                const int cell = Below(PointCount);
+                p.position.Put(cell / BoardSize, cell % BoardSize, Stone::Empty);
+            }
             break;
         }
         case 4: {
@@ -72,18 +75,17 @@ CPosition CPositionSource::Edge(int kind) {
                 for (int i = 1, placed = 0; placed < count; ++i) {
                     if (i == skip + 1 && skip != 0) continue;
                     const int sx = x + sign * i * steps[d][0], sy = y + sign * i * steps[d][1];
-                    if (OnBoard(sx, sy))
-                        p.grid[CellIndex(sx, sy)] = static_cast<std::uint8_t>(stone);
+                    if (OnBoard(sx, sy)) p.position.Put(sx, sy, StoneValue(stone));
                     ++placed;
                 }
             }
             const int d = Below(4), ox = 2 + Below(9), oy = 4 + Below(7);
             for (int i = 0; i < 3; ++i) {
                 const int sx = ox + i * steps[d][0], sy = oy + i * steps[d][1];
-                if (OnBoard(sx, sy) && p.grid[CellIndex(sx, sy)] == StoneEmpty)
-                    p.grid[CellIndex(sx, sy)] = static_cast<std::uint8_t>(3 - stone);
+                if (OnBoard(sx, sy) && p.position.At(sx, sy) == Stone::Empty)
+                    p.position.Put(sx, sy, StoneValue(3 - stone));
             }
-            p.grid[CellIndex(x, y)] = StoneEmpty;
+            p.position.Put(x, y, Stone::Empty);
             Scatter(p, Below(5), 0);
             break;
         }

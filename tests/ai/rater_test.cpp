@@ -5,12 +5,23 @@
 #include <set>
 
 #include "ai/shape_patterns.h"
-#include "tests/core/fake_services.h"
+#include "ai/shape_rater.h"
+#include "core/position.h"
 
 namespace {
 
-constexpr int Own = ColourBlack;  // the viewing side in these cases
-constexpr int Other = ColourWhite;
+constexpr Colour Own = Colour::Black;  // the viewing side in these cases
+constexpr Colour Other = Colour::White;
+
+// A position and the rater that reads it.
+struct CRating {
+    CPosition position;
+    CShapeRater rater;
+
+    void Put(Colour colour, const std::vector<BoardPoint>& points) {
+        for (BoardPoint p : points) position.Put(p.x, p.y, StoneOf(colour));
+    }
+};
 
 ShapeCode Entry(const ShapeTable& t, int x, int y, int d) {
     return t[CellIndex(x, y) * DirectionCount + d];
@@ -39,15 +50,15 @@ TEST(RatePoint, WorkedExamplesOnOneRow) {
         {{1, 2, 3}, {6}, false, NoShape},  // the other side at P+d stops the shift at once
     };
     for (const RowCase& c : cases) {
-        CBoardFixture f;
+        CRating f;
         for (int x : c.own) f.Put(Own, {{x, 7}});
         for (int x : c.other) f.Put(Other, {{x, 7}});
         ShapeTable table;
-        CBoard::ClearShapes(table);
+        CShapeRater::ClearShapes(table);
         if (c.otherPass)
-            f.board.RatePoint(5, 7, Other, table, 0, 0);
+            f.rater.RatePoint(f.position, 5, 7, Other, table, 0, 0);
         else
-            f.board.RatePoint(5, 7, Own, table, 0, 1);
+            f.rater.RatePoint(f.position, 5, 7, Own, table, 0, 1);
         EXPECT_EQ(Entry(table, 5, 7, 0), c.code)
             << "case with " << c.own.size() << " own stones, code " << c.code;
         for (int i = 0; i < PointCount * DirectionCount; ++i) {
@@ -59,17 +70,17 @@ TEST(RatePoint, WorkedExamplesOnOneRow) {
 }
 
 TEST(RatePoint, FourAgainstTheEdgeIsCutWhileTheSameFourInsideGivesSix) {
-    CBoardFixture f;
+    CRating f;
     f.Put(Own, {{0, 7}, {1, 7}, {2, 7}, {3, 7}});
     ShapeTable table;
-    CBoard::ClearShapes(table);
-    f.board.RatePoint(4, 7, Own, table, 0, 1);
+    CShapeRater::ClearShapes(table);
+    f.rater.RatePoint(f.position, 4, 7, Own, table, 0, 1);
     EXPECT_EQ(Entry(table, 4, 7, 0), NoShape);
 
-    CBoardFixture g;
+    CRating g;
     g.Put(Own, {{6, 7}, {7, 7}, {8, 7}, {9, 7}});
-    CBoard::ClearShapes(table);
-    g.board.RatePoint(5, 7, Own, table, 0, 1);
+    CShapeRater::ClearShapes(table);
+    g.rater.RatePoint(g.position, 5, 7, Own, table, 0, 1);
     EXPECT_EQ(Entry(table, 5, 7, 0), 6);
 }
 
@@ -113,23 +124,23 @@ TEST(RatePosition, EdgeCases) {
          NoShape},
     };
     for (const PointCase& c : cases) {
-        CBoardFixture f;
+        CRating f;
         f.Put(Own, c.own);
         f.Put(Other, c.other);
         ShapeTable table;
-        CBoard::ClearShapes(table);
-        f.board.RatePosition(Own, table);
+        CShapeRater::ClearShapes(table);
+        f.rater.RatePosition(f.position, Own, table);
         EXPECT_EQ(Entry(table, c.at.x, c.at.y, c.direction), c.code) << c.what;
     }
 }
 
 TEST(RatePosition, EmptyBoardAndALoneCornerStoneGiveNoCodes) {
     for (bool corner : {false, true}) {
-        CBoardFixture f;
+        CRating f;
         if (corner) f.Put(Own, {{14, 0}});
         ShapeTable table;
-        CBoard::ClearShapes(table);
-        f.board.RatePosition(Own, table);
+        CShapeRater::ClearShapes(table);
+        f.rater.RatePosition(f.position, Own, table);
         for (ShapeCode code : table) EXPECT_EQ(code, NoShape) << (corner ? "corner" : "empty");
     }
 }
@@ -142,11 +153,11 @@ TEST(RatePosition, FourNearTheEdgeAndTheShiftedWindow) {
     };
     const Case cases[] = {{1, {0, 5, 6}}, {2, {1, 6}}, {5, {4, 9}}};
     for (const Case& c : cases) {
-        CBoardFixture f;
+        CRating f;
         for (int x = c.first; x < c.first + 4; ++x) f.Put(Own, {{x, 7}});
         ShapeTable table;
-        CBoard::ClearShapes(table);
-        f.board.RatePosition(Own, table);
+        CShapeRater::ClearShapes(table);
+        f.rater.RatePosition(f.position, Own, table);
         std::set<int> sixes;
         for (int x = 0; x < BoardSize; ++x)
             if (Entry(table, x, 7, 0) == 6) sixes.insert(x);
@@ -155,22 +166,22 @@ TEST(RatePosition, FourNearTheEdgeAndTheShiftedWindow) {
 }
 
 TEST(RatePosition, KeepsEntriesWhereNeitherPassFindsAShape) {
-    CBoardFixture f;
+    CRating f;
     f.Put(Own, {{6, 5}});
     ShapeTable table;
     table.fill(77);
-    f.board.RatePosition(Own, table);
+    f.rater.RatePosition(f.position, Own, table);
     EXPECT_EQ(Entry(table, 5, 5, 0), 36);
     EXPECT_EQ(Entry(table, 0, 0, 0), 77);
     EXPECT_EQ(Entry(table, 6, 5, 0), 77);  // the stone's own point is never written
 }
 
 TEST(CellSymbol, ByViewAndRatedSide) {
-    EXPECT_EQ(CBoard::CellSymbol(StoneEmpty, 1, Own), '0');
-    EXPECT_EQ(CBoard::CellSymbol(StoneBlack, 1, ColourBlack), 'H');
-    EXPECT_EQ(CBoard::CellSymbol(StoneWhite, 1, ColourBlack), 'B');
-    EXPECT_EQ(CBoard::CellSymbol(StoneBlack, 0, ColourBlack), 'B');
-    EXPECT_EQ(CBoard::CellSymbol(StoneWhite, 0, ColourBlack), 'H');
+    EXPECT_EQ(CShapeRater::CellSymbol(Stone::Empty, 1, Own), '0');
+    EXPECT_EQ(CShapeRater::CellSymbol(Stone::Black, 1, Colour::Black), 'H');
+    EXPECT_EQ(CShapeRater::CellSymbol(Stone::White, 1, Colour::Black), 'B');
+    EXPECT_EQ(CShapeRater::CellSymbol(Stone::Black, 0, Colour::Black), 'B');
+    EXPECT_EQ(CShapeRater::CellSymbol(Stone::White, 0, Colour::Black), 'H');
 }
 
 TEST(ShapePatterns, SixtyTwoEntriesWithTheRangesTheSearchReliesOn) {

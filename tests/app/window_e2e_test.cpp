@@ -2,7 +2,6 @@
 // The real game in a real X window: Xvfb, clicks by xdotool, and the screen's pixels read back.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -162,7 +161,8 @@ TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
         return blacks == 1 && whites == 1 && after.copy(stepLabel) != started.copy(stepLabel);
     })) << blacks
         << " black and " << whites << " white stones";
-    after.save(QDir::current().filePath("window_e2e.png"));
+    // Kept for a look after the run, beside the test program in the build folder.
+    after.save(QStringLiteral(SCREENSHOT_FILE));
     EXPECT_EQ(StoneAt(after, 7, 7), Seen::Black);
     // The stone is a disc on its square: the square's corner still shows the board.
     EXPECT_EQ(after.pixel(29 * 7 + 8, 29 * 7 + 8), before.pixel(29 * 7 + 8, 29 * 7 + 8));

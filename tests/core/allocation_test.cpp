@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "tests/core/fake_services.h"
+#include "ai/shape_opponent.h"
+#include "core/board.h"
+#include "tests/support/null_services.h"
+#include "tests/support/recording_services.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -26,38 +29,30 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// Services that record nothing, so that only the board itself could allocate.
-struct CQuietCue : CCueService {
-    void PlayCue(ECue) override {}
-};
-struct CQuietWait : CWaitService {
-    void Wait(int) override {}
-};
-struct CQuietTarget : CDrawTarget {
-    void BitBlt(int, int, int, int, const CSurface&, int, int, RasterOp) override {}
-};
-
+// Services that record nothing, so that only the board and the opponent could allocate.
 TEST(BoardAllocation, PlayUndoAndChooseMoveAllocateNothing) {
-    CQuietCue cue;
-    CQuietWait wait;
-    CQuietTarget target;
+    CNullCue cue;
+    CNullWait wait;
+    CNullTarget target;
     CFakeSurface picture("board", 446, 446), stone("stone", 27, 27);
-    CBoard board(cue, wait);
+    CShapeOpponent opponent;
+    CBoard board(cue, wait, opponent);
     board.AttachSurfaces(picture, stone, stone, stone, stone, target);
 
-    for (int mode : {ModeHumanFirst, ModeComputerFirst, ModeTwoPlayers}) {
-        for (int level : {LevelWeak, LevelNormal, LevelSmart}) {
-            board.m_mode = mode;
-            board.m_level = level;
+    for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers}) {
+        for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
+            board.SetMode(mode);
+            board.SetLevel(level);
             const long before = g_allocations.load();
             board.NewGame();
-            for (int i = 0; i < 60 && board.m_turn != -1; ++i) {
-                const BoardPoint p = board.ChooseMove(i % 2);
+            for (int i = 0; i < 60 && board.Turn() != TurnState::Over; ++i) {
+                const BoardPoint p = board.ChooseMove(i % 2 == 0 ? Colour::White : Colour::Black);
                 board.PlayAt(p.x, p.y);
                 if (i % 7 == 6) board.Undo();
             }
             board.Undo();
-            EXPECT_EQ(g_allocations.load() - before, 0) << "mode " << mode << " level " << level;
+            EXPECT_EQ(g_allocations.load() - before, 0)
+                << "mode " << static_cast<int>(mode) << " level " << static_cast<int>(level);
         }
     }
 }

@@ -33,24 +33,24 @@ bool IsMove(std::string_view reply, int& x, int& y) {
 // The reply to one line must be one line, of a known kind, and a refusal must change nothing.
 void Answer(CBrain& brain, const CInputLine& line) {
     const auto grid = brain.Grid();
-    const int colour = brain.Colour();
+    const std::optional<Colour> colour = brain.Side();
     const std::string reply = line.tooLong ? brain.HandleTooLong() : brain.HandleLine(line.text);
     Check(reply.size() < 160);
     for (char c : reply) Check(c >= ' ' && c < 127);
     int x = 0;
     int y = 0;
     if (reply.starts_with("ERROR ") || reply.starts_with("UNKNOWN ")) {
-        Check(brain.Grid() == grid && brain.Colour() == colour);
+        Check(brain.Grid() == grid && brain.Side() == colour);
     } else if (IsMove(reply, x, y)) {
-        Check(OnBoard(x, y) && brain.Colour() != CBrain::NoColour);
-        Check(brain.Grid()[CellIndex(x, y)] == StoneOf(brain.Colour()));
+        Check(OnBoard(x, y) && brain.Side());
+        Check(brain.Grid()[CellIndex(x, y)] == StoneOf(*brain.Side()));
     } else {
         Check(reply.empty() || reply == "OK" || reply.starts_with("name=\"pelltar\""));
     }
     // Stones only stand on the board once the engine knows its colour.
     bool empty = true;
-    for (std::uint8_t cell : brain.Grid()) empty = empty && cell == StoneEmpty;
-    Check(empty || brain.Colour() != CBrain::NoColour);
+    for (Stone cell : brain.Grid()) empty = empty && cell == Stone::Empty;
+    Check(empty || brain.Side());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Grid = std::array<std::uint8_t, PointCount>;
+using Grid = StoneGrid;
 
 // In an input, stands for a line the reader dropped as too long.
 const std::string TooLongLine = "<too long>";
@@ -25,18 +25,12 @@ const std::string Move = "MOVE";
 const std::string About = "name=\"pelltar\", version=\"" PELLTAR_VERSION
                           "\", author=\"The Pelltar developers\", country=\"CN\"";
 
-struct SilentServices {
-    CSilentCue cue;
-    CSilentWait wait;
-};
-
-// What the computer plays for a colour on a position, through a board of its own.
-BoardPoint Expected(const Grid& grid, int colour, int level) {
-    SilentServices services;
-    CBoard board(services.cue, services.wait);
-    board.m_level = level;
-    board.m_grid = grid;
-    return *PlayablePoint(grid, board.ChooseMove(colour));
+// What the computer plays for a colour on a position, through an opponent of its own.
+BoardPoint Expected(const Grid& grid, Colour colour, AiLevel level) {
+    CPosition position;
+    for (int i = 0; i < PointCount; ++i) position.Put(i / BoardSize, i % BoardSize, grid[i]);
+    CShapeOpponent opponent;
+    return *PlayablePoint(position, opponent.ChooseMove(position, colour, level));
 }
 
 bool ParsePoint(const std::string& text, BoardPoint& p) {
@@ -51,31 +45,30 @@ bool ParsePoint(const std::string& text, BoardPoint& p) {
 
 // A reply is the engine's move when the engine's stone now stands on it, the point was empty
 // before, and the computer chooses it on the position without it.
-bool IsEngineMove(const CBrain& brain, const std::string& reply, int level) {
+bool IsEngineMove(const CBrain& brain, const std::string& reply, AiLevel level) {
     BoardPoint p{};
-    if (!ParsePoint(reply, p) || !OnBoard(p.x, p.y) || brain.Colour() == CBrain::NoColour)
-        return false;
+    if (!ParsePoint(reply, p) || !OnBoard(p.x, p.y) || !brain.Side()) return false;
     Grid before = brain.Grid();
-    if (before[CellIndex(p.x, p.y)] != StoneOf(brain.Colour())) return false;
-    before[CellIndex(p.x, p.y)] = StoneEmpty;
-    return Expected(before, brain.Colour(), level) == p;
+    if (before[CellIndex(p.x, p.y)] != StoneOf(*brain.Side())) return false;
+    before[CellIndex(p.x, p.y)] = Stone::Empty;
+    return Expected(before, *brain.Side(), level) == p;
 }
 
 // Feeds the lines one by one and gathers the replies, with MOVE for every move checked as above.
 // A refused line (ERROR, UNKNOWN) must leave the position and the engine's colour as they were.
 std::vector<std::string> Play(CBrain& brain, const std::vector<std::string>& input,
-                              const std::vector<std::string>& expected, int level) {
+                              const std::vector<std::string>& expected, AiLevel level) {
     std::vector<std::string> replies;
     for (const std::string& line : input) {
         if (brain.Finished()) break;
         const Grid grid = brain.Grid();
-        const int colour = brain.Colour();
+        const std::optional<Colour> colour = brain.Side();
         std::string reply;
         if (line == TooLongLine) {
             reply = brain.HandleTooLong();
         } else if (line == TurnFree) {
             int cell = PointCount - 1;
-            while (cell > 0 && grid[cell] != StoneEmpty) --cell;
+            while (cell > 0 && grid[cell] != Stone::Empty) --cell;
             reply = brain.HandleLine("TURN " + std::to_string(cell / BoardSize) + "," +
                                      std::to_string(cell % BoardSize));
         } else {
@@ -84,7 +77,7 @@ std::vector<std::string> Play(CBrain& brain, const std::vector<std::string>& inp
         if (reply.empty()) continue;
         if (reply.starts_with("ERROR") || reply.starts_with("UNKNOWN")) {
             EXPECT_EQ(brain.Grid(), grid) << "refused \"" << line << "\" changed the position";
-            EXPECT_EQ(brain.Colour(), colour) << "refused \"" << line << "\" changed the colour";
+            EXPECT_EQ(brain.Side(), colour) << "refused \"" << line << "\" changed the colour";
         }
         const std::size_t at = replies.size();
         const bool moveExpected = at < expected.size() && expected[at] == Move;
@@ -108,7 +101,7 @@ class TranscriptTest : public testing::TestWithParam<Transcript> {};
 TEST_P(TranscriptTest, RepliesAsExpected) {
     const Transcript& t = GetParam();
     CBrain brain;
-    EXPECT_EQ(Play(brain, t.input, t.output, LevelNormal), t.output);
+    EXPECT_EQ(Play(brain, t.input, t.output, AiLevel::Normal), t.output);
 }
 
 const std::string OffBoard = "ERROR point 15,0 is off the board";
@@ -226,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ColourCase {
     const char* name;
     std::vector<std::string> input;
-    int colour;
+    Colour colour;
     BoardPoint opponentStone;
     int ownCount;
     int opponentCount;
@@ -242,51 +235,51 @@ TEST_P(ColourTest, EngineTakesTheSideToMove) {
     const ColourCase& c = GetParam();
     CBrain brain;
     for (const std::string& line : c.input) brain.HandleLine(line);
-    ASSERT_EQ(brain.Colour(), c.colour);
+    ASSERT_EQ(brain.Side(), c.colour);
     const Grid& grid = brain.Grid();
-    EXPECT_EQ(grid[CellIndex(c.opponentStone.x, c.opponentStone.y)], StoneOf(1 - c.colour));
+    EXPECT_EQ(grid[CellIndex(c.opponentStone.x, c.opponentStone.y)], StoneOf(Other(c.colour)));
     EXPECT_EQ(std::count(grid.begin(), grid.end(), StoneOf(c.colour)), c.ownCount);
-    EXPECT_EQ(std::count(grid.begin(), grid.end(), StoneOf(1 - c.colour)), c.opponentCount);
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), StoneOf(Other(c.colour))), c.opponentCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColourTest,
     testing::Values(
-        ColourCase{"Begin", {"START 15", "BEGIN", "TURN 0,0"}, ColourBlack, {0, 0}, 2, 1},
-        ColourCase{"FirstTurn", {"START 15", "TURN 0,0"}, ColourWhite, {0, 0}, 1, 1},
+        ColourCase{"Begin", {"START 15", "BEGIN", "TURN 0,0"}, Colour::Black, {0, 0}, 2, 1},
+        ColourCase{"FirstTurn", {"START 15", "TURN 0,0"}, Colour::White, {0, 0}, 1, 1},
         ColourCase{"BoardEqualCounts",
                    {"START 15", "BOARD", "0,0,1", "1,1,2", "DONE"},
-                   ColourBlack,
+                   Colour::Black,
                    {1, 1},
                    2,
                    1},
         ColourCase{"BoardOpponentAhead",
                    {"START 15", "BOARD", "0,0,1", "1,1,2", "2,2,2", "DONE"},
-                   ColourWhite,
+                   Colour::White,
                    {1, 1},
                    2,
                    2},
         ColourCase{"BoardOwnAhead",
                    {"START 15", "BOARD", "0,0,1", "1,1,1", "2,2,2", "DONE"},
-                   ColourWhite,
+                   Colour::White,
                    {2, 2},
                    3,
                    1},
         ColourCase{"BoardAfterBegin",
                    {"START 15", "BEGIN", "BOARD", "0,0,1", "1,1,2", "2,2,2", "DONE"},
-                   ColourWhite,
+                   Colour::White,
                    {2, 2},
                    2,
                    2},
         ColourCase{"TurnAfterRestart",
                    {"START 15", "BEGIN", "RESTART", "TURN 0,0"},
-                   ColourWhite,
+                   Colour::White,
                    {0, 0},
                    1,
                    1},
         ColourCase{"RefusedBoardKeepsColour",
                    {"START 15", "BEGIN", "TURN 0,0", "BOARD", "0,0,1", "1,1,2", "2,2,3", "DONE"},
-                   ColourBlack,
+                   Colour::Black,
                    {0, 0},
                    2,
                    1}),
@@ -325,9 +318,10 @@ std::vector<std::string> BoardLines(const Position& position) {
 
 // Every level, and one outside the known ones, plays the computer's own choice at that level.
 TEST(BrainTest, BoardReplyIsTheComputersChoiceAtEveryLevel) {
-    for (int level : {0, 1, 2, 7}) {
+    for (int number : {0, 1, 2, 7}) {
+        const AiLevel level = static_cast<AiLevel>(number);
         for (const Position& position : Positions) {
-            SCOPED_TRACE(std::string(position.name) + " at level " + std::to_string(level));
+            SCOPED_TRACE(std::string(position.name) + " at level " + std::to_string(number));
             CBrain brain(level);
             const std::vector<std::string> expected = {"OK", Move};
             EXPECT_EQ(Play(brain, BoardLines(position), expected, level), expected);
@@ -349,19 +343,19 @@ std::vector<std::string> NearlyFullBoard(int free) {
 TEST(BrainTest, FullBoardIsRefusedAndKeepsThePosition) {
     CBrain brain;
     const std::vector<std::string> full = NearlyFullBoard(0);
-    EXPECT_EQ(Play(brain, full, {}, LevelNormal),
+    EXPECT_EQ(Play(brain, full, {}, AiLevel::Normal),
               (std::vector<std::string>{"OK", "ERROR no empty point left to answer on"}));
-    EXPECT_EQ(std::count(brain.Grid().begin(), brain.Grid().end(), StoneEmpty), PointCount);
+    EXPECT_EQ(std::count(brain.Grid().begin(), brain.Grid().end(), Stone::Empty), PointCount);
 
     // Two free points: the engine takes one, and the opponent's stone on the other leaves none.
     std::vector<std::string> nearly = NearlyFullBoard(2);
-    EXPECT_EQ(Play(brain, nearly, {"OK", Move}, LevelNormal),
+    EXPECT_EQ(Play(brain, nearly, {"OK", Move}, AiLevel::Normal),
               (std::vector<std::string>{"OK", Move}));
     const Grid before = brain.Grid();
-    const auto last = std::find(before.begin(), before.end(), StoneEmpty) - before.begin();
+    const auto last = std::find(before.begin(), before.end(), Stone::Empty) - before.begin();
     const std::string turn =
         "TURN " + std::to_string(last / BoardSize) + "," + std::to_string(last % BoardSize);
-    EXPECT_EQ(Play(brain, {turn}, {}, LevelNormal),
+    EXPECT_EQ(Play(brain, {turn}, {}, AiLevel::Normal),
               (std::vector<std::string>{"ERROR no empty point left to answer on"}));
 }
 

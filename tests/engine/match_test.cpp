@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
+#include "ai/shape_opponent.h"
+#include "core/position.h"
 #include "engine/playable_point.h"
-#include "engine/silent_cue.h"
-#include "engine/silent_wait.h"
 #include "tests/engine/engine_process.h"
 
 namespace {
@@ -42,27 +41,27 @@ void PrintTo(const MatchCase& c, std::ostream* os) {
 // choice, and tells whether a move made five.
 class CReferee {
   public:
-    bool Occupied(BoardPoint p) const { return m_board.m_grid[CellIndex(p.x, p.y)] != 0; }
+    bool Occupied(BoardPoint p) const { return m_position.At(p.x, p.y) != Stone::Empty; }
     int Stones() const {
-        return PointCount -
-               static_cast<int>(std::count(m_board.m_grid.begin(), m_board.m_grid.end(), 0));
+        const StoneGrid& grid = m_position.Grid();
+        return PointCount - static_cast<int>(std::count(grid.begin(), grid.end(), Stone::Empty));
     }
     // The move the engine of this colour and level must make now.
-    BoardPoint Expected(int colour, int level) {
-        m_board.m_level = level;
-        return *PlayablePoint(m_board.m_grid, m_board.ChooseMove(colour));
+    BoardPoint Expected(Colour colour, int level) {
+        return *PlayablePoint(
+            m_position, m_opponent.ChooseMove(m_position, colour, static_cast<AiLevel>(level)));
     }
     // Places the stone; true when it makes five.
-    bool Play(int colour, BoardPoint p) {
-        m_board.m_grid[CellIndex(p.x, p.y)] = StoneOf(colour);
-        return m_board.CheckFive(colour, p.x, p.y);
+    bool Play(Colour colour, BoardPoint p) {
+        m_position.Put(p.x, p.y, StoneOf(colour));
+        return m_position.FindFive(colour, p.x, p.y).has_value();
     }
     // The BOARD block for the engine of this colour.
-    std::string BoardBlock(int colour) const {
+    std::string BoardBlock(Colour colour) const {
         std::string block = "BOARD\n";
         for (int cell = 0; cell < PointCount; ++cell) {
-            const std::uint8_t stone = m_board.m_grid[cell];
-            if (stone == StoneEmpty) continue;
+            const Stone stone = m_position.Grid()[cell];
+            if (stone == Stone::Empty) continue;
             block += std::to_string(cell / BoardSize) + "," + std::to_string(cell % BoardSize) +
                      (stone == StoneOf(colour) ? ",1\n" : ",2\n");
         }
@@ -70,9 +69,8 @@ class CReferee {
     }
 
   private:
-    CSilentCue m_cue;
-    CSilentWait m_wait;
-    CBoard m_board{m_cue, m_wait};
+    CPosition m_position;
+    CShapeOpponent m_opponent;
 };
 
 std::optional<BoardPoint> ParseMove(const std::string& text) {
@@ -105,10 +103,10 @@ TEST_P(MatchTest, GameEndsInAFiveWithEveryReplyLegal) {
     }
 
     CReferee referee;
-    int toMove = ColourBlack;
+    Colour toMove = Colour::Black;
     for (BoardPoint p : c.openingStones) {
         ASSERT_FALSE(referee.Play(toMove, p));
-        toMove = 1 - toMove;
+        toMove = Other(toMove);
     }
     // What the side to move is told first; later each side hears the other's last move.
     std::string command;
@@ -129,10 +127,11 @@ TEST_P(MatchTest, GameEndsInAFiveWithEveryReplyLegal) {
     bool five = false;
     while (!five) {
         ASSERT_LT(referee.Stones(), PointCount) << "the board filled up without a five";
-        CEngineProcess& engine = *engines[toMove];
+        const int side = static_cast<int>(toMove);
+        CEngineProcess& engine = *engines[side];
         const BoardPoint expected = c.opening == Opening::Begin && replies == 0
                                         ? BoardPoint{7, 7}
-                                        : referee.Expected(toMove, levels[toMove]);
+                                        : referee.Expected(toMove, levels[side]);
         const auto sent = std::chrono::steady_clock::now();
         ASSERT_TRUE(engine.Send(command));
         const std::optional<std::string> reply = engine.ReadLine();
@@ -148,7 +147,7 @@ TEST_P(MatchTest, GameEndsInAFiveWithEveryReplyLegal) {
         EXPECT_EQ(*move, expected) << "after " << referee.Stones() << " stones";
         ++replies;
         five = referee.Play(toMove, *move);
-        toMove = 1 - toMove;
+        toMove = Other(toMove);
         // In a TURN or BOARD opening the side that has not moved yet learns the whole position.
         command = replies == 1 && c.opening != Opening::Begin ? referee.BoardBlock(toMove)
                                                               : "TURN " + MoveText(*move) + "\n";

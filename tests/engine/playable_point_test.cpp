@@ -24,11 +24,13 @@ class PlayablePointTest : public testing::TestWithParam<PlayableCase> {};
 
 TEST_P(PlayablePointTest, GivesAnEmptyPointOfTheBoard) {
     const PlayableCase& c = GetParam();
-    std::array<std::uint8_t, PointCount> grid{};
-    grid.fill(c.fillAllBut ? StoneBlack : StoneEmpty);
+    CPosition position;
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y)
+            position.Put(x, y, c.fillAllBut ? Stone::Black : Stone::Empty);
     for (BoardPoint p : c.stones)
-        grid[CellIndex(p.x, p.y)] = c.fillAllBut ? StoneEmpty : StoneWhite;
-    EXPECT_EQ(PlayablePoint(grid, c.chosen), c.expected);
+        position.Put(p.x, p.y, c.fillAllBut ? Stone::Empty : Stone::White);
+    EXPECT_EQ(PlayablePoint(position, c.chosen), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

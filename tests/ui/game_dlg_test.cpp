@@ -38,8 +38,8 @@ class GameDlgTest : public testing::Test {
         trace.Take();
     }
     // Opens the window and starts a game in the mode, forgetting what that did.
-    void Start(int mode) {
-        info.Set("model", QString::number(mode));
+    void Start(GameMode mode) {
+        info.Set("model", QString::number(static_cast<int>(mode)));
         Open();
         Button("newGameButton")->click();
         trace.Take();
@@ -47,8 +47,8 @@ class GameDlgTest : public testing::Test {
     QPushButton* Button(const char* name) { return window->findChild<QPushButton*>(name); }
     QString Label(const char* name) { return window->findChild<QLabel*>(name)->text(); }
     CBoard& Board() { return window->Board(); }
-    void Put(int colour, const std::vector<BoardPoint>& points) {
-        for (BoardPoint p : points) Board().m_grid[CellIndex(p.x, p.y)] = StoneOf(colour);
+    void Put(Colour colour, const std::vector<BoardPoint>& points) {
+        for (BoardPoint p : points) Board().PutStone(p.x, p.y, StoneOf(colour));
     }
     void Click(int px, int py) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(px, py), QPointF(px, py),
@@ -60,7 +60,7 @@ class GameDlgTest : public testing::Test {
         clock.now += seconds * 1000;
         window->OnTimer();
     }
-    int StoneAt(int x, int y) { return Board().m_grid[CellIndex(x, y)]; }
+    Stone StoneAt(int x, int y) { return Board().At(x, y); }
 };
 
 TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
@@ -108,15 +108,15 @@ class ClickMappingTest : public GameDlgTest, public testing::WithParamInterface<
 
 TEST_P(ClickMappingTest, PixelGivesColumnByTruncation) {
     const CClickCase c = GetParam();
-    Start(ModeTwoPlayers);
+    Start(GameMode::TwoPlayers);
     Click(c.px, c.px);
     if (c.column < 0) {
-        EXPECT_EQ(Board().m_steps, 0);
+        EXPECT_EQ(Board().Steps(), 0);
         EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
         return;
     }
-    EXPECT_EQ(StoneAt(c.column, c.column), StoneBlack);
-    EXPECT_EQ(Board().m_steps, 1);
+    EXPECT_EQ(StoneAt(c.column, c.column), Stone::Black);
+    EXPECT_EQ(Board().Steps(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pixels, ClickMappingTest,
@@ -133,7 +133,7 @@ TEST_F(GameDlgTest, ClickBeforeTheFirstNewGameAsksForOneOnlyOnTheBoard) {
     EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
     Click(100, 450);
     EXPECT_EQ(trace.Take(), (QStringList{"read recordtime", "read recordstep"}));
-    EXPECT_EQ(Board().m_steps, 0);
+    EXPECT_EQ(Board().Steps(), 0);
 }
 
 TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
@@ -145,8 +145,8 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
     Button("newGameButton")->click();
     EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read model", "read ai", "read user",
                                          "cue dat\\downzi.wav", "wait 200"}));
-    EXPECT_EQ(Board().m_level, LevelSmart);
-    EXPECT_EQ(StoneAt(7, 7), StoneBlack);
+    EXPECT_EQ(Board().Level(), AiLevel::Smart);
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执白!\n该玩家下子了!"));
@@ -155,36 +155,36 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
 }
 
 TEST_F(GameDlgTest, TurnLabelFollowsTheMode) {
-    const std::pair<int, QString> cases[] = {
-        {ModeHumanFirst, QStringLiteral("玩家执黑!\n")},
-        {ModeTwoPlayers, QStringLiteral("1执黑,2执白!\n")},
-        {3, QString()},
+    const std::pair<GameMode, QString> cases[] = {
+        {GameMode::HumanFirst, QStringLiteral("玩家执黑!\n")},
+        {GameMode::TwoPlayers, QStringLiteral("1执黑,2执白!\n")},
+        {static_cast<GameMode>(3), QString()},
     };
     for (const auto& [mode, text] : cases) {
         Start(mode);
-        EXPECT_EQ(Label("turnLabel"), text) << mode;
+        EXPECT_EQ(Label("turnLabel"), text) << static_cast<int>(mode);
     }
 }
 
 TEST_F(GameDlgTest, UndoIsEnabledOnlyWhileTheComputerFirstBoardHasMoves) {
-    Start(ModeComputerFirst);
+    Start(GameMode::ComputerFirst);
     EXPECT_FALSE(Button("undoButton")->isEnabled());
     ClickPoint(0, 0);
-    EXPECT_EQ(Board().m_steps, 3);
+    EXPECT_EQ(Board().Steps(), 3);
     EXPECT_TRUE(Button("undoButton")->isEnabled());
     trace.Take();
     Button("undoButton")->click();
     EXPECT_EQ(trace.Take(), QStringList{"cue dat\\set.wav"});
     EXPECT_FALSE(Button("undoButton")->isEnabled());
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
-    EXPECT_EQ(StoneAt(0, 0), StoneEmpty);
-    EXPECT_EQ(StoneAt(7, 7), StoneBlack);
+    EXPECT_EQ(StoneAt(0, 0), Stone::Empty);
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
 }
 
 // One row of the result table: the position before the deciding click, and what follows it.
 struct CResultCase {
     const char* name;
-    int mode;
+    GameMode mode;
     std::vector<BoardPoint> blacks;
     std::vector<BoardPoint> whites;
     BoardPoint click;
@@ -208,9 +208,9 @@ TEST_P(ResultTest, ResultIsCountedRecordedAndAnnounced) {
     info.Set("recordtime", "100");
     info.Set("recordstep", "2");
     Start(c.mode);
-    Put(ColourBlack, c.blacks);
-    Put(ColourWhite, c.whites);
-    Board().m_turn = c.whiteToMove ? 1 : 0;
+    Put(Colour::Black, c.blacks);
+    Put(Colour::White, c.whites);
+    Board().SetTurn(c.whiteToMove ? TurnState::WhiteToMove : TurnState::BlackToMove);
     Tick(c.elapsed);
     // The counts changed behind the window's back: the stored values are the ones incremented.
     info.Set("win", "6");
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The human's black five at step 1 in 99 seconds: both records fall.
         CResultCase{"HumanBlackWins",
-                    ModeHumanFirst,
+                    GameMode::HumanFirst,
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {},
                     {4, 0},
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "最少棋步:1步"},
         // An equal time is no record; the step count of the opening stone counts (2, equal).
         CResultCase{"HumanWhiteWinsWithoutRecords",
-                    ModeComputerFirst,
+                    GameMode::ComputerFirst,
                     {},
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {4, 0},
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "最少棋步:2步"},
         // A game of an hour and 50 seconds competes with its whole span, not 50 seconds.
         CResultCase{"HumanWinsAfterAnHour",
-                    ModeHumanFirst,
+                    GameMode::HumanFirst,
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {},
                     {4, 0},
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "最少棋步:1步"},
         // The computer's white five on the centre point, which any sound reply takes.
         CResultCase{"ComputerWhiteWins",
-                    ModeHumanFirst,
+                    GameMode::HumanFirst,
                     {},
                     {{3, 7}, {4, 7}, {5, 7}, {6, 7}},
                     {0, 14},
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         // taken.
         CResultCase{
             "ComputerBlackWins",
-            ModeComputerFirst,
+            GameMode::ComputerFirst,
             {{7, 8}, {7, 9}, {7, 10}},
             {{6, 6}, {6, 7}, {6, 8}, {8, 6}, {8, 7}, {8, 8}},
             {0, 14},
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
             "最短用时:100秒",
             "最少棋步:2步"},
         CResultCase{"WhiteWinsTwoPlayers",
-                    ModeTwoPlayers,
+                    GameMode::TwoPlayers,
                     {{9, 9}},
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {4, 0},
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "最短用时:100秒",
                     "最少棋步:2步"},
         CResultCase{"BlackWinsTwoPlayers",
-                    ModeTwoPlayers,
+                    GameMode::TwoPlayers,
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
                     {},
                     {4, 0},
@@ -367,8 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CResultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameDlgTest, WinningLineIsDrawnAfterTheMessage) {
-    Start(ModeTwoPlayers);
-    Put(ColourBlack, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    Start(GameMode::TwoPlayers);
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     const QRgb before = window->Target().Image().pixel(Centre(2), Centre(0));
     ClickPoint(4, 0);
     const QRgb mark = window->Target().Image().pixel(Centre(2), Centre(0));
@@ -377,7 +377,7 @@ TEST_F(GameDlgTest, WinningLineIsDrawnAfterTheMessage) {
 }
 
 TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
-    Start(ModeTwoPlayers);
+    Start(GameMode::TwoPlayers);
     ClickPoint(3, 3);
     trace.Take();
     messages.answers = {false};
@@ -386,7 +386,7 @@ TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
               QStringList{"box 提示!|正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?|"
                           "exclamation|ok-cancel"});
     EXPECT_EQ(window->BoardChoice(), 2);
-    EXPECT_EQ(StoneAt(3, 3), StoneBlack);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Black);
 
     messages.answers = {true};
     Tick(4);
@@ -396,7 +396,7 @@ TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
                            "exclamation|ok-cancel",
                            "cue dat\\set.wav"}));
     EXPECT_EQ(window->BoardChoice(), 3);
-    EXPECT_EQ(StoneAt(3, 3), StoneEmpty);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
     // The window's own state stays until the next click, Undo or New game.
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
     EXPECT_TRUE(Button("undoButton")->isEnabled());
@@ -419,7 +419,7 @@ TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
 }
 
 TEST_F(GameDlgTest, ClockShowsTheWholeSpanOfTheGame) {
-    Start(ModeHumanFirst);
+    Start(GameMode::HumanFirst);
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:"));
     Tick(3725);
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:3725秒"));
@@ -478,7 +478,7 @@ TEST_F(GameDlgTest, ExitAsksAndOnlyOkEndsTheWindow) {
 // Esc, and Enter once New game has left no button with the focus, end the game at once.
 TEST_F(GameDlgTest, EscapeAndEnterCloseWithoutTheQuestion) {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        Start(ModeHumanFirst);
+        Start(GameMode::HumanFirst);
         window->show();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &press);

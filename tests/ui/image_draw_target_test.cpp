@@ -5,8 +5,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "ai/shape_opponent.h"
 #include "core/board.h"
-#include "tests/core/fake_services.h"
+#include "tests/support/recording_services.h"
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
 
@@ -166,7 +167,8 @@ TEST(Pictures, StoneOnTheBoardKeepsTheBoardAroundIt) {
         surface->SetSize(27, 27);
     }
     CImageDrawTarget target(446, 446, 1, 0xFF000000);
-    CBoard board(cue, wait);
+    CShapeOpponent opponent;
+    CBoard board(cue, wait, opponent);
     board.AttachSurfaces(wood, black, white, mask, mark, target);
     board.NewGame();
     board.PlaceBlack(14, 14);

@@ -1,36 +1,40 @@
 // SPDX-License-Identifier: MIT
-// Line shape coding: every empty point gets a shape code per direction for a viewing side.
+// Only points near a stone are rated, most of them by one look-up of the eight cells around them.
+#include "ai/shape_rater.h"
+
 #include <bit>
 #include <cassert>
 #include <cstring>
 
 #include "ai/line_table.h"
 #include "ai/rate_line.h"
-#include "core/board.h"
 
-void CBoard::ClearShapes(ShapeTable& target) {
+void CShapeRater::ClearShapes(ShapeTable& target) {
     target.fill(NoShape);
 }
 
-char CBoard::CellSymbol(std::uint8_t cell, int view, int colour) {
-    if (cell == StoneEmpty) return '0';
+char CShapeRater::CellSymbol(Stone cell, int view, Colour colour) {
+    if (cell == Stone::Empty) return '0';
     const bool rated = cell == StoneOf(colour);
     return rated == (view == 1) ? 'H' : 'B';
 }
 
-void CBoard::SyncPadded() {
-    if (m_padded[0] != PaddedOffBoard) m_padded.fill(PaddedOffBoard);
+void CShapeRater::SyncPadded(const CPosition& position) {
+    static_assert(sizeof(Stone) == 1);
+    if (m_padded[0] != CellOffBoard) m_padded.fill(CellOffBoard);
+    const StoneGrid& grid = position.Grid();
     for (int x = 0; x < BoardSize; ++x)
-        std::memcpy(&m_padded[PaddedIndex(x, 0)], &m_grid[CellIndex(x, 0)], BoardSize);
+        std::memcpy(&m_padded[PaddedIndex(x, 0)], &grid[CellIndex(x, 0)], BoardSize);
 }
 
-void CBoard::MarkNearStones() {
+void CShapeRater::MarkNearStones(const CPosition& position) {
     constexpr std::uint16_t AllRows = (1u << BoardSize) - 1;
+    const StoneGrid& grid = position.Grid();
     std::uint16_t stones[BoardSize + 4] = {};  // two empty columns on either side
     for (int x = 0; x < BoardSize; ++x) {
         std::uint16_t rows = 0;
         for (int y = 0; y < BoardSize; ++y)
-            rows |= static_cast<std::uint16_t>((m_grid[CellIndex(x, y)] != StoneEmpty) << y);
+            rows |= static_cast<std::uint16_t>((grid[CellIndex(x, y)] != Stone::Empty) << y);
         stones[x + 2] = rows;
         m_emptyRows[x] = static_cast<std::uint16_t>(~rows & AllRows);
     }
@@ -48,14 +52,14 @@ void CBoard::MarkNearStones() {
 }
 
 // The code of the empty point at padded index `index` along `step` for the rated side `colour`.
-ShapeCode CBoard::RateLine(int index, int step, int colour, int view) const {
+ShapeCode CShapeRater::RateLine(int index, int step, int colour, int view) const {
     // A walk goes at most one cell for the shift and the longest useful runs beyond the point.
-    static_assert(PaddedOffBoard == CellOffBoard && PaddedFrame >= LongestUsefulRuns + 1);
+    static_assert(PaddedFrame >= LongestUsefulRuns + 1);
     return RateLineOn(m_padded.data(), index, step, colour, view);
 }
 
 // The eight cells around the point on the line as a table key, white being the rated side.
-std::uint32_t CBoard::LineKey(int index, int step) const {
+std::uint32_t CShapeRater::LineKey(int index, int step) const {
     const std::uint8_t* cells = m_padded.data();
     std::uint32_t key = 0;
     for (int k = 0; k < CLineTable::Reach; ++k) {
@@ -65,22 +69,25 @@ std::uint32_t CBoard::LineKey(int index, int step) const {
     return key;
 }
 
-void CBoard::RatePoint(int x, int y, int colour, ShapeTable& target, int direction, int view) {
+void CShapeRater::RatePoint(const CPosition& position, int x, int y, Colour colour,
+                            ShapeTable& target, int direction, int view) {
     assert(OnBoard(x, y) && direction >= 0 && direction < DirectionCount);
-    if (m_grid[CellIndex(x, y)] != StoneEmpty) return;
-    SyncPadded();
-    const ShapeCode code = RateLine(PaddedIndex(x, y), PaddedStep(direction), colour, view);
+    if (position.At(x, y) != Stone::Empty) return;
+    SyncPadded(position);
+    const ShapeCode code =
+        RateLine(PaddedIndex(x, y), PaddedStep(direction), static_cast<int>(colour), view);
     if (code != NoShape) target[CellIndex(x, y) * DirectionCount + direction] = code;
 }
 
-void CBoard::RateAll(int colour, ShapeTable& target, int view) {
-    SyncPadded();
-    MarkNearStones();
+void CShapeRater::RateAll(const CPosition& position, Colour colour, ShapeTable& target, int view) {
+    SyncPadded(position);
+    MarkNearStones(position);
     for (int x = 0; x < BoardSize; ++x) {
         for (int d = 0; d < DirectionCount; ++d) {
             for (unsigned rows = m_emptyRows[x] & m_nearRows[d][x]; rows != 0; rows &= rows - 1) {
                 const int y = std::countr_zero(rows);
-                const ShapeCode code = RateLine(PaddedIndex(x, y), PaddedStep(d), colour, view);
+                const ShapeCode code =
+                    RateLine(PaddedIndex(x, y), PaddedStep(d), static_cast<int>(colour), view);
                 if (code != NoShape) target[CellIndex(x, y) * DirectionCount + d] = code;
             }
         }
@@ -89,11 +96,13 @@ void CBoard::RateAll(int colour, ShapeTable& target, int view) {
 
 // Both passes at once: the other side's runs win wherever they give a shape, which is what rating
 // the own runs first and letting the second pass write over them comes to.
-void CBoard::RatePosition(int colour, ShapeTable& target) {
-    SyncPadded();
-    MarkNearStones();
+void CShapeRater::RatePosition(const CPosition& position, Colour colour, ShapeTable& target) {
+    SyncPadded(position);
+    MarkNearStones(position);
     const CLineTable& lines = CLineTable::Get();
-    const int other = 1 - colour;
+    const int own = static_cast<int>(colour);
+    const int other = 1 - own;
+    const bool ownWhite = colour == Colour::White;
     for (int x = 0; x < BoardSize; ++x) {
         for (int d = 0; d < DirectionCount; ++d) {
             const int step = PaddedStep(d);
@@ -102,11 +111,11 @@ void CBoard::RatePosition(int colour, ShapeTable& target) {
                 const int index = PaddedIndex(x, y);
                 const std::uint32_t whiteKey = LineKey(index, step);
                 const std::uint32_t blackKey = CLineTable::SwapSides(whiteKey);
-                ShapeCode code = lines.Code(0, other == ColourWhite ? whiteKey : blackKey);
+                ShapeCode code = lines.Code(0, ownWhite ? blackKey : whiteKey);
                 if (code == CLineTable::Unknown) code = RateLine(index, step, other, 0);
                 if (code == NoShape) {
-                    code = lines.Code(1, colour == ColourWhite ? whiteKey : blackKey);
-                    if (code == CLineTable::Unknown) code = RateLine(index, step, colour, 1);
+                    code = lines.Code(1, ownWhite ? whiteKey : blackKey);
+                    if (code == CLineTable::Unknown) code = RateLine(index, step, own, 1);
                 }
                 if (code != NoShape) target[CellIndex(x, y) * DirectionCount + d] = code;
             }

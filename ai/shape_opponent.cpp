@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Move choice: play a five at once, otherwise probe the candidates in order of their codes.
+// A point's four codes are compared as one sorted key, and one probe decides for all candidates.
+#include "ai/shape_opponent.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <utility>
 
 #include "ai/shape_patterns.h"
-#include "core/board.h"
 
 namespace {
 
@@ -69,22 +70,27 @@ int BestBelow(const std::uint32_t* keys, std::uint32_t limit, const std::uint8_t
 
 }  // namespace
 
-int CBoard::DepthForLevel() const {
-    switch (m_level) {
-        case LevelWeak:
+CShapeOpponent::CShapeOpponent() {
+    CShapeRater::ClearShapes(m_probeShapes);
+    CShapeRater::ClearShapes(m_shapes);
+}
+
+int CShapeOpponent::DepthForLevel(AiLevel level) {
+    switch (level) {
+        case AiLevel::Weak:
             return 6;
-        case LevelSmart:
+        case AiLevel::Smart:
             return 20;
         default:
             return 10;
     }
 }
 
-bool CBoard::IsBetter(int x, int y, int refX, int refY, const ShapeTable& table) const {
+bool CShapeOpponent::IsBetter(int x, int y, int refX, int refY, const ShapeTable& table) {
     return SortedKey(table, CellIndex(x, y)) < SortedKey(table, CellIndex(refX, refY));
 }
 
-BoardPoint CBoard::PickReply() const {
+BoardPoint CShapeOpponent::PickReply() const {
     int best = 0;
     std::uint32_t bestKey = SortedKey(m_probeShapes, 0);
     for (int p = 1; p < PointCount; ++p) {
@@ -97,25 +103,26 @@ BoardPoint CBoard::PickReply() const {
     return {best / BoardSize, best % BoardSize};
 }
 
-void CBoard::ClearProbeResults() {
+void CShapeOpponent::ClearProbeResults() {
     m_probeResults.fill(ProbeNotRun);
 }
 
 // Plies alternate the viewing side on a grid that does not change, so a ply rates exactly what
 // the ply two before it rated: once each side has had an undecided ply no later ply decides, and
 // only the rating of the last ply has to be left in the probe table.
-void CBoard::Probe(int colour, int ply, BoardPoint result) {
+void CShapeOpponent::Probe(const CPosition& position, Colour colour, int ply, BoardPoint result) {
     int outcome = ProbeUndecided;
-    for (int n = ply, side = colour;; ++n, side = 1 - side) {
-        ClearShapes(m_probeShapes);
-        RatePosition(side, m_probeShapes);
+    for (int n = ply;; ++n) {
+        const Colour side = (n - ply) % 2 == 0 ? colour : Other(colour);
+        CShapeRater::ClearShapes(m_probeShapes);
+        m_rater.RatePosition(position, side, m_probeShapes);
         outcome = JudgeReply(m_probeShapes, PickReply());
         if (outcome != ProbeUndecided || n >= m_searchDepth) break;
         if (n > ply) {
-            const int lastSide = (m_searchDepth - n) % 2 == 0 ? side : 1 - side;
+            const Colour lastSide = (m_searchDepth - n) % 2 == 0 ? side : Other(side);
             if (lastSide != side) {
-                ClearShapes(m_probeShapes);
-                RatePosition(lastSide, m_probeShapes);
+                CShapeRater::ClearShapes(m_probeShapes);
+                m_rater.RatePosition(position, lastSide, m_probeShapes);
             }
             break;
         }
@@ -123,7 +130,7 @@ void CBoard::Probe(int colour, int ply, BoardPoint result) {
     m_probeResults[CellIndex(result.x, result.y)] = static_cast<std::uint8_t>(outcome);
 }
 
-BoardPoint CBoard::SearchMove(int colour) {
+BoardPoint CShapeOpponent::SearchMove(const CPosition& position, Colour colour) {
     ClearProbeResults();
     std::uint32_t keys[PointCount];
     for (int p = 0; p < PointCount; ++p) keys[p] = SortedKey(m_shapes, p);
@@ -134,7 +141,7 @@ BoardPoint CBoard::SearchMove(int colour) {
     const int first = BestBelow(keys, floor, m_probeResults.data(), false);
     if (first >= 0) {
         const BoardPoint candidate{first / BoardSize, first % BoardSize};
-        Probe(colour, 1, candidate);
+        Probe(position, colour, 1, candidate);
         const std::uint8_t outcome = m_probeResults[first];
         if (outcome == ProbeAccept) return candidate;
         for (int p = 0; p < PointCount; ++p)
@@ -148,11 +155,11 @@ BoardPoint CBoard::SearchMove(int colour) {
     return {CentreX, CentreY};
 }
 
-BoardPoint CBoard::ChooseMove(int colour) {
-    assert(colour == ColourWhite || colour == ColourBlack);
-    ClearShapes(m_shapes);
-    RatePosition(colour, m_shapes);
-    m_searchDepth = DepthForLevel();
+BoardPoint CShapeOpponent::ChooseMove(const CPosition& position, Colour colour, AiLevel level) {
+    assert(colour == Colour::White || colour == Colour::Black);
+    CShapeRater::ClearShapes(m_shapes);
+    m_rater.RatePosition(position, colour, m_shapes);
+    m_searchDepth = DepthForLevel(level);
 
     int lowest = NoShape;
     int lowestPoint = 0;
@@ -164,19 +171,20 @@ BoardPoint CBoard::ChooseMove(int colour) {
     }
     if (lowest <= LastFiveCode) return {lowestPoint / BoardSize, lowestPoint % BoardSize};
 
-    const BoardPoint move = SearchMove(colour);
-    if (m_grid[CellIndex(move.x, move.y)] == StoneEmpty) return move;
-    return BestEmptyPoint();
+    const BoardPoint move = SearchMove(position, colour);
+    if (position.At(move.x, move.y) == Stone::Empty) return move;
+    return BestEmptyPoint(position);
 }
 
 // When the search leaves the computer only the occupied centre: the best-coded empty point, or
 // failing that the empty point nearest the centre, so that the computer never loses its turn.
-BoardPoint CBoard::BestEmptyPoint() const {
+BoardPoint CShapeOpponent::BestEmptyPoint(const CPosition& position) const {
+    const StoneGrid& grid = position.Grid();
     int best = -1;
     std::uint32_t bestKey = NoCodes;
     for (int p = 0; p < PointCount; ++p) {
         const std::uint32_t key = SortedKey(m_shapes, p);
-        if (m_grid[p] == StoneEmpty && key < bestKey) {
+        if (grid[p] == Stone::Empty && key < bestKey) {
             best = p;
             bestKey = key;
         }
@@ -186,7 +194,7 @@ BoardPoint CBoard::BestEmptyPoint() const {
     for (int p = 0; p < PointCount; ++p) {
         const int dx = std::abs(p / BoardSize - CentreX);
         const int dy = std::abs(p % BoardSize - CentreY);
-        if (m_grid[p] == StoneEmpty && std::max(dx, dy) < bestDistance) {
+        if (grid[p] == Stone::Empty && std::max(dx, dy) < bestDistance) {
             best = p;
             bestDistance = std::max(dx, dy);
         }

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/board.h"
+#include "core/cue_service.h"
+#include "core/draw_target.h"
+#include "core/surface.h"
+#include "core/types.h"
+#include "core/wait_service.h"
 
 class CTrace {
   public:
@@ -19,9 +24,7 @@ class CTrace {
 class CFakeCue : public CCueService {
   public:
     explicit CFakeCue(CTrace& trace) : m_trace(trace) {}
-    void PlayCue(ECue cue) override {
-        m_trace.Add("cue " + std::to_string(static_cast<int>(cue)));
-    }
+    void PlayCue(ECue cue) override { m_trace.Add("cue " + std::to_string(static_cast<int>(cue))); }
 
   private:
     CTrace& m_trace;
@@ -40,6 +43,7 @@ class CFakeSurface : public CSurface {
   public:
     CFakeSurface(std::string name, int w, int h) : m_name(std::move(name)), m_w(w), m_h(h) {}
     std::pair<int, int> GetSize() const override { return {m_w, m_h}; }
+    PixelRows Pixels(int) const override { return {}; }
     const std::string& Name() const { return m_name; }
 
   private:
@@ -103,32 +107,4 @@ class CFakeTarget : public CDrawTarget {
 
     CTrace& m_trace;
     std::string m_pendingMask;
-};
-
-// A board wired to fakes, with the pictures of the real window's sizes.
-struct CBoardFixture {
-    CTrace trace;
-    CFakeCue cue{trace};
-    CFakeWait wait{trace};
-    CFakeSurface boardPicture{"board", 446, 446};
-    CFakeSurface black{"black", 27, 27};
-    CFakeSurface white{"white", 27, 27};
-    CFakeSurface mask{"mask", 27, 27};
-    CFakeSurface mark{"mark", 27, 27};
-    CFakeTarget target{trace};
-    CBoard board{cue, wait};
-
-    void Attach() { board.AttachSurfaces(boardPicture, black, white, mask, mark, target); }
-    // Starts a game in a mode and forgets what that drew and played.
-    void Start(int mode, int level = LevelNormal) {
-        Attach();
-        board.m_mode = mode;
-        board.m_level = level;
-        board.NewGame();
-        trace.Take();
-    }
-    // Puts stones straight on the grid, without cues or drawing.
-    void Put(int colour, const std::vector<BoardPoint>& points) {
-        for (BoardPoint p : points) board.m_grid[CellIndex(p.x, p.y)] = StoneOf(colour);
-    }
 };

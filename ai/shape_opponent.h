@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// CShapeOpponent: the computer's move from the shape codes, with a probing search behind it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ai/shape_code.h"
+#include "ai/shape_rater.h"
+#include "core/opponent.h"
+
+// Plays a five at once where one can be made or must be stopped; otherwise probes the best
+// candidate and falls back on the codes. The level sets only how deep a probe may go, never which
+// point is chosen. Its tables stay as the last move left them, for inspection.
+class CShapeOpponent : public COpponent {
+  public:
+    CShapeOpponent();
+
+    BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level) override;
+
+    // The ply limit of a probe at a level: 6, 10 or 20; any other level searches like Normal.
+    static int DepthForLevel(AiLevel level);
+    // Whether (x, y) is better than the reference point by their sorted codes in `table`.
+    static bool IsBetter(int x, int y, int refX, int refY, const ShapeTable& table);
+
+    // The last move's main rating, the last probe ply's rating, the probe outcome per point and
+    // the ply limit it ran with.
+    const ShapeTable& Shapes() const { return m_shapes; }
+    const ShapeTable& ProbeShapes() const { return m_probeShapes; }
+    const std::array<std::uint8_t, PointCount>& ProbeResults() const { return m_probeResults; }
+    int SearchDepth() const { return m_searchDepth; }
+
+  private:
+    BoardPoint PickReply() const;
+    BoardPoint SearchMove(const CPosition& position, Colour colour);
+    void Probe(const CPosition& position, Colour colour, int ply, BoardPoint result);
+    void ClearProbeResults();
+    BoardPoint BestEmptyPoint(const CPosition& position) const;
+
+    CShapeRater m_rater;
+    ShapeTable m_probeShapes{};
+    ShapeTable m_shapes{};
+    std::array<std::uint8_t, PointCount> m_probeResults{};
+    std::int32_t m_searchDepth = 0;
+};
