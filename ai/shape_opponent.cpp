@@ -86,10 +86,6 @@ int CShapeOpponent::DepthForLevel(AiLevel level) {
     }
 }
 
-bool CShapeOpponent::IsBetter(int x, int y, int refX, int refY, const ShapeTable& table) {
-    return SortedKey(table, CellIndex(x, y)) < SortedKey(table, CellIndex(refX, refY));
-}
-
 BoardPoint CShapeOpponent::PickReply() const {
     int best = 0;
     std::uint32_t bestKey = SortedKey(m_probeShapes, 0);

@@ -20,8 +20,6 @@ class CShapeOpponent : public COpponent {
 
     // The ply limit of a probe at a level: 6, 10 or 20; any other level searches like Normal.
     static int DepthForLevel(AiLevel level);
-    // Whether (x, y) is better than the reference point by their sorted codes in `table`.
-    static bool IsBetter(int x, int y, int refX, int refY, const ShapeTable& table);
 
     // The last move's main rating, the last probe ply's rating, the probe outcome per point and
     // the ply limit it ran with.

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// CGameApp: the application object; its start-up runs the main window and then the program ends.
 #include "app/game_app.h"
 
 #include <QApplication>

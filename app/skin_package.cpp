@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// CSkinPackage: the named skin objects of one package, each a Qt style sheet with its images.
 #include "app/skin_package.h"
 
 #include <QFileInfo>

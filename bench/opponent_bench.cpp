@@ -12,68 +12,25 @@
 
 #include "ai/shape_opponent.h"
 #include "ai/shape_rater.h"
+#include "tests/ai/bench_corpus.h"
 #include "tests/ai/oracle.h"
-#include "tests/ai/position_source.h"
 
 namespace {
-
-// Self-play positions from random openings, then edge positions of every kind.
-std::vector<CSample> MakeCorpus() {
-    CShapeOpponent opponent;
-    CPositionSource source(20261222);
-    std::vector<CSample> corpus;
-    while (corpus.size() < 160) {
-        CSample p;
-        for (int i = 0; i < 3; ++i) {
-            const int cell = CellIndex(4 + source.Below(7), 4 + source.Below(7));
-            p.position.Put(cell / BoardSize, cell % BoardSize,
-                           i % 2 == 0 ? Stone::White : Stone::Black);
-        }
-        for (int ply = 0; ply < 60 && corpus.size() < 160; ++ply) {
-            p.colour = ply % 2 == 0 ? Colour::White : Colour::Black;
-            corpus.push_back(p);
-            const BoardPoint m = opponent.ChooseMove(p.position, p.colour, p.level);
-            if (p.position.At(m.x, m.y) != Stone::Empty) break;
-            p.position.Put(m.x, m.y, StoneOf(p.colour));
-            if (p.position.FindFive(p.colour, m.x, m.y)) break;
-        }
-    }
-    for (int i = 0; i < 40; ++i) corpus.push_back(source.Edge(i % 6));
-    return corpus;
-}
-
-const std::vector<CSample>& Corpus() {
-    static const std::vector<CSample> corpus = MakeCorpus();
-    return corpus;
-}
 
 struct Figures {
     double median = 0, max = 0;
 };
 std::map<std::string, Figures> g_figures;
 
-// Every move of every level on the corpus, hashed: any change of behaviour changes it.
-std::uint64_t Signature() {
-    CShapeOpponent opponent;
-    std::uint64_t hash = 1469598103934665603ull;
-    for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
-        for (const CSample& p : Corpus()) {
-            const BoardPoint m = opponent.ChooseMove(p.position, p.colour, level);
-            hash = (hash ^ static_cast<std::uint64_t>(CellIndex(m.x, m.y))) * 1099511628211ull;
-        }
-    }
-    return hash;
-}
-
 // Each position's time is its best over the benchmark's iterations, so that a busy machine's
 // pauses do not pass for the cost of a move; the median and the maximum are over the positions.
 template <typename Call>
 void TimeEach(benchmark::State& state, const std::string& name, Call call) {
-    std::vector<double> best(Corpus().size(), 1e300);
+    std::vector<double> best(BenchCorpus().size(), 1e300);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < Corpus().size(); ++i) {
+        for (std::size_t i = 0; i < BenchCorpus().size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            call(Corpus()[i]);
+            call(BenchCorpus()[i]);
             const auto end = std::chrono::steady_clock::now();
             best[i] =
                 std::min(best[i], std::chrono::duration<double, std::micro>(end - start).count());
@@ -85,7 +42,7 @@ void TimeEach(benchmark::State& state, const std::string& name, Call call) {
     f.max = best.back();
     state.counters["median_us"] = f.median;
     state.counters["max_us"] = f.max;
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Corpus().size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * BenchCorpus().size()));
 }
 
 void FastRatePosition(benchmark::State& state) {
@@ -148,6 +105,8 @@ int main(int argc, char** argv) {
                     fast.max, plain.median, plain.max,
                     fast.median > 0 ? plain.median / fast.median : 0.0);
     }
-    std::printf("positions: %zu\nbench signature: %016llx\n", Corpus().size(),
-                static_cast<unsigned long long>(Signature()));
+    const std::uint64_t signature = BenchSignature();
+    std::printf("positions: %zu\nbench signature: %016llx (%s)\n", BenchCorpus().size(),
+                static_cast<unsigned long long>(signature),
+                signature == CommittedBenchSignature ? "as committed" : "CHANGED");
 }

@@ -68,23 +68,23 @@ bool CBoard::PlaceWhite(int x, int y) {
     assert(OnBoard(x, y));
     m_wait.Wait(StonePause);
     m_cue.PlayCue(ECue::Stone);
-    if (!m_ready || m_position.At(x, y) != Stone::Empty) return false;
-    ++m_steps;
-    SetTurnText(Colour::White);
-    m_position.Put(x, y, Stone::White);
-    DrawStone(x, y, Colour::White);
-    return true;
+    return SettleStone(x, y, Colour::White);
 }
 
 bool CBoard::PlaceBlack(int x, int y) {
     assert(OnBoard(x, y));
     m_cue.PlayCue(ECue::Stone);
     m_wait.Wait(StonePause);
+    return SettleStone(x, y, Colour::Black);
+}
+
+// What a placement does once its cue and pause are under way.
+bool CBoard::SettleStone(int x, int y, Colour colour) {
     if (!m_ready || m_position.At(x, y) != Stone::Empty) return false;
     ++m_steps;
-    SetTurnText(Colour::Black);
-    m_position.Put(x, y, Stone::Black);
-    DrawStone(x, y, Colour::Black);
+    SetTurnText(colour);
+    m_position.Put(x, y, StoneOf(colour));
+    DrawStone(x, y, colour);
     return true;
 }
 

@@ -76,6 +76,7 @@ class CBoard {
     void BackgroundCopy();
     void RestoreSquare(int x, int y);
     void SetTurnText(Colour placed);
+    bool SettleStone(int x, int y, Colour colour);
 
     CCueService& m_cue;
     CWaitService& m_wait;

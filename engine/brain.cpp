@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// CBrain: the Gomocup brain protocol, one input line in, at most one reply line out.
+// Commands are matched without regard to case; every refusal leaves the position as it was.
 #include "engine/brain.h"
 
 #include <charconv>

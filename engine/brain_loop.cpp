@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The brain's main loop: commands from one file descriptor, replies to another.
+// Plain read() and write() on the descriptors, retried when a signal interrupts them.
 #include "engine/brain_loop.h"
 
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Splits the brain's input into lines in bounded memory, however long a line runs.
+// A line past the limit is dropped as it arrives, so no input grows the buffer beyond it.
 #include "engine/line_reader.h"
 
 void CLineReader::Feed(std::string_view chunk) {

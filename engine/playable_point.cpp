@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Turns the computer's chosen point into one a manager accepts: on the board and empty.
+// The fallback walks rings around the centre, each ring in scan order.
 #include "engine/playable_point.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Resource paths of the pictures built into the programs.
+// A twin's path is the picture's own with "@2x" before its extension.
 #include "res/picture_names.h"
 
 namespace PictureNames {

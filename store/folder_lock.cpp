@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// CFolderLock: an advisory lock (flock) on a folder, shared by every game that writes a file in it.
 #include "store/folder_lock.h"
 
 #include <fcntl.h>

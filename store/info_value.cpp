@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// The number rule for stored values and the settings calls on the game's own INFO.INI.
 #include "store/info_value.h"
 
 #include <climits>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The private-profile rules on the bytes of one INI file, scanning without copying its lines.
+// The INI rules on the bytes of one file, scanning without copying its lines.
 #include "store/profile_text.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// CProfileText: the bytes of an INI file and the private-profile rules for one value in them.
+// CProfileText: the bytes of an INI file and the rules for reading and writing one value in them.
 #pragma once
 
 #include <QByteArray>
@@ -8,8 +8,8 @@
 
 // Section and key names match without regard to case, blanks around names and values are
 // dropped, and the first matching key in file order wins. Every line but the one written stays
-// as it was. A file that is not valid UTF-8 is read as GBK, the code page of the Windows
-// program, and written back whole in UTF-8.
+// as it was. A file that is not valid UTF-8 is read as GBK, the code page of older copies of this
+// file, and written back whole in UTF-8.
 class CProfileText {
   public:
     explicit CProfileText(QByteArray bytes);

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// The starting INFO.INI, built into the program from res/INFO.INI, and placing it at start.
 #include "store/starting_info.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Telling UTF-8 from GBK, the code page 936 that the Windows program wrote its files in.
+// Telling UTF-8 from GBK, the code page 936 that older copies of INFO.INI are written in.
 #pragma once
 
 #include <QByteArrayView>

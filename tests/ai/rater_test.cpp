@@ -7,6 +7,7 @@
 #include "ai/shape_patterns.h"
 #include "ai/shape_rater.h"
 #include "core/position.h"
+#include "tests/ai/position_source.h"
 
 namespace {
 
@@ -174,6 +175,22 @@ TEST(RatePosition, KeepsEntriesWhereNeitherPassFindsAShape) {
     EXPECT_EQ(Entry(table, 5, 5, 0), 36);
     EXPECT_EQ(Entry(table, 0, 0, 0), 77);
     EXPECT_EQ(Entry(table, 6, 5, 0), 77);  // the stone's own point is never written
+}
+
+// The fused rating against its definition: the own runs rated first, the other side's over them.
+TEST(RatePosition, IsTheOwnPassWithTheOtherPassWrittenOverIt) {
+    CPositionSource source(0x2a7e);
+    for (int i = 0; i < 120; ++i) {
+        const CSample sample = source.Edge(i % 6);
+        CShapeRater rater;
+        ShapeTable passes, fused;
+        CShapeRater::ClearShapes(passes);
+        CShapeRater::ClearShapes(fused);
+        rater.RateAll(sample.position, sample.colour, passes, 1);
+        rater.RateAll(sample.position, ::Other(sample.colour), passes, 0);
+        rater.RatePosition(sample.position, sample.colour, fused);
+        EXPECT_TRUE(passes == fused) << "edge kind " << i % 6 << " #" << i;
+    }
 }
 
 TEST(CellSymbol, ByViewAndRatedSide) {

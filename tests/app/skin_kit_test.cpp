@@ -12,7 +12,9 @@
 #include "app/skin_kit.h"
 #include "app/skin_package.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
 
 namespace {
 

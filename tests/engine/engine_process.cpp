@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// One pbrain-pelltar process driven through pipes, as a Gomocup manager drives it.
+// posix_spawn with a pipe each way; every read has a deadline, so a hung engine fails, not hangs.
 #include "tests/engine/engine_process.h"
 
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The private-profile rules on file contents: what a read finds and what a write leaves behind.
+// The INI rules on file contents: what a read finds and what a write leaves behind.
 #include <gtest/gtest.h>
 
 #include <optional>

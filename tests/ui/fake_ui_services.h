@@ -40,7 +40,9 @@ class CFakeCuePlayer : public CCuePlayer {
         m_trace << QStringLiteral("cue ") + CueFile(cue);
         return true;
     }
-    void PlayCueToEnd(ECue cue) override { m_trace << QStringLiteral("cue to end ") + CueFile(cue); }
+    void PlayCueToEnd(ECue cue) override {
+        m_trace << QStringLiteral("cue to end ") + CueFile(cue);
+    }
 
     QStringList m_trace;
 };
