@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Entry points: `make run` builds and starts the game, `make test` builds and runs every test.
-.PHONY: run test build bench clean
+# Entry points: `make run` builds and starts the game, `make test` builds and runs every test,
+# `make package` makes the Debian package.
+.PHONY: run test build bench package clean
 
 run:
 	@tools/run.sh
@@ -13,6 +14,11 @@ build:
 
 bench:
 	@tools/build.sh release && build/release/bin/pelltar_bench
+	@build/release/bin/pelltar_startup_bench
+
+# The Debian package, build/release/pelltar_<version>_<arch>.deb.
+package:
+	@tools/install_deps.sh && tools/build.sh release package
 
 clean:
 	rm -rf build

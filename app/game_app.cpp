@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/first_paint_stamp.h"
 #include "app/skin_kit.h"
 #include "store/info_file.h"
 #include "store/program_places.h"
@@ -20,6 +21,7 @@ CGameApp theApp;
 
 int CGameApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
+    StampFirstPaintWhenAsked();
     InitInstance();
     return ExitInstance();
 }

@@ -2,26 +2,38 @@
 # SPDX-License-Identifier: MIT
 # Configures and builds one flavour of the project: release (warnings are errors), core, asan or
 # fuzz.
+# Usage: tools/build.sh [flavour] [target ...]   (every target when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
-jobs=$(nproc)
+shift || true
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 case "$flavour" in
     release)
-        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLTAR_WERROR=ON ;;
+        options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLTAR_WERROR=ON) ;;
     core)
         # The core, the opponent, the engine and their tests with Qt made unfindable: proves that
         # they need no Qt at all.
-        cmake -S . -B build/core -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLTAR_WERROR=ON \
-            -DPELLTAR_QT=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON ;;
+        options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLTAR_WERROR=ON -DPELLTAR_QT=OFF
+            -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON) ;;
     asan)
         # -O1 keeps the sanitized suite quick; asserts stay on.
-        cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-            -DPELLTAR_WERROR=ON -DPELLTAR_SANITIZE=ON ;;
+        options=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DPELLTAR_WERROR=ON
+            -DPELLTAR_SANITIZE=ON) ;;
     fuzz)
-        cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPELLTAR_FUZZ=ON ;;
+        options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang
+            -DCMAKE_CXX_COMPILER=clang++ -DPELLTAR_FUZZ=ON) ;;
     *)
         echo "build.sh: unknown flavour $flavour (release, core, asan, fuzz)" >&2; exit 2 ;;
 esac
-cmake --build "build/$flavour" -j "$jobs"
+dir=build/$flavour
+# Ninja re-runs CMake by itself when a CMakeLists.txt changes, so a folder configured with these
+# same options is configured again only when they change.
+stamp=$dir/.configured-with
+if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${options[*]}" ]; then
+    cmake -S . -B "$dir" -G Ninja "${options[@]}"
+    echo "${options[*]}" > "$stamp"
+fi
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$dir" -j "$jobs" "${targets[@]}"

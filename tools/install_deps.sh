@@ -13,10 +13,15 @@ for list in "$here"/deps/*.txt; do
     done < "$list"
 done
 
+# One query for the whole list keeps a run with everything present well under a second.
+mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | sort -u)
+declare -A installed=()
+while read -r pkg status; do
+    [ "$status" = "install ok installed" ] && installed[${pkg%%:*}]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
 for pkg in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$pkg")
+    [ -n "${installed[$pkg]:-}" ] || missing+=("$pkg")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

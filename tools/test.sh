@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, checks the format, then builds and tests the release flavour, the
-# core flavour without Qt, the sanitizer flavour and the fuzzers.
+# Installs what is missing, checks the format, then builds and tests the release flavour and its
+# Debian package, the core flavour without Qt, the sanitizer flavour and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh
@@ -13,6 +13,9 @@ tools/check_format.sh
 echo "== release build (-Wall -Wextra -Werror)"
 tools/build.sh release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== the Debian package, installed and played as a user"
+tools/package_test.sh
 
 echo "== core build without Qt (core, ai, engine)"
 tools/build.sh core

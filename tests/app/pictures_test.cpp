@@ -3,18 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
+// Every PNG under a folder, subfolders included, by its path relative to the folder.
+QStringList Pictures(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
 TEST(PictureGenerator, RemakesTheCommittedPicturesPixelForPixel) {
     QTemporaryDir out;
     ASSERT_EQ(QProcess::execute(PICTURE_GENERATOR, {out.path()}), 0);
-    const QStringList made = QDir(out.path()).entryList({"*.png"}, QDir::Files, QDir::Name);
-    const QStringList committed =
-        QDir(COMMITTED_PICTURES).entryList({"*.png"}, QDir::Files, QDir::Name);
+    const QStringList made = Pictures(out.path());
+    const QStringList committed = Pictures(COMMITTED_PICTURES);
     ASSERT_EQ(made, committed);
     EXPECT_GE(made.size(), 18);
     for (const QString& name : made) {

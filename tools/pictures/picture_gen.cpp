@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Writes the game's pictures (boards, stones, mask, mark, About picture, icon, skin images) as
-// PNGs.
+// Writes the game's pictures (boards, stones, mask, mark, About picture, icon, skin images) and
+// the desktop icon at the icon theme's sizes as PNGs.
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -323,12 +323,13 @@ QImage About(int scale) {
     return image;
 }
 
-QImage Icon(int scale) {
-    QImage image(32 * scale, 32 * scale, QImage::Format_ARGB32);
+// The icon is drawn on a 32-pixel design grid and scaled to any size in pixels.
+QImage Icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(scale, scale);
+    p.scale(size / 32.0, size / 32.0);
     QPainterPath board;
     board.addRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
     QLinearGradient wood(0, 0, 32, 32);
@@ -422,12 +423,16 @@ int main(int argc, char** argv) {
         ok &= Save(Mask(scale), out, "stone_mask", scale);
         ok &= Save(Disc(27, 27, scale, PaintMark), out, "win_mark", scale);
         ok &= Save(About(scale), out, "about", scale);
-        ok &= Save(Icon(scale), out, "icon", scale);
+        ok &= Save(Icon(32 * scale), out, "icon", scale);
         ok &= Save(SkinGround(scale), out, "skin_ground", scale);
         ok &= Save(Indicator(scale, false, false), out, "skin_check_off", scale);
         ok &= Save(Indicator(scale, false, true), out, "skin_check_on", scale);
         ok &= Save(Indicator(scale, true, false), out, "skin_radio_off", scale);
         ok &= Save(Indicator(scale, true, true), out, "skin_radio_on", scale);
     }
+    // The desktop icon for the hicolor theme, one file per size, installed under the program's id.
+    QDir().mkpath(out + "/icons");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok &= Save(Icon(size), out + "/icons", QStringLiteral("icon_%1").arg(size), 1);
     return ok ? 0 : 1;
 }
