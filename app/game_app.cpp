@@ -5,9 +5,9 @@
 
 #include "app/first_paint_stamp.h"
 #include "app/skin_kit.h"
+#include "sound/sound_cue_player.h"
 #include "store/info_file.h"
 #include "store/program_places.h"
-#include "store/sound_cue_player.h"
 #include "store/starting_info.h"
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
@@ -16,11 +16,13 @@
 #include "ui/game_dlg.h"
 #include "ui/message_box.h"
 #include "ui/monotonic_clock.h"
+#include "ui/qt_translations.h"
 
 CGameApp theApp;
 
 int CGameApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
+    InstallQtTranslations();
     StampFirstPaintWhenAsked();
     InitInstance();
     return ExitInstance();

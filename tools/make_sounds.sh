@@ -56,13 +56,6 @@ note bye2 659.25 0.16 -3
 note bye3 523.25 0.45 -3
 sox "${fmt[@]}" "$work/bye1.wav" "$work/bye2.wav" "$work/bye3.wav" "$out/exit.wav" norm -3
 
-# Qt's sound effect on PulseAudio ends its stream about 120 ms before the last sample is heard,
-# so each cue carries a quarter second of silence that may be lost instead of its sound.
-for cue in "$out"/*.wav; do
-    sox "${fmt[@]}" "$cue" "$work/padded.wav" pad 0 0.25
-    mv "$work/padded.wav" "$cue"
-done
-
 for cue in "$out"/*.wav; do
     printf '%-18s %s s\n' "$cue" "$(soxi -D "$cue")"
 done

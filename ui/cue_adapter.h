@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/cue_service.h"
-#include "store/cue_player.h"
+#include "sound/cue_player.h"
 
 class CCueAdapter : public CCueService {
   public:

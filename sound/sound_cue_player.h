@@ -5,12 +5,13 @@
 #include <QString>
 #include <memory>
 
-#include "store/cue_player.h"
-#include "store/sound_output.h"
+#include "sound/cue_player.h"
+#include "sound/sound_output.h"
 
 class CSoundCuePlayer : public CCuePlayer {
   public:
-    // The folder ends with '/'; sound goes to the system's default audio output.
+    // The folder ends with '/', and an empty one plays nothing; sound goes to the system's
+    // default audio output.
     explicit CSoundCuePlayer(QString directory);
     // Plays through the given output, which the player does not own.
     CSoundCuePlayer(QString directory, CSoundOutput& output);
@@ -27,6 +28,8 @@ class CSoundCuePlayer : public CCuePlayer {
 
     // What PlayCueToEnd allows beyond the cue's own length, for the output to start and drain.
     static constexpr int EndMarginMs = 400;
+    // The longest PlayCueToEnd ever holds its caller, whatever the file says of itself.
+    static constexpr int MaxHoldMs = 3000;
 
   private:
     QString m_directory;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "store/sound_cue_player.h"
-#include "store/wav_length.h"
+#include "sound/sound_cue_player.h"
+#include "sound/wav_length.h"
 #include "tests/store/temp_folder.h"
 
 namespace {
@@ -83,6 +83,21 @@ TEST(CuePlayer, BackslashPathBecomesAFileInTheFolder) {
     EXPECT_EQ(f.output.trace, (Trace{"start " + f.Full("dat/set.wav")}));
 }
 
+// A folder that could not be told must not become the current folder, which may hold anything.
+TEST(CuePlayer, EmptyFolderPlaysNothing) {
+    CTempFolder current;
+    QDir(current.Path()).mkdir("dat");
+    current.Put("dat/set.wav", Wave(8000, 1, 16, 3200, 3200));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(current.Path());
+    CFakeOutput output;
+    CSoundCuePlayer player(QString(), output);
+    EXPECT_FALSE(player.PlayCue(ECue::Set));
+    player.PlayCueToEnd(ECue::Set);
+    QDir::setCurrent(before);
+    EXPECT_EQ(output.trace, (Trace{"stop", "stop"}));
+}
+
 TEST(CuePlayer, CueThatCannotBeHeardStopsTheOneBeforeAndNeverWaits) {
     const struct {
         const char* name;
@@ -115,14 +130,41 @@ TEST(CuePlayer, PlayToEndWaitsForTheCuesLengthAndTheMarginOnly) {
 
 TEST(CuePlayer, PlayToEndDoesNotWaitOnWhatDoesNotStart) {
     CPlayerFixture f;
-    f.folder.Put("dat/text.wav", "not a wave file at all");
-    f.player.PlayFileToEnd("dat\\text.wav");
-    EXPECT_EQ(f.output.trace, (Trace{"stop"}));
-
-    f.output.trace.clear();
     f.output.startWorks = false;
+
     f.player.PlayFileToEnd("dat\\set.wav");
     EXPECT_EQ(f.output.trace, (Trace{"start " + f.Full("dat/set.wav")}));
+}
+
+// A corrupt or endless exit cue must not freeze the window on its way out: the wait comes from
+// the bytes really in the file, never exceeds the ceiling, and a file that cannot be timed is
+// played without holding the caller at all.
+TEST(CuePlayer, PlayToEndHoldsNoLongerThanTheCeilingWhateverTheFileSays) {
+    QByteArray fourGigabytesAtOneByteASecond = Wave(8000, 1, 16, 0xFFFFFFFFu, 3200);
+    qToLittleEndian<quint32>(1, fourGigabytesAtOneByteASecond.data() + 28);  // the byte rate
+    const std::string start = "start ";
+    const struct {
+        const char* name;
+        QByteArray file;
+        Trace expected;
+    } cases[] = {
+        {"4 GB claimed at a byte rate of 1", fourGigabytesAtOneByteASecond, {start}},
+        {"no wave file at all", "not a wave file at all", {start}},
+        {"an honest 1 Hz file of 3200 bytes",
+         Wave(1, 1, 8, 3200, 3200),
+         {start, "wait " + std::to_string(CSoundCuePlayer::MaxHoldMs)}},
+        {"an honest ten seconds",
+         Wave(8000, 1, 16, 160000, 160000),
+         {start, "wait " + std::to_string(CSoundCuePlayer::MaxHoldMs)}},
+    };
+    for (const auto& c : cases) {
+        CPlayerFixture f;
+        f.folder.Put("dat/exit.wav", c.file);
+        f.player.PlayCueToEnd(ECue::Exit);
+        Trace expected = c.expected;
+        expected[0] += f.Full("dat/exit.wav");
+        EXPECT_EQ(f.output.trace, expected) << c.name;
+    }
 }
 
 TEST(WavDuration, CountsOnlyTheSoundReallyInTheFile) {
@@ -138,6 +180,20 @@ TEST(WavDuration, CountsOnlyTheSoundReallyInTheFile) {
         {"data size near 4 GiB", Wave(8000, 1, 16, 0xFFFFFFF0u, 800), 50},
         {"no sound", Wave(8000, 1, 16, 0, 0), 0},
         {"zero byte rate", Wave(0, 1, 16, 1600, 1600), -1},
+        {"byte rate against the format",
+         [] {
+             QByteArray file = Wave(8000, 1, 16, 0xFFFFFFFFu, 3200);
+             qToLittleEndian<quint32>(1, file.data() + 28);
+             return file;
+         }(),
+         -1},
+        {"frame size against the format",
+         [] {
+             QByteArray file = Wave(8000, 1, 16, 1600, 1600);
+             qToLittleEndian<quint16>(1, file.data() + 32);
+             return file;
+         }(),
+         -1},
         {"not RIFF", QByteArray("RIFX") + Wave(8000, 1, 16, 0, 0).mid(4), -1},
         {"no data chunk", Wave(8000, 1, 16, 0, 0).left(36), -1},
         {"header only", QByteArray("RIFF\0\0\0\0WAVE", 12), -1},

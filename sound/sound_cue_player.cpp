@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Cue files of one folder played through a sound output, silent whenever one cannot be heard.
-#include "store/sound_cue_player.h"
+#include "sound/sound_cue_player.h"
 
 #include <QFileInfo>
 
-#include "store/cue_file.h"
-#include "store/qt_sound_output.h"
-#include "store/wav_length.h"
+#include "sound/canberra_sound_output.h"
+#include "sound/cue_file.h"
+#include "sound/wav_length.h"
 
 CSoundCuePlayer::CSoundCuePlayer(QString directory)
     : m_directory(std::move(directory)),
-      m_ownOutput(std::make_unique<CQtSoundOutput>()),
+      m_ownOutput(std::make_unique<CCanberraSoundOutput>()),
       m_output(*m_ownOutput) {}
 
 CSoundCuePlayer::CSoundCuePlayer(QString directory, CSoundOutput& output)
@@ -34,8 +34,9 @@ void CSoundCuePlayer::PlayCueToEnd(ECue cue) {
 
 bool CSoundCuePlayer::PlayFile(const QString& relativePath) {
     const QString path = CuePath(relativePath);
-    // The newest cue wins even when it cannot be heard: the one before stops.
-    if (!QFileInfo(path).isFile() || !m_output.HasDevice()) {
+    // The newest cue wins even when it cannot be heard: the one before stops. A folder that
+    // could not be told is no folder at all, never the current one.
+    if (m_directory.isEmpty() || !QFileInfo(path).isFile() || !m_output.HasDevice()) {
         m_output.Stop();
         return false;
     }
@@ -43,12 +44,9 @@ bool CSoundCuePlayer::PlayFile(const QString& relativePath) {
 }
 
 void CSoundCuePlayer::PlayFileToEnd(const QString& relativePath) {
-    const QString path = CuePath(relativePath);
-    const int length = QFileInfo(path).isFile() ? WavDurationMs(path) : -1;
-    if (length < 0 || !m_output.HasDevice()) {
-        m_output.Stop();
-        return;
-    }
-    if (!m_output.Start(path)) return;
-    m_output.WaitWhilePlaying(length + EndMarginMs);
+    if (!PlayFile(relativePath)) return;
+    // The header is not trusted beyond the bytes in the file, and even an honest hour-long file
+    // holds the caller no longer than the ceiling; one that cannot be timed plays on its own.
+    const int length = WavDurationMs(CuePath(relativePath));
+    if (length >= 0) m_output.WaitWhilePlaying(qMin(length + EndMarginMs, MaxHoldMs));
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "store/cue_file.h"
+#include "sound/cue_file.h"
 
 QString CueFile(ECue cue) {
     switch (cue) {
