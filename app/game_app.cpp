@@ -16,11 +16,13 @@
 #include "ui/game_dlg.h"
 #include "ui/message_box.h"
 #include "ui/monotonic_clock.h"
+#include "ui/qt_translations.h"
 
 CGameApp theApp;
 
 int CGameApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
+    InstallQtTranslations();
     StampFirstPaintWhenAsked();
     InitInstance();
     return ExitInstance();

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// The About box: name, version, picture, credits and the mail and help links.
 #include "ui/about_dlg.h"
 
 #include <QFrame>
@@ -8,6 +7,7 @@
 #include <QPushButton>
 
 #include "store/cue_player.h"
+#include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
 #include "ui/link_label.h"
@@ -51,14 +51,14 @@ CAboutDlg::CAboutDlg(CCuePlayer& cue, CLinkOpener& opener, const QString& appDir
 
     auto* okButton = new QPushButton(QString::fromUtf8("确定"), this);
     okButton->setObjectName("okButton");
-    okButton->setGeometry(DluRect(205, 107, 47, 14));
-    okButton->setDefault(true);
+    // Inside the box's sunken edge, clear of the text above it, with a margin to the corner.
+    okButton->setGeometry(DluRect(201, 103, 47, 14));
     AddPicture(this, ":/pictures/about.png", DluRect(0, 0, 80, 121));
     // The name and version take two lines: one line of the width the box gives cannot hold it.
-    AddText(this, "PelltarV1.20 单机版 Windows通用版", DluRect(123, 11, 91, 16))->setWordWrap(true);
+    AddText(this, "PelltarV1.20 单机版 Linux通用版", DluRect(123, 11, 91, 16))->setWordWrap(true);
     AddPicture(this, ":/pictures/icon.png", DluRect(97, 5, 21, 21));
     AddText(this, "本版由 Pelltar 开发组以 Qt 重写", DluRect(88, 32, 153, 8));
-    AddText(this, "Pelltar 单机版/网络版  Windows通用版", DluRect(86, 49, 157, 8));
+    AddText(this, "Pelltar 单机版/网络版  Linux通用版", DluRect(86, 49, 157, 8));
     AddText(this, "敬请大家观注!", DluRect(140, 64, 53, 8));
     AddText(this, "如有任何问题和意见，", DluRect(102, 78, 81, 8));
     m_mailLink = new CLinkLabel(opener, QString::fromUtf8("请写信给我!"), this);
@@ -76,6 +76,9 @@ CAboutDlg::CAboutDlg(CCuePlayer& cue, CLinkOpener& opener, const QString& appDir
     m_mailLink->Attach();
     m_helpLink->Attach();
 
+    // "确定" is the box's one default button, by choice and not by Qt's auto-default.
+    ClearAutoDefault(*this);
+    okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &CAboutDlg::OnOK);
     okButton->setFocus();
 }

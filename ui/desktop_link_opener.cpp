@@ -2,7 +2,6 @@
 // Opens links through the desktop: xdg-open first, then the default web browser's own command.
 #include "ui/desktop_link_opener.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,15 +12,21 @@
 namespace {
 
 const char* const kWebPageType = "text/html";
+// Far more than any real mimeapps.list, desktop entry or cache holds.
+constexpr qint64 kDesktopFileMaxBytes = 4 * 1024 * 1024;
+constexpr qint64 kDesktopLineMaxBytes = 64 * 1024;
 
-// The value of key in [group] of an INI-style desktop file; empty when absent.
+// The value of key in [group] of an INI-style desktop file; empty when absent. Only a regular
+// file is opened, so a FIFO or a device in its place can never hold the window, and no more
+// than its first megabytes are read.
 QString ReadGroupValue(const QString& path, const QString& group, const QString& key) {
+    if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     const QString header = QLatin1Char('[') + group + QLatin1Char(']');
     bool inGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    while (!file.atEnd() && file.pos() < kDesktopFileMaxBytes) {
+        const QString line = QString::fromUtf8(file.readLine(kDesktopLineMaxBytes)).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inGroup = line == header;
             continue;
@@ -64,25 +69,54 @@ QString ExecToCommand(const QString& exec) {
     return command.trimmed();
 }
 
+// xdg-open's exit status as a link's reason code: 2 the file is missing, 3 and 4 no handler
+// could be found or the handler failed.
+int DesktopFailure(int status) {
+    return status == 2 ? 2 : 31;
+}
+
 }  // namespace
 
 CDesktopLinkOpener::CDesktopLinkOpener()
     : CDesktopLinkOpener(QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation),
                          QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {}
 
-CDesktopLinkOpener::CDesktopLinkOpener(QStringList configDirs, QStringList applicationDirs)
-    : m_configDirs(std::move(configDirs)), m_applicationDirs(std::move(applicationDirs)) {}
+CDesktopLinkOpener::CDesktopLinkOpener(QStringList configDirs, QStringList applicationDirs,
+                                       QString desktopOpener)
+    : m_configDirs(std::move(configDirs)),
+      m_applicationDirs(std::move(applicationDirs)),
+      m_desktopOpener(std::move(desktopOpener)) {}
 
-int CDesktopLinkOpener::OpenWithDesktop(const QString& target) {
+void CDesktopLinkOpener::OpenWithDesktop(const QString& target, QObject* context,
+                                         CFinished finished) {
     const QUrl asUrl(target);
     const bool isUrl = asUrl.scheme().size() > 1 && !target.startsWith(QLatin1Char('/'));
     const QUrl url = isUrl ? asUrl : QUrl::fromLocalFile(target);
     if (url.isLocalFile()) {
         const QFileInfo file(url.toLocalFile());
-        if (!file.exists()) return file.dir().exists() ? 2 : 3;
-        if (!file.isReadable()) return 5;
+        if (!file.exists()) return finished(file.dir().exists() ? 2 : 3);
+        if (!file.isReadable()) return finished(5);
     }
-    return QDesktopServices::openUrl(url) ? kOpened : 31;
+    // xdg-open reports only by its exit status whether a handler took the target, so the game
+    // waits for it, in the event loop, and the window goes on meanwhile.
+    auto* process = new QProcess;
+    process->setProgram(m_desktopOpener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(
+        process, &QProcess::finished, context, [finished](int code, QProcess::ExitStatus status) {
+            finished(status == QProcess::NormalExit && code == 0 ? kOpened : DesktopFailure(code));
+        });
+    QObject::connect(process, &QProcess::errorOccurred, context,
+                     [finished](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) finished(31);
+                     });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) process->deleteLater();
+                     });
+    process->start();
 }
 
 QString CDesktopLinkOpener::BrowserCommand() {

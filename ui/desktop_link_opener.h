@@ -11,10 +11,12 @@ class CDesktopLinkOpener : public CLinkOpener {
     // Looks up the browser in this session's XDG configuration and application folders.
     CDesktopLinkOpener();
     // configDirs hold mimeapps.list files; applicationDirs hold desktop entries, and may hold
-    // mimeapps.list and mimeinfo.cache too. Each list is searched first to last.
-    CDesktopLinkOpener(QStringList configDirs, QStringList applicationDirs);
+    // mimeapps.list and mimeinfo.cache too. Each list is searched first to last. desktopOpener
+    // is the program that opens a target the desktop's way and tells by its exit status.
+    CDesktopLinkOpener(QStringList configDirs, QStringList applicationDirs,
+                       QString desktopOpener = QStringLiteral("xdg-open"));
 
-    int OpenWithDesktop(const QString& target) override;
+    void OpenWithDesktop(const QString& target, QObject* context, CFinished finished) override;
     QString BrowserCommand() override;
     int StartProgram(const QString& program, const QStringList& arguments) override;
 
@@ -23,4 +25,5 @@ class CDesktopLinkOpener : public CLinkOpener {
 
     QStringList m_configDirs;
     QStringList m_applicationDirs;
+    QString m_desktopOpener;
 };

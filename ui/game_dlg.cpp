@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// CGameDlg: the game's main window: the board, the six buttons, the labels and the flow of a game.
 #include "ui/game_dlg.h"
 
 #include <QApplication>
@@ -9,9 +8,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "res/picture_names.h"
 #include "store/cue_player.h"
@@ -19,17 +17,21 @@
 #include "store/info_value.h"
 #include "ui/about_dlg.h"
 #include "ui/board_view.h"
+#include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
 #include "ui/dialog_units.h"
-#include "ui/game_clock.h"
+#include "ui/link_label.h"
 #include "ui/message_service.h"
+#include "ui/open_link.h"
 #include "ui/settings_dlg.h"
 
 namespace {
 
 const QString Section = QStringLiteral("PLT");
 constexpr int ClockPeriod = 1000;
+// Long enough for a window manager to frame a new window and report its frame.
+constexpr int FramePlacementDelay = 300;
 // Left of the client area below the 443 rows of the board pictures, and behind the board view.
 constexpr QRgb BoardGround = 0xFF3A2414;
 
@@ -49,6 +51,30 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, const char* na
     return label;
 }
 
+// The text of each result's box; its first sentence also ends the turn line.
+QString ResultText(EGameOutcome outcome, GameMode mode) {
+    switch (outcome) {
+        case EGameOutcome::HumanWins:
+            return QStringLiteral("玩家获胜!厉害哟!\n请开始新游戏!");
+        case EGameOutcome::ComputerWins:
+            return mode == GameMode::HumanFirst
+                       ? QStringLiteral("电脑获胜,努力!请开始新游戏!")
+                       : QStringLiteral("电脑获胜!再接再厉哟!\n请开始新游戏!");
+        case EGameOutcome::BlackWins:
+            return QStringLiteral("黑棋获胜!\n请开始新游戏!");
+        case EGameOutcome::WhiteWins:
+            return QStringLiteral("白棋获胜!\n请开始新游戏!");
+        case EGameOutcome::None:
+            break;
+    }
+    return {};
+}
+
+QString FirstSentence(const QString& text) {
+    const qsizetype end = text.indexOf(QLatin1Char('!'));
+    return end < 0 ? text : text.left(end + 1);
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char* name) {
     auto* button = new QPushButton(text, parent);
     button->setGeometry(DluRect(313, y, 50, 14));
@@ -64,6 +90,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
                           Qt::WindowCloseButtonHint),
       m_services(services),
       m_cueAdapter(services.cues),
+      m_session(services.info, services.cues, services.clock),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround),
       m_board(m_cueAdapter, services.wait, m_opponent) {
     setWindowTitle(QStringLiteral("PelltarV1.20 单机版"));
@@ -112,6 +139,8 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     m_recordStepLabel =
         MakeLabel(this, QStringLiteral("最少棋步:"), DluRect(303, 202, 68, 8), "recordStepLabel");
     m_turnLabel = MakeLabel(this, QString(), DluRect(307, 260, 62, 19), "turnLabel");
+    // The window has no default button: Enter is handled below, whichever button has the focus.
+    ClearAutoDefault(*this);
 
     // The message map.
     connect(newGame, &QPushButton::clicked, this, &CGameDlg::OnNewGame);
@@ -121,6 +150,10 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     connect(about, &QPushButton::clicked, this, &CGameDlg::OnAbout);
     connect(exitButton, &QPushButton::clicked, this, &CGameDlg::OnExit);
     connect(&m_clock, &QTimer::timeout, this, &CGameDlg::OnTimer);
+    // The application's Help command, from every window of the game.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &CGameDlg::OnHelp);
     qApp->installEventFilter(this);
 
     // Opening.
@@ -131,13 +164,8 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     m_undoButton->setEnabled(false);
     m_playerLabel->setText(
         QStringLiteral("玩 家:%1").arg(m_services.info.ReadInfoValue(Section, "user")));
-    m_wins = ReadNumber("win");
-    m_losses = ReadNumber("fail");
-    m_scoreLabel->setText(QStringLiteral("胜/败:%1/%2").arg(m_wins).arg(m_losses));
-    m_recordTime = ReadNumber("recordtime");
-    m_recordTimeLabel->setText(QStringLiteral("最短用时:%1秒").arg(m_recordTime));
-    m_recordSteps = ReadNumber("recordstep");
-    m_recordStepLabel->setText(QStringLiteral("最少棋步:%1步").arg(m_recordSteps));
+    m_session.Open();
+    ShowCounts();
     Attach();
     m_board.NewGame();
     newGame->setFocus();
@@ -145,14 +173,6 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
 
 CGameDlg::~CGameDlg() {
     qApp->removeEventFilter(this);
-}
-
-int CGameDlg::ReadNumber(const char* key) {
-    return InfoToInt(m_services.info.ReadInfoValue(Section, QString::fromLatin1(key)));
-}
-
-void CGameDlg::WriteNumber(const char* key, int value) {
-    m_services.info.WriteInfoValue(Section, QString::fromLatin1(key), QString::number(value));
 }
 
 void CGameDlg::Cue(ECue cue) {
@@ -168,8 +188,25 @@ void CGameDlg::ShowSteps() {
     m_stepLabel->setText(QStringLiteral("步数:%1步").arg(m_board.Steps()));
 }
 
+void CGameDlg::ShowCounts() {
+    m_scoreLabel->setText(
+        QStringLiteral("胜/败:%1/%2").arg(m_session.Wins()).arg(m_session.Losses()));
+    m_recordTimeLabel->setText(QStringLiteral("最短用时:%1秒").arg(m_session.RecordTime()));
+    m_recordStepLabel->setText(QStringLiteral("最少棋步:%1步").arg(m_session.RecordSteps()));
+}
+
+// The second line tells who is to move, or once the game is over who won. In the one-player
+// modes the computer answers within the player's move, so the player is always the one to move.
 void CGameDlg::ShowTurn() {
-    const QString turn = QString::fromUtf8(m_board.TurnText());
+    QString turn;
+    if (m_session.Outcome() != EGameOutcome::None) {
+        turn = FirstSentence(ResultText(m_session.Outcome(), m_board.Mode()));
+    } else if (m_board.Mode() == GameMode::TwoPlayers) {
+        turn = m_board.Turn() == TurnState::WhiteToMove ? QStringLiteral("该白子下子了!")
+                                                        : QStringLiteral("该黑子下子了!");
+    } else {
+        turn = QStringLiteral("该玩家下子了!");
+    }
     switch (m_board.Mode()) {
         case GameMode::HumanFirst:
             m_turnLabel->setText(QStringLiteral("玩家执黑!\n") + turn);
@@ -186,25 +223,28 @@ void CGameDlg::ShowTurn() {
     }
 }
 
+// A game that has ended keeps its stones: taking them back would leave a board on which
+// nothing can be played.
 void CGameDlg::EnableUndo() {
-    m_undoButton->setEnabled(m_board.HasMoves());
+    m_undoButton->setEnabled(m_board.HasMoves() && !m_session.Over());
 }
 
-void CGameDlg::OnNewGame() {
-    Cue(ECue::Set);
-    m_gameOver = 0;
+void CGameDlg::StartGame() {
     m_clock.start(ClockPeriod);
-    m_startTime = m_services.clock.NowMilliseconds();
     if (QWidget* focused = focusWidget()) focused->clearFocus();
-    m_board.SetMode(static_cast<GameMode>(ReadNumber("model")));
-    m_board.SetLevel(static_cast<AiLevel>(ReadNumber("ai")));
-    m_playerLabel->setText(
-        QStringLiteral("玩 家:%1").arg(m_services.info.ReadInfoValue(Section, "user")));
-    m_gameStarted = 1;
+    const CGameSettings settings = m_session.StartGame();
+    m_board.SetMode(settings.mode);
+    m_board.SetLevel(settings.level);
+    m_playerLabel->setText(QStringLiteral("玩 家:%1").arg(settings.user));
     m_board.NewGame();
     EnableUndo();
     ShowSteps();
     ShowTurn();
+}
+
+void CGameDlg::OnNewGame() {
+    Cue(ECue::Set);
+    StartGame();
 }
 
 void CGameDlg::OnUndo() {
@@ -212,6 +252,7 @@ void CGameDlg::OnUndo() {
     m_board.Undo();
     EnableUndo();
     ShowSteps();
+    ShowTurn();
 }
 
 // The dialogs sit over the main window; they pass nothing back but through the settings file.
@@ -227,8 +268,17 @@ void CGameDlg::OnAbout() {
     m_services.dialogs.Run(dialog);
 }
 
+void CGameDlg::OnHelp() {
+    OpenLink(m_services.links, m_services.appDirectory + QStringLiteral("help.txt"), this,
+             [](int result) {
+                 if (result > 32) return;
+                 QApplication::beep();
+                 CLinkLabel::ShowOpenError(result);
+             });
+}
+
 void CGameDlg::OnChangeBoard() {
-    if (m_gameStarted == 1 && m_board.Steps() != 0 &&
+    if (m_session.Started() && m_board.Steps() != 0 &&
         !m_services.messages.Show(
             this, QStringLiteral("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
             QStringLiteral("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
@@ -237,11 +287,16 @@ void CGameDlg::OnChangeBoard() {
     if (m_boardChoice < 1 || m_boardChoice > 3) return;
     m_boardChoice = m_boardChoice % 3 + 1;
     Attach();
-    m_board.NewGame();
+    // The question promised a new game, and a new game it is; before the first one only the
+    // picture changes.
+    if (m_session.Started())
+        StartGame();
+    else
+        m_board.NewGame();
 }
 
 void CGameDlg::OnBoardClick(int px, int py) {
-    if (m_gameStarted == 0 && px < BoardArea && py < BoardArea) {
+    if (!m_session.Started() && px < BoardArea && py < BoardArea) {
         Cue(ECue::Error);
         m_services.messages.Show(this, QStringLiteral("请开始新游戏!"), QStringLiteral("提示!"),
                                  MessageIcon::Exclamation, MessageButtons::Ok);
@@ -251,67 +306,25 @@ void CGameDlg::OnBoardClick(int px, int py) {
     // Truncation toward zero: the seven pixels before the first cell also give 0.
     m_board.PlayAt((px - BoardMargin) / BoardPitch, (py - BoardMargin) / BoardPitch);
     ShowSteps();
-    m_recordTime = ReadNumber("recordtime");
-    m_recordSteps = ReadNumber("recordstep");
+    m_session.AfterMove();
+    const bool wasOver = m_session.Over();
+    const EGameOutcome outcome =
+        m_session.EndGame(m_board.Winner(), m_board.Mode(), m_board.Steps());
+    if (!wasOver && m_session.Over()) m_clock.stop();
     ShowTurn();
-    if (m_gameOver == 0 && (m_board.Winner() == Stone::White || m_board.Winner() == Stone::Black)) {
-        m_gameOver = 1;
-        m_clock.stop();
-        if (m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst ||
-            m_board.Mode() == GameMode::TwoPlayers) {
-            ShowResult();
-            m_board.Redraw();
-        }
-    }
     EnableUndo();
-}
-
-void CGameDlg::ShowResult() {
-    const bool blackWon = m_board.Winner() == Stone::Black;
-    const QString caption = QStringLiteral("战局胜负!");
-    auto show = [&](const QString& text) {
-        m_services.messages.Show(this, text, caption, MessageIcon::Information, MessageButtons::Ok);
-    };
-    if (m_board.Mode() == GameMode::TwoPlayers) {
-        show(blackWon ? QStringLiteral("黑棋获胜!\n请开始新游戏!")
-                      : QStringLiteral("白棋获胜!\n请开始新游戏!"));
-        return;
-    }
-    const bool humanWon = blackWon == (m_board.Mode() == GameMode::HumanFirst);
-    Cue(humanWon ? ECue::Win : ECue::Error);
-    // The stored counts, not the copies, are incremented.
-    m_losses = ReadNumber("fail");
-    m_wins = ReadNumber("win");
-    if (humanWon)
-        WriteNumber("win", ++m_wins);
-    else
-        WriteNumber("fail", ++m_losses);
-    m_scoreLabel->setText(QStringLiteral("胜/败:%1/%2").arg(m_wins).arg(m_losses));
-    if (humanWon) {
-        if (m_elapsed < m_recordTime) {
-            WriteNumber("recordtime", m_elapsed);
-            m_recordTimeLabel->setText(QStringLiteral("最短用时:%1秒").arg(m_elapsed));
-        }
-        if (m_recordSteps > m_board.Steps()) {
-            m_recordSteps = m_board.Steps();
-            WriteNumber("recordstep", m_recordSteps);
-            m_recordStepLabel->setText(QStringLiteral("最少棋步:%1步").arg(m_recordSteps));
-        }
-        show(QStringLiteral("玩家获胜!厉害哟!\n请开始新游戏!"));
-    } else if (m_board.Mode() == GameMode::HumanFirst) {
-        show(QStringLiteral("电脑获胜,努力!请开始新游戏!"));
-    } else {
-        show(QStringLiteral("电脑获胜!再接再厉哟!\n请开始新游戏!"));
-    }
+    if (outcome == EGameOutcome::None) return;
+    ShowCounts();
+    // The winning line is on the board before the box opens over it.
+    m_board.Redraw();
+    m_services.messages.Show(this, ResultText(outcome, m_board.Mode()), QStringLiteral("战局胜负!"),
+                             MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CGameDlg::OnTimer() {
-    if (m_gameStarted != 1) return;
-    // The whole span of the game, on a clock that never runs backwards.
-    const std::int64_t span = (m_services.clock.NowMilliseconds() - m_startTime) / 1000;
-    m_elapsed = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(span, 0, std::numeric_limits<std::int32_t>::max()));
-    m_timeLabel->setText(QStringLiteral("用时:%1秒").arg(m_elapsed));
+    if (!m_session.Started()) return;
+    m_session.Tick();
+    m_timeLabel->setText(QStringLiteral("用时:%1秒").arg(m_session.Elapsed()));
 }
 
 void CGameDlg::OnExit() {
@@ -324,6 +337,18 @@ void CGameDlg::OnExit() {
     done(0);
 }
 
+void CGameDlg::OnClose() {
+    if (m_session.Running(m_board.Steps()))
+        OnExit();
+    else
+        done(0);
+}
+
+void CGameDlg::reject() {
+    // Esc and the close box come here.
+    OnClose();
+}
+
 void CGameDlg::done(int result) {
     // However the window closes, the exit cue starts and the clock stops.
     Cue(ECue::Exit);
@@ -332,8 +357,11 @@ void CGameDlg::done(int result) {
 }
 
 void CGameDlg::PreTranslateKey(int key) {
-    // The boss key follows its option, read at the key press.
-    if (key == Qt::Key_Shift && ReadNumber("esc") == 1) showMinimized();
+    // The boss key follows its option as the settings dialog shows it: ticked for 1 and 2.
+    if (key == Qt::Key_Shift) {
+        const int option = InfoToInt(m_services.info.ReadInfoValue(Section, "esc"));
+        if (option == 1 || option == 2) showMinimized();
+    }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) Cue(ECue::Tab);
 }
 
@@ -357,12 +385,42 @@ void CGameDlg::mousePressEvent(QMouseEvent* event) {
 }
 
 void CGameDlg::keyPressEvent(QKeyEvent* event) {
-    // A focused button takes Enter itself; Enter that reaches the window is its OK command and
-    // closes it, as Esc does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        accept();
+    // The keypad's Enter is the same key as the main one. A focused button takes Enter itself;
+    // Enter that reaches the window is its OK command, which closes it as Esc does.
+    if (IsEnterKey(*event)) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+        OnClose();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CGameDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    KeepTitleBarOnScreen();
+}
+
+// The window is placed by its frame, centred on the screen but never above or left of it, so
+// that the title bar is on the screen even where the window and its frame do not fit (a small
+// screen at double density); a window manager then decorates it from that corner.
+void CGameDlg::KeepTitleBarOnScreen() {
+    if (m_placed) return;
+    m_placed = true;
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    QPoint place = available.center() - rect().center();
+    place.setX(std::max(place.x(), available.left()));
+    place.setY(std::max(place.y(), available.top()));
+    move(place);
+    // A window manager may still push a window that does not fit up and out of the screen; once
+    // its frame is known, the frame's corner goes back on the screen.
+    QTimer::singleShot(FramePlacementDelay, this, [this, available] {
+        const QRect frame = frameGeometry();
+        if (frame.top() >= available.top() && frame.left() >= available.left()) return;
+        move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    });
 }

@@ -12,6 +12,7 @@
 
 #include "ai/shape_opponent.h"
 #include "core/board.h"
+#include "session/game_session.h"
 #include "ui/cue_adapter.h"
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
@@ -58,44 +59,46 @@ class CGameDlg : public QDialog {
     void OnTimer();
     // A key going down anywhere in the window, before it is dispatched.
     void PreTranslateKey(int key);
+    // The application's Help command (F1): the help text, as the About box's help link opens it.
+    void OnHelp();
+    // Esc, Enter and the close box: asks first while a game is running, else closes at once.
+    void OnClose();
 
     // The window's state, for its labels and its tests.
     CBoard& Board() { return m_board; }
     const CImageDrawTarget& Target() const { return m_target; }
     int BoardChoice() const { return m_boardChoice; }
     bool ClockRunning() const { return m_clock.isActive(); }
+    const CGameSession& Session() const { return m_session; }
 
     void done(int result) override;
+    void reject() override;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    int ReadNumber(const char* key);
-    void WriteNumber(const char* key, int value);
     void Attach();
+    // What New game and a confirmed change of board after the first game have in common.
+    void StartGame();
     void ShowSteps();
     void ShowTurn();
-    void ShowResult();
+    void ShowCounts();
     void EnableUndo();
+    void KeepTitleBarOnScreen();
     void Cue(ECue cue);
 
     CGameServices m_services;
     CCueAdapter m_cueAdapter;
+    CGameSession m_session;
     QPushButton* m_undoButton = nullptr;
     QIcon m_icon;
     std::array<CSizedDC, 3> m_boardPictures;
     std::int32_t m_boardChoice = 1;
-    std::int32_t m_gameStarted = 0;
-    std::int32_t m_gameOver = 0;
-    std::int32_t m_wins = 0;
-    std::int32_t m_losses = 0;
-    std::int32_t m_recordTime = 0;
-    std::int32_t m_elapsed = 0;
-    std::int32_t m_recordSteps = 0;
-    std::int64_t m_startTime = 0;
+    bool m_placed = false;
     CSizedDC m_blackStone;
     CSizedDC m_whiteStone;
     CSizedDC m_stoneMask;

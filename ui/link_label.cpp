@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: MIT
-// A static text that acts as a hyperlink: colours, hover underline, hand cursor, opening its
-// target.
 #include "ui/link_label.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
 
-#include "ui/fallback_command.h"
-#include "ui/link_opener.h"
+#include "ui/open_link.h"
+#include "ui/sized_message_box.h"
 
 CLinkLabel::CLinkLabel(CLinkOpener& opener, const QString& text, QWidget* parent)
     : QLabel(text, parent), m_opener(opener) {
@@ -64,15 +61,8 @@ QColor CLinkLabel::TextColor() const {
     return m_visited ? m_visitedColor : m_linkColor;
 }
 
-int CLinkLabel::OpenTarget(const QString& target) {
-    const int result = m_opener.OpenWithDesktop(target);
-    if (result > 32) return result;
-    // Any failure of the desktop, a missing file included, gets one more try with the browser.
-    const QString command = m_opener.BrowserCommand();
-    if (command.isEmpty()) return result;
-    const auto fallback = BuildFallbackCommand(command, target);
-    if (!fallback) return result;
-    return m_opener.StartProgram(fallback->program, fallback->arguments);
+void CLinkLabel::OpenTarget(const QString& target, CLinkOpener::CFinished finished) {
+    OpenLink(m_opener, target, this, std::move(finished));
 }
 
 QString CLinkLabel::OpenErrorText(int code) {
@@ -129,8 +119,9 @@ QString CLinkLabel::OpenErrorText(int code) {
 void CLinkLabel::ShowOpenError(int code) {
     // The program carries no title of its own: the box is captioned with the executable's name.
     const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QMessageBox box(QMessageBox::Warning, caption, OpenErrorText(code), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    CSizedMessageBox box(QMessageBox::Warning, caption, OpenErrorText(code),
+                         QApplication::activeWindow());
+    box.setDefaultButton(box.addButton(QMessageBox::Ok));
     box.exec();
 }
 
@@ -197,7 +188,14 @@ void CLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 void CLinkLabel::OnClicked() {
     // The timer and the font are left as they are: the next move or tick sets them right.
     m_hovering = false;
-    const int result = OpenTarget(m_target);
+    if (m_opening) return;
+    m_opening = true;
+    OpenTarget(m_target, [this](int result) { OnOpened(result); });
+}
+
+void CLinkLabel::OnOpened(int result) {
+    // The link turns visited only once the desktop has said that it opened.
+    m_opening = false;
     m_visited = result > 32;
     if (m_visited) {
         SetVisited(true);

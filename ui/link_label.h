@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QString>
 
-class CLinkOpener;
+#include "ui/link_opener.h"
 
 class CLinkLabel : public QLabel {
     Q_OBJECT
@@ -39,10 +39,13 @@ class CLinkLabel : public QLabel {
     // The colour the text is drawn in now.
     QColor TextColor() const;
 
-    // Opens target through the desktop, else through the browser's own command; above 32 is
-    // success, anything else a reason code for ShowOpenError.
-    int OpenTarget(const QString& target);
-    void ShowOpenError(int code);
+    // Opens target through the desktop, else through the browser's own command; finished gets
+    // the result, above 32 for success, anything else a reason code for ShowOpenError.
+    void OpenTarget(const QString& target, CLinkOpener::CFinished finished);
+    // An open still waits for the desktop's answer; clicks meanwhile start nothing.
+    bool IsOpening() const { return m_opening; }
+    // The box for a failed open, over the active window.
+    static void ShowOpenError(int code);
     void FitToText();
 
     // The message text of ShowOpenError for a code.
@@ -56,6 +59,7 @@ class CLinkLabel : public QLabel {
 
   private:
     void OnClicked();
+    void OnOpened(int result);
 
     const QColor m_linkColor{0, 0, 238};
     const QColor m_visitedColor{85, 26, 139};
@@ -69,5 +73,6 @@ class CLinkLabel : public QLabel {
     QFont m_plainFont;
     QBasicTimer m_hoverTimer;
     bool m_attached = false;
+    bool m_opening = false;
     CLinkOpener& m_opener;
 };

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
-// CMessageBox: the game window's message boxes as Qt message boxes.
 #include "ui/message_box.h"
 
-#include <QIcon>
-#include <QMessageBox>
 #include <QPushButton>
+
+#include "ui/sized_message_box.h"
 
 bool CMessageBox::Show(QWidget* parent, const QString& text, const QString& caption,
                        MessageIcon icon, MessageButtons buttons) {
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Question};
-    QMessageBox box(icons[static_cast<int>(icon)], caption, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QMessageBox::Ok);
-    if (buttons == MessageButtons::OkCancel)
-        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    CSizedMessageBox box(icons[static_cast<int>(icon)], caption, text, parent);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(buttons == MessageButtons::OkCancel ? box.addButton(QMessageBox::Cancel)
+                                                             : ok);
     return box.exec() == QMessageBox::Ok;
 }

@@ -4,7 +4,7 @@
 
 #include <QElapsedTimer>
 
-#include "ui/game_clock.h"
+#include "session/game_clock.h"
 
 class CMonotonicClock : public CGameClock {
   public:

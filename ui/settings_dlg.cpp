@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// The settings dialog: player name, boss key, game mode and computer level, saved by "确定".
 #include "ui/settings_dlg.h"
 
 #include <QButtonGroup>
@@ -14,6 +13,7 @@
 #include "store/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
+#include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
 
@@ -97,8 +97,6 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     m_defaultsButton = new QPushButton(QString::fromUtf8("默认"), this);
     m_defaultsButton->setObjectName("defaultsButton");
     m_defaultsButton->setGeometry(DluRect(114, 115, 35, 12));
-    // No default button: Enter must never save.
-    for (QPushButton* button : {m_confirmButton, m_defaultsButton}) button->setAutoDefault(false);
     auto* nameLabel = new QLabel(QString::fromUtf8("玩家名:"), this);
     nameLabel->setGeometry(DluRect(12, 15, 28, 8));
     auto* modeBox = new QGroupBox(QString::fromUtf8("模式选择"), this);
@@ -107,6 +105,8 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     levelBox->setGeometry(DluRect(82, 47, 55, 61));
     modeBox->lower();
     levelBox->lower();
+    // No default button: Enter is handled by the dialog itself.
+    ClearAutoDefault(*this);
     setTabOrder(m_nameEdit, m_bossKeyCheck);
     setTabOrder(m_bossKeyCheck, m_confirmButton);
     setTabOrder(m_confirmButton, m_defaultsButton);
@@ -132,19 +132,12 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
 CSettingsDlg::~CSettingsDlg() = default;
 
 void CSettingsDlg::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
-        QDialog::keyPressEvent(event);
+    // Enter anywhere saves, as "确定" does: a name typed and confirmed with Enter is never lost.
+    if (IsEnterKey(*event)) {
+        OnConfirm();
         return;
     }
-    // Enter presses the push button that has the focus; anywhere else it closes the dialog
-    // the OK way, which saves nothing.
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-        button->click();
-        return;
-    }
-    DoDataExchange(true);
-    accept();
+    QDialog::keyPressEvent(event);
 }
 
 void CSettingsDlg::DoDataExchange(bool save) {

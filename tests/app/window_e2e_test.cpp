@@ -29,15 +29,18 @@ bool Eventually(const std::function<bool()>& done) {
 enum class Seen { Board, Black, White };
 Seen StoneAt(const QImage& window, int x, int y) {
     const QRgb c = window.pixel(29 * x + 25, 29 * y + 25);
-    if (qGray(c) < 90) return Seen::Black;
+    // Stones are grey; the green board is dark as well, but not grey.
+    const bool grey = std::abs(qRed(c) - qGreen(c)) < 25 && std::abs(qGreen(c) - qBlue(c)) < 25;
+    if (qGray(c) < 90 && grey) return Seen::Black;
     if (qGray(c) > 215 && std::abs(qRed(c) - qBlue(c)) < 30) return Seen::White;
     return Seen::Board;
 }
 
 class WindowEndToEnd : public testing::Test {
   protected:
+    virtual QString ScreenSize() const { return QStringLiteral("1024x768x24"); }
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
+        for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop", "import"})
             ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
                 << tool << " is missing: tools/install_deps.sh installs it";
         // The game keeps its settings beside itself, so it runs from a folder of its own.
@@ -50,7 +53,7 @@ class WindowEndToEnd : public testing::Test {
         info.close();
 
         m_server.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+                       {"-displayfd", "1", "-screen", "0", ScreenSize(), "-nolisten", "tcp"});
         ASSERT_TRUE(m_server.waitForStarted());
         ASSERT_TRUE(Eventually([&] {
             m_server.waitForReadyRead(100);
@@ -61,10 +64,27 @@ class WindowEndToEnd : public testing::Test {
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert("DISPLAY", m_display);
         m_env.insert("QT_QPA_PLATFORM", "xcb");
-        m_env.insert("QT_SCALE_FACTOR", "1");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
+        // A sanitized game checks its own leaks at exit, but not those of the system's libraries.
+        m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
+    }
 
-        m_game.setProcessEnvironment(m_env);
+    // Starts the game at a device scale, under a window manager when asked (openbox, as a
+    // desktop would have one), and waits until its window is mapped and placed.
+    void Launch(int scale = 1, bool windowManager = false) {
+        if (windowManager) {
+            ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty())
+                << "openbox is missing: tools/install_deps.sh installs it";
+            m_manager.setProcessEnvironment(m_env);
+            m_manager.start("openbox", {});
+            ASSERT_TRUE(m_manager.waitForStarted());
+            ASSERT_TRUE(Eventually([&] {
+                return !Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found");
+            })) << "the window manager never came up";
+        }
+        QProcessEnvironment env = m_env;
+        env.insert("QT_SCALE_FACTOR", QString::number(scale));
+        m_game.setProcessEnvironment(env);
         m_game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_game.start(m_home.filePath("pelltar"), {});
         ASSERT_TRUE(m_game.waitForStarted());
@@ -73,23 +93,76 @@ class WindowEndToEnd : public testing::Test {
             return !m_window.isEmpty();
         })) << "the game's window never appeared";
         // Mapped and placed: its geometry stays put.
+        const QSize expected(576 * scale, 473 * scale);
         ASSERT_TRUE(Eventually([&] {
-            const QString shell = Run("xdotool", {"getwindowgeometry", "--shell", m_window});
-            for (const QString& line : shell.split('\n')) {
-                if (line.startsWith("X=")) m_origin.setX(line.mid(2).toInt());
-                if (line.startsWith("Y=")) m_origin.setY(line.mid(2).toInt());
-                if (line.startsWith("WIDTH=")) m_size.setWidth(line.mid(6).toInt());
-                if (line.startsWith("HEIGHT=")) m_size.setHeight(line.mid(7).toInt());
-            }
-            return m_size == QSize(576, 473);
+            Geometry(m_window, m_origin, m_size);
+            return m_size == expected;
         })) << "window size "
             << m_size.width() << "x" << m_size.height();
+        if (windowManager) {
+            // The manager may still move the window as it frames it.
+            QThread::msleep(500);
+            Geometry(m_window, m_origin, m_size);
+        }
+    }
+
+    // The window's client area on the screen; xwininfo, unlike xdotool, reports it right
+    // under a reparenting window manager.
+    void Geometry(const QString& window, QPoint& origin, QSize& size) {
+        const QString info = Run("xwininfo", {"-id", window});
+        for (QString line : info.split('\n')) {
+            line = line.trimmed();
+            const int value = line.section(':', 1).trimmed().toInt();
+            if (line.startsWith("Absolute upper-left X:")) origin.setX(value);
+            if (line.startsWith("Absolute upper-left Y:")) origin.setY(value);
+            if (line.startsWith("Width:")) size.setWidth(value);
+            if (line.startsWith("Height:")) size.setHeight(value);
+        }
+    }
+
+    // The game's windows on the screen now: the main window, and a box or dialog over it.
+    QStringList Windows() {
+        return Run("xdotool",
+                   {"search", "--onlyvisible", "--pid", QString::number(m_game.processId())})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+    // Waits for a window of the game other than the main one, and gives it the focus.
+    QString WaitForBox() {
+        QString box;
+        Eventually([&] {
+            for (const QString& window : Windows())
+                if (window != m_window) box = window;
+            return !box.isEmpty();
+        });
+        if (!box.isEmpty()) Run("xdotool", {"windowactivate", "--sync", box});
+        return box;
+    }
+    bool BoxGone() {
+        return Eventually([&] { return Windows() == QStringList{m_window}; });
+    }
+    // Real key strokes, to the window that has the focus.
+    void Keys(const QString& window, const QStringList& keys) {
+        Run("xdotool", QStringList{"windowactivate", "--sync", window});
+        Run("xdotool", QStringList{"key", "--delay", "100"} + keys);
+    }
+    bool GameEnded() { return m_game.waitForFinished(10000); }
+    // Black and white stones on the board, once a move's answer is on the screen.
+    bool StonesAre(int blacks, int whites) {
+        return Eventually([&] {
+            int b = 0, w = 0;
+            Count(Shot(), b, w);
+            return b == blacks && w == whites;
+        });
     }
 
     void TearDown() override {
         if (m_game.state() != QProcess::NotRunning) {
             m_game.kill();
             m_game.waitForFinished();
+        }
+        if (m_manager.state() != QProcess::NotRunning) {
+            m_manager.kill();
+            m_manager.waitForFinished();
         }
         if (m_server.state() != QProcess::NotRunning) {
             m_server.terminate();
@@ -105,8 +178,11 @@ class WindowEndToEnd : public testing::Test {
         return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     }
     void Click(int x, int y) {
-        Run("xdotool", {"mousemove", "--sync", QString::number(m_origin.x() + x),
-                        QString::number(m_origin.y() + y), "click", "1"});
+        // A move to where the pointer already is never ends its --sync: step aside first.
+        const QString px = QString::number(m_origin.x() + x),
+                      py = QString::number(m_origin.y() + y);
+        Run("xdotool", {"mousemove", QString::number(m_origin.x() + x + 3), py, "mousemove",
+                        "--sync", px, py, "click", "1"});
     }
     // The game window as it is on the screen now.
     static void Count(const QImage& shot, int& blacks, int& whites) {
@@ -123,9 +199,17 @@ class WindowEndToEnd : public testing::Test {
         Run("import", {"-display", m_display, "-window", "root", file});
         return QImage(file).copy(QRect(m_origin, m_size)).convertToFormat(QImage::Format_RGB32);
     }
+    // Another window of the game with its frame, or with no window the whole screen.
+    QImage Shot(const QString& window) {
+        const QString file = m_home.filePath("window.png");
+        Run("import",
+            {"-display", m_display, "-window", window.isEmpty() ? "root" : window, "-frame", file});
+        return QImage(file);
+    }
 
     QTemporaryDir m_home;
     QProcess m_server;
+    QProcess m_manager;
     QProcess m_game;
     QProcessEnvironment m_env;
     QString m_display;
@@ -135,6 +219,7 @@ class WindowEndToEnd : public testing::Test {
 };
 
 TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
     const QRect stepLabel(459, 377, 95, 13);
     QImage before;
     ASSERT_TRUE(Eventually([&] {
@@ -174,6 +259,7 @@ TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
 // A second click while the first move's pauses still run is neither lost nor mixed into the
 // first move: it is played after it, with its own answer.
 TEST_F(WindowEndToEnd, ClickDuringAMoveIsPlayedAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_TRUE(Eventually([&] { return StoneAt(Shot(), 0, 0) == Seen::Board; }));
     Click(507, 34);  // 新游戏
     QThread::msleep(300);
@@ -189,6 +275,95 @@ TEST_F(WindowEndToEnd, ClickDuringAMoveIsPlayedAfterIt) {
         << " black and " << whites << " white stones";
     EXPECT_EQ(StoneAt(shot, 7, 7), Seen::Black);
     EXPECT_EQ(StoneAt(shot, 2, 12), Seen::Black);
+}
+
+// Esc during a game asks first, and Cancel keeps the game; Esc with no game running closes the
+// window at once.
+TEST_F(WindowEndToEnd, EscapeAsksDuringAGameAndClosesOtherwise) {
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+
+    Keys(m_window, {"Escape"});
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "Esc during a game asked nothing";
+    QImage question = Shot(box);
+    question.save(QStringLiteral(SHOT_FOLDER "/window_e2e_exit_question.png"));
+    Keys(box, {"Escape"});  // Cancel
+    ASSERT_TRUE(BoxGone());
+    EXPECT_EQ(m_game.state(), QProcess::Running);
+    EXPECT_TRUE(StonesAre(1, 1)) << "Cancel did not keep the game";
+
+    Click(507, 34);  // 新游戏: no stone yet, so no game worth a question
+    ASSERT_TRUE(StonesAre(0, 0));
+    Keys(m_window, {"Escape"});
+    EXPECT_TRUE(GameEnded()) << "Esc with no game running did not close the window";
+    EXPECT_EQ(m_game.exitCode(), 0);
+}
+
+// A confirmed change of board during a game starts a new game on the new picture: an empty
+// board, the step label as at New game, and play going on.
+TEST_F(WindowEndToEnd, ConfirmedChangeOfBoardStartsANewGame) {
+    const QRect stepLabel(459, 377, 95, 13);
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    QThread::msleep(300);
+    const QImage started = Shot();
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    const QImage played = Shot();
+    ASSERT_NE(played.copy(stepLabel), started.copy(stepLabel));
+
+    // Cancel first: everything stays.
+    Click(507, 151);  // 换棋盘
+    QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "no question before the board changed";
+    Keys(box, {"Escape"});
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(1, 1));
+
+    Click(507, 151);
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty());
+    Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_board_question.png"));
+    Keys(box, {"shift+Tab", "space"});  // from Cancel, the default, to OK
+    ASSERT_TRUE(BoxGone());
+    ASSERT_TRUE(StonesAre(0, 0));
+    QImage changed;
+    ASSERT_TRUE(Eventually([&] {
+        changed = Shot();
+        return changed.copy(stepLabel) == started.copy(stepLabel);
+    })) << "the step label kept the old game's count";
+    // Another picture: the board's corner changed.
+    EXPECT_NE(changed.pixel(3, 3), played.pixel(3, 3));
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    EXPECT_TRUE(StonesAre(1, 1)) << "no game on the new board";
+    Shot().save(QStringLiteral(SHOT_FOLDER "/window_e2e_new_board.png"));
+}
+
+// A laptop's screen at double density: 640 x 400 logical pixels, less than the window's height.
+class WindowEndToEndOnASmallDenseScreen : public WindowEndToEnd {
+  protected:
+    QString ScreenSize() const override { return QStringLiteral("1280x800x24"); }
+};
+
+// On a double-density screen too small for the window, the window still opens with its title
+// bar on the screen, where it can be grabbed.
+TEST_F(WindowEndToEndOnASmallDenseScreen, WindowOpensWithItsTitleBarOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Launch(2, true));
+    const QString extents = Run("xprop", {"-id", m_window, "_NET_FRAME_EXTENTS"});
+    const QStringList numbers = extents.section('=', 1).split(',', Qt::SkipEmptyParts);
+    ASSERT_EQ(numbers.size(), 4) << extents.toStdString();
+    const int left = numbers[0].trimmed().toInt();
+    const int top = numbers[2].trimmed().toInt();
+    EXPECT_GT(top, 0) << "no title bar";
+    EXPECT_GE(m_origin.y() - top, 0) << "the title bar is above the screen";
+    EXPECT_GE(m_origin.x() - left, 0) << "the frame is left of the screen";
+    QImage screen = Shot(QString());
+    screen.save(QStringLiteral(SHOT_FOLDER "/window_e2e_2x.png"));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/ui/fake_ui_services.h"
+#include "tests/support/fake_cue_player.h"
+#include "tests/support/fake_link_opener.h"
 #include "tests/ui/message_box_catcher.h"
 #include "ui/about_dlg.h"
 #include "ui/link_label.h"
@@ -24,8 +26,9 @@ class AboutDlgTest : public testing::Test {
         return *m_dialog;
     }
 
-    CFakeCuePlayer m_cue;
-    CFakeLinkOpener m_opener;
+    CWindowTrace m_trace;
+    CFakeCuePlayer m_cue{m_trace};
+    CFakeLinkOpener m_opener{m_trace};
     std::unique_ptr<CAboutDlg> m_dialog;
 };
 
@@ -41,8 +44,7 @@ TEST_F(AboutDlgTest, LinksPointAtTheMailAddressAndTheHelpFile) {
     }
     EXPECT_EQ(dialog.MailLink().text(), QString::fromUtf8("请写信给我!"));
     EXPECT_EQ(dialog.HelpLink().text(), QString::fromUtf8("帮助"));
-    EXPECT_TRUE(m_cue.m_trace.isEmpty());
-    EXPECT_TRUE(m_opener.m_trace.isEmpty());
+    EXPECT_TRUE(m_trace.Lines().isEmpty());
 }
 
 TEST_F(AboutDlgTest, OkAndEnterPlayTheCueAndEscapeDoesNot) {
@@ -63,6 +65,10 @@ TEST_F(AboutDlgTest, OkAndEnterPlayTheCueAndEscapeDoesNot) {
          [](CAboutDlg& d) { QTest::keyClick(&d, Qt::Key_Return); },
          QDialog::Accepted,
          {"cue dat\\set.wav"}},
+        {"keypad enter",
+         [](CAboutDlg& d) { QTest::keyClick(&d, Qt::Key_Enter, Qt::KeypadModifier); },
+         QDialog::Accepted,
+         {"cue dat\\set.wav"}},
         {"escape",
          [](CAboutDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); },
          QDialog::Rejected,
@@ -70,11 +76,11 @@ TEST_F(AboutDlgTest, OkAndEnterPlayTheCueAndEscapeDoesNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_cue.m_trace.clear();
+        m_trace.Take();
         c.close(Open());
         EXPECT_FALSE(m_dialog->isVisible());
         EXPECT_EQ(m_dialog->result(), c.result);
-        EXPECT_EQ(m_cue.m_trace, c.cues);
+        EXPECT_EQ(m_trace.Take(), c.cues);
     }
 }
 
@@ -82,11 +88,11 @@ TEST_F(AboutDlgTest, OkAndEnterPlayTheCueAndEscapeDoesNot) {
 // link counts as visited and no box comes up. The next opening starts unvisited again.
 TEST_F(AboutDlgTest, MissingHelpFileOpensInTheBrowserAndTheNextBoxStartsUnvisited) {
     CMessageBoxCatcher catcher;
-    m_opener.m_desktopResults = {2};
-    m_opener.m_browserCommand = "browse --new-tab \"%1\"";
+    m_opener.desktopResults = {2};
+    m_opener.browserCommand = "browse --new-tab \"%1\"";
     CAboutDlg& dialog = Open();
     QTest::mouseClick(&dialog.HelpLink(), Qt::LeftButton, {}, dialog.HelpLink().rect().center());
-    EXPECT_EQ(m_opener.m_trace,
+    EXPECT_EQ(m_trace.Take(),
               (QStringList{"desktop " + kAppDirectory + "help.txt", "browser command",
                            "start browse|--new-tab|" + kAppDirectory + "help.txt"}));
     EXPECT_TRUE(dialog.HelpLink().IsVisited());
@@ -95,6 +101,30 @@ TEST_F(AboutDlgTest, MissingHelpFileOpensInTheBrowserAndTheNextBoxStartsUnvisite
     CAboutDlg& reopened = Open();
     EXPECT_FALSE(reopened.HelpLink().IsVisited());
     EXPECT_EQ(reopened.HelpLink().TextColor(), QColor(0, 0, 238));
+}
+
+// A Linux program says so; its one button lies whole inside the box, clear of its edge and of
+// every text, and is the box's default by choice, never by Qt's auto-default.
+TEST_F(AboutDlgTest, SaysLinuxAndItsButtonIsWholeInsideTheBox) {
+    CAboutDlg& dialog = Open();
+    QStringList texts;
+    for (auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("PelltarV1.20 单机版 Linux通用版")));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Pelltar 单机版/网络版  Linux通用版")));
+    EXPECT_FALSE(texts.join("").contains("Windows"));
+
+    auto* ok = dialog.findChild<QPushButton*>("okButton");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(ok->autoDefault());
+    const QRect inner = dialog.rect().adjusted(2, 2, -2, -2);
+    EXPECT_TRUE(inner.contains(ok->geometry())) << "the button reaches the edge";
+    EXPECT_GE(ok->height(), ok->sizeHint().height());
+    EXPECT_GE(ok->width(), ok->fontMetrics().horizontalAdvance(ok->text()) + 8);
+    for (auto* label : dialog.findChildren<QLabel*>()) {
+        if (label->pixmap().isNull() && !label->text().isEmpty()) {
+            EXPECT_FALSE(label->geometry().intersects(ok->geometry())) << label->text();
+        }
+    }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "tests/ui/fake_ui_services.h"
+#include "tests/support/fake_cue_player.h"
+#include "tests/support/fake_info_store.h"
+#include "tests/support/fake_link_opener.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_font.h"
 #include "ui/settings_dlg.h"
@@ -24,9 +26,10 @@ TEST(DialogFont, SongFaceIsInstalledAndNinePointsHigh) {
 }
 
 TEST(DialogFont, EveryTextOfBothDialogsHasItsGlyphs) {
-    CFakeInfoStore store;
-    CFakeCuePlayer cue;
-    CFakeLinkOpener opener;
+    CWindowTrace trace;
+    CFakeInfoStore store{trace};
+    CFakeCuePlayer cue{trace};
+    CFakeLinkOpener opener{trace};
     CSettingsDlg settings(store, cue);
     CAboutDlg about(cue, opener, "/opt/pelltar/");
     int texts = 0;

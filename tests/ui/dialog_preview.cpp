@@ -1,52 +1,41 @@
 // SPDX-License-Identifier: MIT
-// Opens the settings dialog or the About box on its own, for looking at it or a screenshot.
+// Opens the settings dialog, the About box or one message box on its own, for looking at it or a
+// screenshot.
 #include <cstdio>
 
 #include <QApplication>
 #include <QDir>
-#include <QMap>
 #include <QTimer>
 
 #include "app/skin_kit.h"
-#include "store/cue_player.h"
-#include "store/info_store.h"
+#include "tests/support/fake_cue_player.h"
+#include "tests/support/fake_info_store.h"
 #include "ui/about_dlg.h"
 #include "ui/desktop_link_opener.h"
+#include "ui/dialog_font.h"
+#include "ui/qt_translations.h"
 #include "ui/settings_dlg.h"
+#include "ui/sized_message_box.h"
 
-namespace {
-
-// Keeps the settings in memory, so a preview never touches a real INFO.INI.
-class CMemoryStore : public CInfoStore {
-  public:
-    QString ReadInfoValue(const QString& section, const QString& key) override {
-        return m_values.value(section + '/' + key, QStringLiteral("1"));
-    }
-    void WriteInfoValue(const QString& section, const QString& key, const QString& value) override {
-        m_values[section + '/' + key] = value;
-    }
-
-  private:
-    QMap<QString, QString> m_values;
-};
-
-class CSilentCuePlayer : public CCuePlayer {
-  public:
-    bool PlayCue(ECue) override { return true; }
-    void PlayCueToEnd(ECue) override {}
-};
-
-}  // namespace
-
-// pelltar_dialog_preview settings|about [skin] [seconds]: shows the dialog, in the game's skin
-// when asked, and closes it after the given time when one is given.
+// pelltar_dialog_preview settings|about|box CAPTION TEXT [skin] [seconds]: shows the dialog or
+// the message box (with OK and Cancel), in the game's skin when asked, and closes it after the
+// given time when one is given.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallQtTranslations();
+    QApplication::setFont(DialogFont());
     QStringList args = app.arguments().mid(1);
     const QString which = args.isEmpty() ? QString() : args.takeFirst();
-    if (which != "settings" && which != "about") {
-        std::fprintf(stderr, "usage: %s settings|about [skin] [seconds]\n", argv[0]);
+    if ((which != "settings" && which != "about" && which != "box") ||
+        (which == "box" && args.size() < 2)) {
+        std::fprintf(stderr, "usage: %s settings|about|box CAPTION TEXT [skin] [seconds]\n",
+                     argv[0]);
         return 2;
+    }
+    QString caption, text;
+    if (which == "box") {
+        caption = args.takeFirst();
+        text = args.takeFirst().replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     }
     if (!args.isEmpty() && args.first() == "skin") {
         args.removeFirst();
@@ -54,12 +43,20 @@ int main(int argc, char** argv) {
         SkinKitLoadPackage(QString(), QStringLiteral("DEFAULT"), QStringLiteral("SKINMAGIC"));
         SkinKitUseDialogSkin(QStringLiteral("MainFrame"));
     }
-    CMemoryStore store;
-    CSilentCuePlayer cue;
+    // The settings stay in memory, so a preview never touches a real INFO.INI, and no cue sounds.
+    CWindowTrace trace;
+    CFakeInfoStore store(trace);
+    CFakeCuePlayer cue(trace);
     CDesktopLinkOpener opener;
     std::unique_ptr<QDialog> dialog;
     if (which == "settings") {
         dialog = std::make_unique<CSettingsDlg>(store, cue);
+    } else if (which == "box") {
+        auto box =
+            std::make_unique<CSizedMessageBox>(QMessageBox::Information, caption, text, nullptr);
+        box->addButton(QMessageBox::Ok);
+        box->setDefaultButton(box->addButton(QMessageBox::Cancel));
+        dialog = std::move(box);
     } else {
         const QString directory = QCoreApplication::applicationDirPath() + '/';
         dialog = std::make_unique<CAboutDlg>(cue, opener, directory);

@@ -7,12 +7,23 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <memory>
 
-#include "tests/ui/fake_window_services.h"
+#include "tests/support/fake_window_services.h"
+#include "tests/ui/message_box_catcher.h"
 #include "ui/game_dlg.h"
+#include "ui/link_label.h"
 
 namespace {
+
+const QStringList PlaceBlack{"cue dat\\downzi.wav", "wait 200"};
+const QStringList PlaceWhite{"wait 200", "cue dat\\downzi.wav"};
+const QStringList Records{"read recordtime", "read recordstep"};
+const QStringList Counts{"update", "read fail", "read win"};
+const QStringList WinCounts{"update", "read fail", "read win", "read recordtime",
+                            "read recordstep"};
 
 // The pixel at the centre of the stone square of (x, y).
 constexpr int Centre(int k) {
@@ -21,20 +32,16 @@ constexpr int Centre(int k) {
 
 class GameDlgTest : public testing::Test {
   protected:
-    CWindowTrace trace;
-    CFakeInfo info{trace};
-    CFakeCues cues{trace};
-    CFakeWindowWait wait{trace};
-    CFakeMessages messages{trace};
-    CFakeClock clock;
-    CFakeDialogs dialogs{trace};
-    CFakeLinks links;
+    CFakeWindowServices fakes;
+    CWindowTrace& trace = fakes.trace;
+    CFakeInfoStore& info = fakes.info;
+    CFakeMessages& messages = fakes.messages;
+    CFakeClock& clock = fakes.clock;
+    CFakeLinkOpener& links = fakes.links;
     std::unique_ptr<CGameDlg> window;
 
     void Open() {
-        window = std::make_unique<CGameDlg>(CGameServices{info, cues, wait, messages, clock,
-                                                          dialogs, links, QStringLiteral("/game/")},
-                                            nullptr, 1);
+        window = std::make_unique<CGameDlg>(fakes.Services(), nullptr, 1);
         trace.Take();
     }
     // Opens the window and starts a game in the mode, forgetting what that did.
@@ -87,9 +94,7 @@ TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
 }
 
 TEST_F(GameDlgTest, OpeningPlaysItsCuesAndReadsOnlyTheLabelsValues) {
-    window = std::make_unique<CGameDlg>(
-        CGameServices{info, cues, wait, messages, clock, dialogs, links, QStringLiteral("/game/")},
-        nullptr, 1);
+    window = std::make_unique<CGameDlg>(fakes.Services(), nullptr, 1);
     EXPECT_EQ(trace.Take(),
               (QStringList{"cue dat\\init.wav", "cue dat\\set.wav", "read user", "read win",
                            "read fail", "read recordtime", "read recordstep"}));
@@ -156,8 +161,8 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
 
 TEST_F(GameDlgTest, TurnLabelFollowsTheMode) {
     const std::pair<GameMode, QString> cases[] = {
-        {GameMode::HumanFirst, QStringLiteral("玩家执黑!\n")},
-        {GameMode::TwoPlayers, QStringLiteral("1执黑,2执白!\n")},
+        {GameMode::HumanFirst, QStringLiteral("玩家执黑!\n该玩家下子了!")},
+        {GameMode::TwoPlayers, QStringLiteral("1执黑,2执白!\n该黑子下子了!")},
         {static_cast<GameMode>(3), QString()},
     };
     for (const auto& [mode, text] : cases) {
@@ -193,6 +198,7 @@ struct CResultCase {
     QStringList trace;
     QString win, fail, recordTime, recordStep;  // stored afterwards
     QString score, recordTimeLabel, recordStepLabel;
+    QString turn;  // the turn line once the game is over
 };
 
 void PrintTo(const CResultCase& c, std::ostream* os) {
@@ -225,17 +231,19 @@ TEST_P(ResultTest, ResultIsCountedRecordedAndAnnounced) {
     EXPECT_EQ(Label("scoreLabel"), c.score);
     EXPECT_EQ(Label("recordTimeLabel"), c.recordTimeLabel);
     EXPECT_EQ(Label("recordStepLabel"), c.recordStepLabel);
+    EXPECT_EQ(Label("turnLabel"), c.turn);
+    // The result fits its line: nothing of it is cut.
+    QLabel* turn = window->findChild<QLabel*>("turnLabel");
+    for (const QString& line : c.turn.split('\n'))
+        EXPECT_LE(turn->fontMetrics().horizontalAdvance(line), turn->width()) << line;
     EXPECT_FALSE(window->ClockRunning());
+    // A finished game keeps its stones until the next game.
+    EXPECT_FALSE(Button("undoButton")->isEnabled());
     // Once announced, nothing more is announced or counted.
     ClickPoint(14, 14);
     for (const QString& line : trace.Take()) EXPECT_FALSE(line.startsWith("box")) << line;
     EXPECT_EQ(info.Get("win"), c.win);
 }
-
-const QStringList PlaceBlack{"cue dat\\downzi.wav", "wait 200"};
-const QStringList PlaceWhite{"wait 200", "cue dat\\downzi.wav"};
-const QStringList Records{"read recordtime", "read recordstep"};
-const QStringList Counts{"read fail", "read win"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ResultTest,
@@ -248,8 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, 0},
                     false,
                     99,
-                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + Counts +
-                        QStringList{"write win=7", "write recordtime=99", "write recordstep=1",
+                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
+                        QStringList{"write win=7, recordtime=99, recordstep=1",
                                     "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
                     "7",
                     "8",
@@ -257,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "1",
                     "胜/败:7/8",
                     "最短用时:99秒",
-                    "最少棋步:1步"},
+                    "最少棋步:1步",
+                    "玩家执黑!\n玩家获胜!"},
         // An equal time is no record; the step count of the opening stone counts (2, equal).
         CResultCase{"HumanWhiteWinsWithoutRecords",
                     GameMode::ComputerFirst,
@@ -266,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, 0},
                     false,
                     100,
-                    PlaceWhite + Records + QStringList{"cue dat\\win.wav"} + Counts +
+                    PlaceWhite + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
                         QStringList{"write win=7",
                                     "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
                     "7",
@@ -275,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "2",
                     "胜/败:7/8",
                     "最短用时:100秒",
-                    "最少棋步:2步"},
+                    "最少棋步:2步",
+                    "玩家执白!\n玩家获胜!"},
         // A game of an hour and 50 seconds competes with its whole span, not 50 seconds.
         CResultCase{"HumanWinsAfterAnHour",
                     GameMode::HumanFirst,
@@ -284,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, 0},
                     false,
                     3650,
-                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + Counts +
-                        QStringList{"write win=7", "write recordstep=1",
+                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
+                        QStringList{"write win=7, recordstep=1",
                                     "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
                     "7",
                     "8",
@@ -293,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "1",
                     "胜/败:7/8",
                     "最短用时:100秒",
-                    "最少棋步:1步"},
+                    "最少棋步:1步",
+                    "玩家执黑!\n玩家获胜!"},
         // The computer's white five on the centre point, which any sound reply takes.
         CResultCase{"ComputerWhiteWins",
                     GameMode::HumanFirst,
@@ -311,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "2",
                     "胜/败:6/9",
                     "最短用时:100秒",
-                    "最少棋步:2步"},
+                    "最少棋步:2步",
+                    "玩家执黑!\n电脑获胜,努力!"},
         // The computer's black five beside its opening stone; the points it would try first are
         // taken.
         CResultCase{
@@ -331,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
             "2",
             "胜/败:6/9",
             "最短用时:100秒",
-            "最少棋步:2步"},
+            "最少棋步:2步",
+            "玩家执白!\n电脑获胜!"},
         CResultCase{"WhiteWinsTwoPlayers",
                     GameMode::TwoPlayers,
                     {{9, 9}},
@@ -347,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "2",
                     "胜/败:5/7",
                     "最短用时:100秒",
-                    "最少棋步:2步"},
+                    "最少棋步:2步",
+                    "1执黑,2执白!\n白棋获胜!"},
         CResultCase{"BlackWinsTwoPlayers",
                     GameMode::TwoPlayers,
                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
@@ -363,45 +377,99 @@ INSTANTIATE_TEST_SUITE_P(
                     "2",
                     "胜/败:5/7",
                     "最短用时:100秒",
-                    "最少棋步:2步"}),
+                    "最少棋步:2步",
+                    "1执黑,2执白!\n黑棋获胜!"}),
     [](const testing::TestParamInfo<CResultCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GameDlgTest, WinningLineIsDrawnAfterTheMessage) {
+// The box opens over a board that already shows the winning line.
+TEST_F(GameDlgTest, WinningLineIsDrawnBeforeTheMessage) {
     Start(GameMode::TwoPlayers);
     Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     const QRgb before = window->Target().Image().pixel(Centre(2), Centre(0));
+    QRgb underTheBox = before;
+    messages.onShow = [&] { underTheBox = window->Target().Image().pixel(Centre(2), Centre(0)); };
     ClickPoint(4, 0);
-    const QRgb mark = window->Target().Image().pixel(Centre(2), Centre(0));
-    EXPECT_NE(mark, before);
-    EXPECT_GT(qGreen(mark), qRed(mark) + 40);  // a green disc where the black stone was
+    EXPECT_NE(underTheBox, before);
+    EXPECT_GT(qGreen(underTheBox), qRed(underTheBox) + 40);  // a green disc on the black stone
 }
+
+const QString ChangeBoardQuestion =
+    "box 提示!|正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?|exclamation|ok-cancel";
 
 TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
     Start(GameMode::TwoPlayers);
     ClickPoint(3, 3);
+    Tick(4);
     trace.Take();
     messages.answers = {false};
     Button("changeBoardButton")->click();
-    EXPECT_EQ(trace.Take(),
-              QStringList{"box 提示!|正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?|"
-                          "exclamation|ok-cancel"});
+    EXPECT_EQ(trace.Take(), QStringList{ChangeBoardQuestion});
     EXPECT_EQ(window->BoardChoice(), 2);
     EXPECT_EQ(StoneAt(3, 3), Stone::Black);
-
-    messages.answers = {true};
-    Tick(4);
-    Button("changeBoardButton")->click();
-    EXPECT_EQ(trace.Take(),
-              (QStringList{"box 提示!|正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?|"
-                           "exclamation|ok-cancel",
-                           "cue dat\\set.wav"}));
-    EXPECT_EQ(window->BoardChoice(), 3);
-    EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
-    // The window's own state stays until the next click, Undo or New game.
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
+    EXPECT_EQ(Label("turnLabel"), QStringLiteral("1执黑,2执白!\n该白子下子了!"));
     EXPECT_TRUE(Button("undoButton")->isEnabled());
     Tick(1);
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:5秒"));
+}
+
+// The question promises a new game: after OK the window is as New game leaves it, with the
+// settings read anew and the clock from zero.
+TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
+    Start(GameMode::TwoPlayers);
+    ClickPoint(3, 3);
+    ClickPoint(4, 4);
+    ClickPoint(5, 5);
+    Tick(400);
+    info.Set("model", "0");
+    info.Set("ai", "2");
+    info.Set("user", "Zhao");
+    trace.Take();
+    Button("changeBoardButton")->click();
+    EXPECT_EQ(trace.Take(), (QStringList{ChangeBoardQuestion, "cue dat\\set.wav", "read model",
+                                         "read ai", "read user"}));
+    EXPECT_EQ(window->BoardChoice(), 3);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
+    EXPECT_EQ(Board().Mode(), GameMode::HumanFirst);
+    EXPECT_EQ(Board().Level(), AiLevel::Smart);
+    EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
+    EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:0步"));
+    EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执黑!\n该玩家下子了!"));
+    EXPECT_FALSE(Button("undoButton")->isEnabled());
+    EXPECT_TRUE(window->ClockRunning());
+    Tick(2);
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:2秒"));
+}
+
+// After a finished game, a new board is a game that is announced and counted again, and its
+// time is its own.
+TEST_F(GameDlgTest, ChangeOfBoardAfterAGameGivesAGameThatCounts) {
+    info.Set("recordtime", "9999");
+    info.Set("recordstep", "9999");
+    Start(GameMode::HumanFirst);
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ClickPoint(4, 0);
+    ASSERT_TRUE(window->Session().Over());
+    Tick(600);
+    Button("changeBoardButton")->click();
+    EXPECT_FALSE(window->Session().Over());
+    EXPECT_TRUE(window->ClockRunning());
+    Tick(30);
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    // The first game's records are set aside; the second one's time is what counts.
+    info.Set("recordtime", "9999");
+    info.Set("recordstep", "9999");
+    trace.Take();
+    ClickPoint(4, 0);
+    const QStringList won{"cue dat\\win.wav",
+                          "update",
+                          "read fail",
+                          "read win",
+                          "read recordtime",
+                          "read recordstep",
+                          "write win=3, recordtime=30, recordstep=1",
+                          "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"};
+    EXPECT_EQ(trace.Take(), PlaceBlack + Records + won);
 }
 
 TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
@@ -416,6 +484,11 @@ TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
     EXPECT_EQ(choices[0], 3);
     EXPECT_EQ(choices[1], 1);
     EXPECT_EQ(choices[2], 2);
+    // Only the picture changed: no game, no clock, no labels.
+    EXPECT_FALSE(window->Session().Started());
+    EXPECT_FALSE(window->ClockRunning());
+    EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:"));
+    EXPECT_EQ(Label("turnLabel"), QString());
 }
 
 TEST_F(GameDlgTest, ClockShowsTheWholeSpanOfTheGame) {
@@ -436,8 +509,10 @@ TEST_F(GameDlgTest, ClockDoesNotTickBeforeTheFirstGame) {
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:"));
 }
 
+// SHIFT minimises whenever the settings dialog shows the boss key ticked: for 1 and 2.
 TEST_F(GameDlgTest, BossKeyFollowsItsOptionAndTabPlaysItsCue) {
-    const std::pair<const char*, bool> cases[] = {{"1", true}, {"0", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"1", true}, {"2", true}, {"0", false}, {"3", false}, {"-1", false}};
     for (const auto& [option, minimises] : cases) {
         info.Set("esc", option);
         Open();
@@ -475,29 +550,155 @@ TEST_F(GameDlgTest, ExitAsksAndOnlyOkEndsTheWindow) {
     EXPECT_FALSE(window->isVisible());
 }
 
-// Esc, and Enter once New game has left no button with the focus, end the game at once.
-TEST_F(GameDlgTest, EscapeAndEnterCloseWithoutTheQuestion) {
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        Start(GameMode::HumanFirst);
-        window->show();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &press);
-        EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"}) << key;
-        EXPECT_FALSE(window->isVisible()) << key;
-        EXPECT_FALSE(window->ClockRunning()) << key;
-    }
+const QStringList ExitQuestion{"cue dat\\set.wav", "wait 500",
+                               "box 提示|真的不玩了吗?|question|ok-cancel"};
+
+// The ways of closing the window besides "退 出": Esc, Enter on the main keys or the keypad, and
+// the close box.
+struct CCloseWay {
+    const char* name;
+    std::function<void(CGameDlg&)> close;
+};
+
+void PrintTo(const CCloseWay& way, std::ostream* os) {
+    *os << way.name;
 }
 
-// Enter on a focused button presses that button and leaves the window open.
-TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesIt) {
+void PressKey(CGameDlg& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&window, &press);
+}
+
+class CloseTest : public GameDlgTest, public testing::WithParamInterface<CCloseWay> {
+  protected:
+    void Close() {
+        window->show();
+        GetParam().close(*window);
+    }
+};
+
+// Without a game running the window closes at once; the exit cue still starts.
+TEST_P(CloseTest, WithoutARunningGameTheWindowClosesAtOnce) {
+    Open();
+    // On opening "新游戏" has the focus, and Enter would press it.
+    Button("newGameButton")->clearFocus();
+    Close();
+    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"});
+    EXPECT_FALSE(window->isVisible());
+
+    // New game, but no stone yet.
+    Start(GameMode::HumanFirst);
+    Close();
+    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->ClockRunning());
+
+    // A finished game.
+    Start(GameMode::TwoPlayers);
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ClickPoint(4, 0);
+    trace.Take();
+    Close();
+    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"});
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A running game is never thrown away by one stray key: the Exit question comes first.
+TEST_P(CloseTest, DuringAGameTheExitQuestionComesFirst) {
+    Start(GameMode::HumanFirst);
+    ClickPoint(7, 7);
+    trace.Take();
+    messages.answers = {false};
+    Close();
+    EXPECT_EQ(trace.Take(), ExitQuestion);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
+
+    Close();
+    const QStringList closing{"cue to end dat\\exit.wav", "cue dat\\exit.wav"};
+    EXPECT_EQ(trace.Take(), ExitQuestion + closing);
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseTest,
+    testing::Values(CCloseWay{"Escape", [](CGameDlg& w) { PressKey(w, Qt::Key_Escape); }},
+                    CCloseWay{"Return", [](CGameDlg& w) { PressKey(w, Qt::Key_Return); }},
+                    CCloseWay{"KeypadEnter",
+                              [](CGameDlg& w) { PressKey(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+                    CCloseWay{"CloseBox", [](CGameDlg& w) { w.close(); }}),
+    [](const testing::TestParamInfo<CCloseWay>& info) { return std::string(info.param.name); });
+
+// Enter on a focused button presses that button, from the keypad as from the main keys; no
+// button is a default that Enter would press from elsewhere.
+TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesItAndNoButtonIsADefault) {
+    Start(GameMode::TwoPlayers);
+    ClickPoint(3, 3);
+    window->show();
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->autoDefault()) << button->objectName();
+        EXPECT_FALSE(button->isDefault()) << button->objectName();
+    }
+    trace.Take();
+    QPushButton* undo = Button("undoButton");
+    undo->setFocus();
+    QKeyEvent keypad(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::sendEvent(undo, &keypad);
+    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\set.wav"});
+    EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
+
+    Button("settingsButton")->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Button("settingsButton"), &enter);
+    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model",
+                                         "read ai", "dialog CSettingsDlg"}));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The turn line tells the truth after every move and every undo of the two-player game.
+TEST_F(GameDlgTest, TurnLineFollowsUndoInTheTwoPlayerGame) {
+    Start(GameMode::TwoPlayers);
+    const QString prefix = QStringLiteral("1执黑,2执白!\n");
+    const QString black = prefix + QStringLiteral("该黑子下子了!");
+    const QString white = prefix + QStringLiteral("该白子下子了!");
+    QStringList seen{Label("turnLabel")};
+    ClickPoint(7, 7);
+    seen << Label("turnLabel");
+    ClickPoint(8, 8);
+    seen << Label("turnLabel");
+    Button("undoButton")->click();
+    seen << Label("turnLabel");
+    Button("undoButton")->click();
+    seen << Label("turnLabel");
+    EXPECT_EQ(seen, (QStringList{black, white, black, white, black}));
+}
+
+// In a one-player game undo gives the move back to the player, and the line says so.
+TEST_F(GameDlgTest, TurnLineAfterUndoInTheOnePlayerGame) {
+    Start(GameMode::ComputerFirst);
+    ClickPoint(0, 0);
+    Button("undoButton")->click();
+    EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执白!\n该玩家下子了!"));
+    EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
+}
+
+// F1 is the application's Help command: the help text opens as the About box's help link
+// opens it, and a failure shows the link's box.
+TEST_F(GameDlgTest, HelpKeyOpensTheHelpText) {
     Open();
     window->show();
-    QPushButton* changeBoard = Button("changeBoardButton");
-    changeBoard->setFocus();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(changeBoard, &press);
-    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\set.wav"});
-    EXPECT_TRUE(window->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(trace.Take(), QStringList{"desktop /game/help.txt"});
+
+    links.desktopResults = {2};
+    CMessageBoxCatcher boxes;
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(trace.Take(), (QStringList{"desktop /game/help.txt", "browser command"}));
+    ASSERT_EQ(boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(boxes.m_boxes[0].text, CLinkLabel::OpenErrorText(2));
 }
 
 }  // namespace

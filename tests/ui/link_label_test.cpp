@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimerEvent>
 
-#include "tests/ui/fake_ui_services.h"
+#include "tests/support/fake_link_opener.h"
 #include "tests/ui/message_box_catcher.h"
 #include "ui/dialog_font.h"
 #include "ui/link_label.h"
@@ -65,7 +65,8 @@ class LinkLabelTest : public testing::Test {
     void Click() { QTest::mouseClick(&m_label, Qt::LeftButton, {}, m_label.rect().center()); }
     bool Underlined() const { return m_label.font().underline(); }
 
-    CFakeLinkOpener m_opener;
+    CWindowTrace m_trace;
+    CFakeLinkOpener m_opener{m_trace};
     QWidget m_window;
     CLinkLabel m_label;
 };
@@ -133,7 +134,7 @@ TEST_F(LinkLabelTest, SuccessfulClickPaintsPurpleAtOnceAndHoverComesBackOnTheNex
     const int beforeClick = paints.m_count;
     Click();
     EXPECT_GT(paints.m_count, beforeClick);
-    EXPECT_EQ(m_opener.m_trace, QStringList{"desktop " + kTarget});
+    EXPECT_EQ(m_trace.Take(), QStringList{"desktop " + kTarget});
     EXPECT_TRUE(m_label.IsVisited());
     EXPECT_EQ(m_label.TextColor(), kPurple);
     MoveOver();
@@ -187,11 +188,11 @@ TEST_F(LinkLabelTest, FailedClickShowsTheReasonAndLeavesTheLinkUnvisited) {
     CMessageBoxCatcher catcher;
     Click();
     ASSERT_TRUE(m_label.IsVisited());
-    m_opener.m_desktopResults = {2};
-    m_opener.m_trace.clear();
+    m_opener.desktopResults = {2};
+    m_trace.Take();
     MoveOver();
     Click();
-    EXPECT_EQ(m_opener.m_trace, (QStringList{"desktop " + kTarget, "browser command"}));
+    EXPECT_EQ(m_trace.Take(), (QStringList{"desktop " + kTarget, "browser command"}));
     EXPECT_FALSE(m_label.IsVisited());
     MoveAway();
     Tick();
@@ -202,6 +203,49 @@ TEST_F(LinkLabelTest, FailedClickShowsTheReasonAndLeavesTheLinkUnvisited) {
     EXPECT_EQ(catcher.m_boxes[0].icon, QMessageBox::Warning);
     EXPECT_EQ(catcher.m_boxes[0].caption,
               QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+// The link waits for the desktop's answer without holding the window: it turns visited only
+// once the desktop has reported success, shows the box only on its failure, and a click while
+// it waits starts nothing more.
+TEST_F(LinkLabelTest, LinkWaitsForTheDesktopsAnswer) {
+    CMessageBoxCatcher catcher;
+    m_opener.deferDesktop = true;
+    Click();
+    EXPECT_TRUE(m_label.IsOpening());
+    EXPECT_FALSE(m_label.IsVisited());
+    Click();
+    EXPECT_EQ(m_trace.Take(), QStringList{"desktop " + kTarget});
+    EXPECT_EQ(m_opener.FinishDesktop(), 1);
+    EXPECT_FALSE(m_label.IsOpening());
+    EXPECT_TRUE(m_label.IsVisited());
+    EXPECT_TRUE(catcher.m_boxes.empty());
+
+    // A failure, with no browser to fall back on: the box comes once the answer does.
+    m_opener.desktopResults = {31};
+    Click();
+    EXPECT_TRUE(m_label.IsVisited()) << "nothing is decided before the answer";
+    EXPECT_TRUE(catcher.m_boxes.empty());
+    m_opener.FinishDesktop();
+    EXPECT_FALSE(m_label.IsVisited());
+    EXPECT_EQ(m_trace.Take(), (QStringList{"desktop " + kTarget, "browser command"}));
+    ASSERT_EQ(catcher.m_boxes.size(), 1u);
+    EXPECT_EQ(catcher.m_boxes[0].text, CLinkLabel::OpenErrorText(31));
+}
+
+// A link whose box closed before the desktop answered is not touched by the answer.
+TEST(LinkLabelLifetime, AnswerAfterTheLabelIsGoneIsDropped) {
+    CWindowTrace trace;
+    CFakeLinkOpener opener{trace};
+    opener.deferDesktop = true;
+    {
+        QWidget window;
+        CLinkLabel label(opener, "link", &window);
+        label.Attach();
+        label.OpenTarget("/x/help.txt", [](int) { ADD_FAILURE() << "answered a dead label"; });
+    }
+    EXPECT_EQ(opener.FinishDesktop(), 1);
+    EXPECT_EQ(trace.Take(), QStringList{"desktop /x/help.txt"});
 }
 
 TEST_F(LinkLabelTest, OpenTargetFallsBackToTheBrowserOnAnyDesktopFailure) {
@@ -235,12 +279,14 @@ TEST_F(LinkLabelTest, OpenTargetFallsBackToTheBrowserOnAnyDesktopFailure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_opener.m_desktopResults = c.desktop;
-        m_opener.m_browserCommand = c.command;
-        m_opener.m_startResults = c.start;
-        m_opener.m_trace.clear();
-        EXPECT_EQ(m_label.OpenTarget(kTarget), c.result);
-        EXPECT_EQ(m_opener.m_trace, c.trace);
+        m_opener.desktopResults = c.desktop;
+        m_opener.browserCommand = c.command;
+        m_opener.startResults = c.start;
+        m_trace.Take();
+        int result = -1;
+        m_label.OpenTarget(kTarget, [&](int code) { result = code; });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(m_trace.Take(), c.trace);
     }
 }
 
@@ -275,7 +321,8 @@ TEST(LinkLabelErrorText, EveryCodeHasItsOwnReason) {
 // Before it is attached a label only stores its target; attaching measures it and gives the
 // tooltip, and fills in whichever of text and target is missing from the other.
 TEST(LinkLabelAttach, FillsTextAndTargetFromEachOtherAndFitsTheText) {
-    CFakeLinkOpener opener;
+    CWindowTrace trace;
+    CFakeLinkOpener opener{trace};
     QWidget window;
     window.setFont(DialogFont());
     struct Case {
@@ -309,7 +356,8 @@ TEST(LinkLabelAttach, FillsTextAndTargetFromEachOtherAndFitsTheText) {
 }
 
 TEST(LinkLabelFit, KeepsTheEdgeItsAlignmentNames) {
-    CFakeLinkOpener opener;
+    CWindowTrace trace;
+    CFakeLinkOpener opener{trace};
     QWidget window;
     window.setFont(DialogFont());
     const QRect place(10, 20, 101, 41);

@@ -7,15 +7,17 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
-#include "tests/ui/fake_ui_services.h"
+#include "tests/support/fake_cue_player.h"
+#include "tests/support/fake_info_store.h"
 #include "ui/settings_dlg.h"
 
 namespace {
 
-const QStringList kOpeningReads = {"read PLT/user", "read PLT/esc", "read PLT/model",
-                                   "read PLT/ai"};
+const QStringList kOpeningReads = {"read user", "read esc", "read model", "read ai"};
 const QString kSetCue = "cue dat\\set.wav";
 const QStringList kModeButtons = {"modeHumanFirst", "modeComputerFirst", "modeTwoPlayers"};
 const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart"};
@@ -43,22 +45,33 @@ class SettingsDlgTest : public testing::Test {
         return checked;
     }
     QString Name() { return Child<QLineEdit>("nameEdit")->text(); }
-    QStringList Writes() const { return m_store.m_trace.mid(kOpeningReads.size()); }
+    QStringList Lines(const char* kind) const {
+        return m_trace.Lines().filter(QRegularExpression(QStringLiteral("^") + kind + " "));
+    }
+    QStringList Writes() const { return Lines("write"); }
+    QStringList Cues() const { return Lines("cue"); }
+    // A fresh file and a fresh trace.
+    void Reset() {
+        m_dialog.reset();
+        m_store.Clear();
+        m_trace.Take();
+    }
 
-    CFakeInfoStore m_store;
-    CFakeCuePlayer m_cue;
+    CWindowTrace m_trace;
+    CFakeInfoStore m_store{m_trace};
+    CFakeCuePlayer m_cue{m_trace};
     std::unique_ptr<CSettingsDlg> m_dialog;
 };
 
 TEST_F(SettingsDlgTest, FirstRunShowsEveryMissingKeyAsOne) {
     CSettingsDlg& dialog = Open();
-    EXPECT_EQ(m_store.m_trace, kOpeningReads);
+    EXPECT_EQ(m_trace.Lines(), kOpeningReads);
     EXPECT_EQ(Name(), "1");
     EXPECT_TRUE(Child("bossKeyCheck")->isChecked());
     EXPECT_EQ(Checked(kModeButtons), QStringList{"modeComputerFirst"});
     EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelNormal"});
     EXPECT_EQ(dialog.focusWidget(), Child<QLineEdit>("nameEdit"));
-    EXPECT_TRUE(m_cue.m_trace.isEmpty());
+    EXPECT_TRUE(Cues().isEmpty());
 }
 
 // Stored values are shown as they are and, with no click, written back by "确定" as they are;
@@ -78,8 +91,7 @@ TEST_F(SettingsDlgTest, StoredValuesAreShownAndWrittenBackUnchanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(("model=" + c.model + " ai=" + c.ai + " esc=" + c.esc).toStdString());
-        m_store = CFakeInfoStore();
-        m_cue = CFakeCuePlayer();
+        Reset();
         m_store.Set("user", "甲");
         m_store.Set("model", c.model);
         m_store.Set("ai", c.ai);
@@ -89,11 +101,9 @@ TEST_F(SettingsDlgTest, StoredValuesAreShownAndWrittenBackUnchanged) {
         EXPECT_EQ(Checked(kLevelButtons), c.levelShown);
         EXPECT_EQ(Child("bossKeyCheck")->isChecked(), c.ticked);
         Click("confirmButton");
-        const QStringList writes = {"write PLT/model=" + c.written[0],
-                                    "write PLT/ai=" + c.written[1], "write PLT/esc=" + c.written[2],
-                                    "write PLT/user=甲"};
-        EXPECT_EQ(Writes(), writes);
-        EXPECT_EQ(m_cue.m_trace, QStringList{kSetCue});
+        const QStringList writes = {"write model=" + c.written[0], "write ai=" + c.written[1],
+                                    "write esc=" + c.written[2], "write user=甲"};
+        EXPECT_EQ(m_trace.Lines(), kOpeningReads + writes + QStringList{kSetCue});
         EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
     }
 }
@@ -107,10 +117,9 @@ TEST_F(SettingsDlgTest, ClicksChangeWhatConfirmWrites) {
     Click("bossKeyCheck");
     Child<QLineEdit>("nameEdit")->setText(" 张三 ");
     Click("confirmButton");
-    EXPECT_EQ(m_store.m_trace,
-              kOpeningReads + QStringList({"write PLT/model=0", "write PLT/ai=0", "write PLT/esc=0",
-                                           "write PLT/user= 张三 "}));
-    EXPECT_EQ(m_cue.m_trace, QStringList{kSetCue});
+    EXPECT_EQ(m_trace.Lines(),
+              kOpeningReads + QStringList({"write model=0", "write ai=0", "write esc=0",
+                                           "write user= 张三 ", kSetCue}));
     EXPECT_FALSE(m_dialog->isVisible());
 }
 
@@ -118,33 +127,31 @@ TEST_F(SettingsDlgTest, BossKeyClickFlipsTheStoredValue) {
     const std::pair<QString, QString> cases[] = {{"0", "1"}, {"1", "0"}, {"2", "0"}, {"9", "1"}};
     for (const auto& [stored, written] : cases) {
         SCOPED_TRACE(stored.toStdString());
-        m_store = CFakeInfoStore();
+        Reset();
         m_store.Set("esc", stored);
         Open();
         Click("bossKeyCheck");
         EXPECT_EQ(Child("bossKeyCheck")->isChecked(), written == "1");
         Click("confirmButton");
-        EXPECT_EQ(Writes().at(2), "write PLT/esc=" + written);
+        EXPECT_EQ(Writes().at(2), "write esc=" + written);
     }
 }
 
 TEST_F(SettingsDlgTest, DefaultsThenEscapeLeavesTheFileAlone) {
     m_store.Set("user", "李四");
     m_store.Set("model", "2");
-    const auto before = m_store.m_values;
     Open();
     Click("defaultsButton");
     EXPECT_EQ(Name(), "player");
     EXPECT_TRUE(Child("bossKeyCheck")->isChecked());
     EXPECT_EQ(Checked(kModeButtons), QStringList{"modeHumanFirst"});
     EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelSmart"});
-    EXPECT_EQ(m_cue.m_trace, QStringList{kSetCue});
     QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(m_dialog->isVisible());
-    EXPECT_EQ(m_store.m_trace, kOpeningReads);
-    EXPECT_EQ(m_store.m_values, before);
-    EXPECT_EQ(m_cue.m_trace, QStringList{kSetCue});
+    EXPECT_EQ(m_trace.Lines(), kOpeningReads + QStringList{kSetCue});
+    EXPECT_EQ(m_store.Get("user"), "李四");
+    EXPECT_EQ(m_store.Get("model"), "2");
 }
 
 TEST_F(SettingsDlgTest, DefaultsThenConfirmWritesInOrder) {
@@ -152,41 +159,49 @@ TEST_F(SettingsDlgTest, DefaultsThenConfirmWritesInOrder) {
     Open();
     Click("defaultsButton");
     Click("confirmButton");
-    EXPECT_EQ(Writes(), (QStringList{"write PLT/model=0", "write PLT/ai=2", "write PLT/esc=1",
-                                     "write PLT/user=player"}));
-    EXPECT_EQ(m_cue.m_trace, (QStringList{kSetCue, kSetCue}));
+    EXPECT_EQ(Writes(),
+              (QStringList{"write model=0", "write ai=2", "write esc=1", "write user=player"}));
+    EXPECT_EQ(Cues(), (QStringList{kSetCue, kSetCue}));
 }
 
-// Only "确定" saves: Esc cancels, and Enter outside a push button closes the OK way.
-TEST_F(SettingsDlgTest, KeysCloseWithoutSavingExceptOnConfirm) {
+// Enter anywhere does what "确定" does, from the keypad as from the main keys, so a name typed
+// and confirmed with Enter is kept; only Esc closes without saving.
+TEST_F(SettingsDlgTest, EnterAnywhereSavesAndEscapeDoesNot) {
     struct Case {
         const char* focus;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         int result;
         bool saved;
     };
     const Case cases[] = {
-        {"nameEdit", Qt::Key_Escape, QDialog::Rejected, false},
-        {"nameEdit", Qt::Key_Return, QDialog::Accepted, false},
-        {"nameEdit", Qt::Key_Enter, QDialog::Accepted, false},
-        {"bossKeyCheck", Qt::Key_Return, QDialog::Accepted, false},
-        {"defaultsButton", Qt::Key_Escape, QDialog::Rejected, false},
-        {"confirmButton", Qt::Key_Return, QDialog::Accepted, true},
+        {"nameEdit", Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected, false},
+        {"nameEdit", Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, true},
+        {"nameEdit", Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted, true},
+        {"bossKeyCheck", Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, true},
+        {"modeTwoPlayers", Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted, true},
+        {"defaultsButton", Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, true},
+        {"defaultsButton", Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected, false},
+        {"confirmButton", Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
-        m_store = CFakeInfoStore();
-        m_cue = CFakeCuePlayer();
+        Reset();
         Open();
+        for (QPushButton* button : m_dialog->findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->autoDefault()) << button->objectName();
+            EXPECT_FALSE(button->isDefault()) << button->objectName();
+        }
         Child<QLineEdit>("nameEdit")->setText("typed");
         QWidget* focus = m_dialog->findChild<QWidget*>(c.focus);
         ASSERT_NE(focus, nullptr);
         focus->setFocus();
-        QTest::keyClick(focus, c.key);
+        QTest::keyClick(focus, c.key, c.modifiers);
         EXPECT_FALSE(m_dialog->isVisible());
         EXPECT_EQ(m_dialog->result(), c.result);
-        EXPECT_EQ(Writes().size(), c.saved ? 4 : 0);
-        EXPECT_EQ(m_cue.m_trace.size(), c.saved ? 1 : 0);
+        const QStringList saved{"write model=1", "write ai=1", "write esc=1", "write user=typed",
+                                kSetCue};
+        EXPECT_EQ(m_trace.Lines(), kOpeningReads + (c.saved ? saved : QStringList{}));
     }
 }
 
@@ -202,11 +217,11 @@ TEST_F(SettingsDlgTest, NameIsStoredCutToWholeCharactersWithin254Bytes) {
     };
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed.toStdString());
-        m_store = CFakeInfoStore();
+        Reset();
         Open();
         Child<QLineEdit>("nameEdit")->setText(typed);
         Click("confirmButton");
-        EXPECT_EQ(m_store.Value("user"), stored);
+        EXPECT_EQ(m_store.Get("user"), stored);
         EXPECT_LE(stored.toUtf8().size(), CSettingsDlg::kNameMaxBytes);
         Open();
         EXPECT_EQ(Name(), stored);

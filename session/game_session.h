@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The rules of one player's sitting at the board: games started and ended, the clock, the result
+// of each game and the counts and records kept for it in INFO.INI.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "core/types.h"
+
+class CCuePlayer;
+class CGameClock;
+class CInfoStore;
+
+// What a finished game came to, as the window announces it.
+enum class EGameOutcome : std::int32_t {
+    None = 0,  // no winner yet, already announced, or a mode that knows no result
+    HumanWins = 1,
+    ComputerWins = 2,
+    BlackWins = 3,  // two players
+    WhiteWins = 4,  // two players
+};
+
+// The settings a new game is played with, read from INFO.INI at its start.
+struct CGameSettings {
+    GameMode mode = GameMode::HumanFirst;
+    AiLevel level = AiLevel::Normal;
+    QString user;
+};
+
+class CGameSession {
+  public:
+    CGameSession(CInfoStore& info, CCuePlayer& cues, CGameClock& clock);
+
+    // The stored counts and records, read when the window opens.
+    void Open();
+    // A new game (New game, or a confirmed change of board once a game has been started): the
+    // result not yet announced, the clock from zero, the settings read anew.
+    CGameSettings StartGame();
+    // After every move on the board: the records are read anew, so that a game compares with
+    // what is stored now.
+    void AfterMove();
+    // The clock tick: the whole span of the game in seconds, kept for the record comparison.
+    void Tick();
+    // Once a move has left a winner on the board: ends the game once, plays the result cue and
+    // stores the count and the records as one update. Steps counts both sides' stones.
+    EGameOutcome EndGame(Stone winner, GameMode mode, int steps);
+
+    bool Started() const { return m_started; }
+    bool Over() const { return m_over; }
+    // The announced result of the game, None while it runs.
+    EGameOutcome Outcome() const { return m_outcome; }
+    // A game worth a question before it is thrown away: started, not over, at least one step.
+    bool Running(int steps) const { return m_started && !m_over && steps > 0; }
+    // The clock ticks from the start of a game to its end.
+    bool ClockRunning() const { return m_started && !m_over; }
+    std::int32_t Wins() const { return m_wins; }
+    std::int32_t Losses() const { return m_losses; }
+    std::int32_t RecordTime() const { return m_recordTime; }
+    std::int32_t RecordSteps() const { return m_recordSteps; }
+    std::int32_t Elapsed() const { return m_elapsed; }
+
+  private:
+    std::int32_t ReadNumber(const char* key);
+
+    CInfoStore& m_info;
+    CCuePlayer& m_cues;
+    CGameClock& m_clock;
+    bool m_started = false;
+    bool m_over = false;
+    EGameOutcome m_outcome = EGameOutcome::None;
+    std::int32_t m_wins = 0;
+    std::int32_t m_losses = 0;
+    std::int32_t m_recordTime = 0;
+    std::int32_t m_recordSteps = 0;
+    std::int32_t m_elapsed = 0;
+    std::int64_t m_startTime = 0;
+};
