@@ -5,23 +5,6 @@
 
 #include "record/psq_record.h"
 
-namespace {
-
-// The board's own texts, listed here so that lupdate finds them; they are looked up by their
-// Chinese text at run time.
-[[maybe_unused]] const char* const BoardTexts[] = {
-    QT_TRANSLATE_NOOP("CBoard", "该玩家下子了!"),
-    QT_TRANSLATE_NOOP("CBoard", "该电脑下子了!"),
-    QT_TRANSLATE_NOOP("CBoard", "该黑子下子了!"),
-    QT_TRANSLATE_NOOP("CBoard", "该白子下子了!"),
-};
-
-}  // namespace
-
-QString TurnText(const char* boardText) {
-    return QCoreApplication::translate("CBoard", boardText);
-}
-
 // The same texts as PsqFaultMessage, with the numbers as arguments so that a translation can
 // place them.
 QString PsqFaultText(const PsqReadResult& result) {

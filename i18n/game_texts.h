@@ -7,9 +7,6 @@
 
 struct PsqReadResult;
 
-// The board's turn text ("该玩家下子了!") in the installed language.
-QString TurnText(const char* boardText);
-
 // Why a game record was refused, as PsqFaultMessage says it, in the installed language.
 QString PsqFaultText(const PsqReadResult& result);
 

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>PelltarV1.20 单机版 Linux通用版</source>
-        <translation>PelltarV1.20 Standalone, Linux Edition</translation>
+        <translation>PelltarV1.20 Offline, Linux Edition</translation>
     </message>
     <message>
         <source>本版由 Pelltar 开发组以 Qt 重写</source>
-        <translation>This edition was rewritten in Qt by the Pelltar developers</translation>
+        <translation>Rewritten in Qt by the Pelltar developers</translation>
     </message>
     <message>
         <source>Pelltar 单机版/网络版  Linux通用版</source>
-        <translation>Pelltar Standalone/Network  Linux Edition</translation>
+        <translation>Pelltar Offline/Online  Linux Edition</translation>
     </message>
     <message>
         <source>敬请大家观注!</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>如有任何问题和意见，</source>
-        <translation>For any questions or comments,</translation>
+        <translation>Any questions or comments?</translation>
     </message>
     <message>
         <source>请写信给我!</source>
-        <translation>write to me!</translation>
+        <translation>Write to me!</translation>
     </message>
     <message>
         <source>请支持我的其它作品！</source>
@@ -41,29 +41,17 @@
     </message>
 </context>
 <context>
-    <name>CBoard</name>
+    <name>CGameApp</name>
     <message>
-        <source>该玩家下子了!</source>
-        <translation>Your move!</translation>
-    </message>
-    <message>
-        <source>该电脑下子了!</source>
-        <translation>Computer's move!</translation>
-    </message>
-    <message>
-        <source>该黑子下子了!</source>
-        <translation>Black's move!</translation>
-    </message>
-    <message>
-        <source>该白子下子了!</source>
-        <translation>White's move!</translation>
+        <source>玩家</source>
+        <translation>Player</translation>
     </message>
 </context>
 <context>
     <name>CGameDlg</name>
     <message>
         <source>PelltarV1.20 单机版</source>
-        <translation>PelltarV1.20 Standalone</translation>
+        <translation>PelltarV1.20 Offline</translation>
     </message>
     <message>
         <source>新游戏</source>
@@ -161,11 +149,11 @@
     </message>
     <message>
         <source>该黑子下子了!</source>
-        <translation>Black's move!</translation>
+        <translation>Black&apos;s move!</translation>
     </message>
     <message>
         <source>该白子下子了!</source>
-        <translation>White's move!</translation>
+        <translation>White&apos;s move!</translation>
     </message>
     <message>
         <source>正在游戏中进行换棋盘操作
@@ -199,7 +187,7 @@ Please start a new game!</translation>
     </message>
     <message>
         <source>电脑获胜,努力!请开始新游戏!</source>
-        <translation>The computer wins, keep at it! Please start a new game!</translation>
+        <translation>The computer wins! Keep at it! Please start a new game!</translation>
     </message>
     <message>
         <source>电脑获胜!再接再厉哟!
@@ -272,7 +260,7 @@ Please start a new game!</translation>
     </message>
     <message>
         <source>大师</source>
-        <translation>Master</translation>
+        <translation type="vanished">Master</translation>
     </message>
     <message>
         <source>确定</source>
@@ -287,6 +275,7 @@ Please start a new game!</translation>
     <name>Help</name>
     <message>
         <source>help.txt</source>
+        <extracomment>The file name of the help text in this language, beside the program.</extracomment>
         <translation>help_en.txt</translation>
     </message>
 </context>
@@ -301,12 +290,12 @@ Please start a new game!</translation>
         <translation>The game record file cannot be read.</translation>
     </message>
     <message>
-        <source>这不是 PSQ 棋谱: 第一行应为 "Piskvorky 15x15, ..."。</source>
-        <translation>This is not a PSQ game record: its first line should read "Piskvorky 15x15, ...".</translation>
+        <source>这不是 PSQ 棋谱: 第一行应为 &quot;Piskvorky 15x15, ...&quot;。</source>
+        <translation>This is not a PSQ game record: its first line should read &quot;Piskvorky 15x15, ...&quot;.</translation>
     </message>
     <message>
         <source>这是 %1x%2 棋盘的棋谱, 本游戏的棋盘是 15x15。</source>
-        <translation>This is a record of a game on a %1x%2 board; this game's board is 15x15.</translation>
+        <translation>This is a record of a game on a %1x%2 board; this game&apos;s board is 15x15.</translation>
     </message>
     <message>
         <source>棋谱第 %1 行的点不在 15x15 棋盘上。</source>

@@ -2,6 +2,7 @@
 #include "ui/game_dlg.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "i18n/game_texts.h"
 #include "res/picture_names.h"
 #include "sound/cue_player.h"
 #include "store/info_store.h"
@@ -25,6 +27,7 @@
 #include "ui/message_service.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
+#include "ui/text_room.h"
 
 namespace {
 
@@ -55,15 +58,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, const char* na
 QString ResultText(EGameOutcome outcome, GameMode mode) {
     switch (outcome) {
         case EGameOutcome::HumanWins:
-            return QStringLiteral("玩家获胜!厉害哟!\n请开始新游戏!");
+            return QCoreApplication::translate("CGameDlg", "玩家获胜!厉害哟!\n请开始新游戏!");
         case EGameOutcome::ComputerWins:
             return mode == GameMode::HumanFirst
-                       ? QStringLiteral("电脑获胜,努力!请开始新游戏!")
-                       : QStringLiteral("电脑获胜!再接再厉哟!\n请开始新游戏!");
+                       ? QCoreApplication::translate("CGameDlg", "电脑获胜,努力!请开始新游戏!")
+                       : QCoreApplication::translate("CGameDlg",
+                                                     "电脑获胜!再接再厉哟!\n请开始新游戏!");
         case EGameOutcome::BlackWins:
-            return QStringLiteral("黑棋获胜!\n请开始新游戏!");
+            return QCoreApplication::translate("CGameDlg", "黑棋获胜!\n请开始新游戏!");
         case EGameOutcome::WhiteWins:
-            return QStringLiteral("白棋获胜!\n请开始新游戏!");
+            return QCoreApplication::translate("CGameDlg", "白棋获胜!\n请开始新游戏!");
         case EGameOutcome::None:
             break;
     }
@@ -73,6 +77,50 @@ QString ResultText(EGameOutcome outcome, GameMode mode) {
 QString FirstSentence(const QString& text) {
     const qsizetype end = text.indexOf(QLatin1Char('!'));
     return end < 0 ? text : text.left(end + 1);
+}
+
+// The turn line: whose stones the player has, then who is to move or, once the game is over, who
+// won. In the one-player modes the computer answers within the player's move, so the player is
+// always the one to move.
+QString TurnText(GameMode mode, EGameOutcome outcome, TurnState turn) {
+    QString next;
+    if (outcome != EGameOutcome::None) {
+        next = FirstSentence(ResultText(outcome, mode));
+    } else if (mode == GameMode::TwoPlayers) {
+        next = turn == TurnState::WhiteToMove
+                   ? QCoreApplication::translate("CGameDlg", "该白子下子了!")
+                   : QCoreApplication::translate("CGameDlg", "该黑子下子了!");
+    } else {
+        next = QCoreApplication::translate("CGameDlg", "该玩家下子了!");
+    }
+    switch (mode) {
+        case GameMode::HumanFirst:
+            return QCoreApplication::translate("CGameDlg", "玩家执黑!\n") + next;
+        case GameMode::ComputerFirst:
+            return QCoreApplication::translate("CGameDlg", "玩家执白!\n") + next;
+        case GameMode::TwoPlayers:
+            return QCoreApplication::translate("CGameDlg", "1执黑,2执白!\n") + next;
+    }
+    return {};
+}
+
+QString PlayerText(const QString& name) {
+    return QCoreApplication::translate("CGameDlg", "玩 家:%1").arg(name);
+}
+QString StepsText(int steps) {
+    return QCoreApplication::translate("CGameDlg", "步数:%1步").arg(steps);
+}
+QString TimeText(int seconds) {
+    return QCoreApplication::translate("CGameDlg", "用时:%1秒").arg(seconds);
+}
+QString ScoreText(int wins, int losses) {
+    return QCoreApplication::translate("CGameDlg", "胜/败:%1/%2").arg(wins).arg(losses);
+}
+QString RecordTimeText(int seconds) {
+    return QCoreApplication::translate("CGameDlg", "最短用时:%1秒").arg(seconds);
+}
+QString RecordStepsText(int steps) {
+    return QCoreApplication::translate("CGameDlg", "最少棋步:%1步").arg(steps);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char* name) {
@@ -93,7 +141,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
       m_session(services.info, services.cues, services.clock),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround),
       m_board(m_cueAdapter, services.wait, m_opponent) {
-    setWindowTitle(QStringLiteral("PelltarV1.20 单机版"));
+    setWindowTitle(tr("PelltarV1.20 单机版"));
     setFont(DialogFont());
     setFixedSize(DluX(384), DluY(291));
 
@@ -122,23 +170,23 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     auto* progress = new QGroupBox(this);
     progress->setGeometry(DluRect(300, 219, 75, 63));
 
-    QPushButton* newGame = MakeButton(this, QStringLiteral("新游戏"), 14, "newGameButton");
-    m_undoButton = MakeButton(this, QStringLiteral("悔 棋"), 38, "undoButton");
-    QPushButton* settings = MakeButton(this, QStringLiteral("功能设置"), 62, "settingsButton");
-    QPushButton* changeBoard = MakeButton(this, QStringLiteral("换棋盘"), 86, "changeBoardButton");
-    QPushButton* about = MakeButton(this, QStringLiteral("关 于"), 110, "aboutButton");
-    QPushButton* exitButton = MakeButton(this, QStringLiteral("退 出"), 134, "exitButton");
-    m_playerLabel =
-        MakeLabel(this, QStringLiteral("玩 家:"), DluRect(308, 160, 63, 8), "playerLabel");
-    m_stepLabel = MakeLabel(this, QStringLiteral("步数:"), DluRect(306, 232, 63, 8), "stepLabel");
-    m_timeLabel = MakeLabel(this, QStringLiteral("用时:"), DluRect(306, 245, 61, 8), "timeLabel");
-    m_scoreLabel =
-        MakeLabel(this, QStringLiteral("胜/败:"), DluRect(308, 174, 63, 8), "scoreLabel");
+    QPushButton* newGame = MakeButton(this, tr("新游戏"), 14, "newGameButton");
+    m_undoButton = MakeButton(this, tr("悔 棋"), 38, "undoButton");
+    QPushButton* settings = MakeButton(this, tr("功能设置"), 62, "settingsButton");
+    QPushButton* changeBoard = MakeButton(this, tr("换棋盘"), 86, "changeBoardButton");
+    QPushButton* about = MakeButton(this, tr("关 于"), 110, "aboutButton");
+    QPushButton* exitButton = MakeButton(this, tr("退 出"), 134, "exitButton");
+    m_playerLabel = MakeLabel(this, tr("玩 家:"), DluRect(308, 160, 63, 8), "playerLabel");
+    m_stepLabel = MakeLabel(this, tr("步数:"), DluRect(306, 232, 63, 8), "stepLabel");
+    m_timeLabel = MakeLabel(this, tr("用时:"), DluRect(306, 245, 61, 8), "timeLabel");
+    m_scoreLabel = MakeLabel(this, tr("胜/败:"), DluRect(308, 174, 63, 8), "scoreLabel");
     m_recordTimeLabel =
-        MakeLabel(this, QStringLiteral("最短用时:"), DluRect(303, 188, 68, 8), "recordTimeLabel");
+        MakeLabel(this, tr("最短用时:"), DluRect(303, 188, 68, 8), "recordTimeLabel");
     m_recordStepLabel =
-        MakeLabel(this, QStringLiteral("最少棋步:"), DluRect(303, 202, 68, 8), "recordStepLabel");
+        MakeLabel(this, tr("最少棋步:"), DluRect(303, 202, 68, 8), "recordStepLabel");
     m_turnLabel = MakeLabel(this, QString(), DluRect(307, 260, 62, 19), "turnLabel");
+    FitPanel({newGame, m_undoButton, settings, changeBoard, about, exitButton},
+             {results, progress});
     // The window has no default button: Enter is handled below, whichever button has the focus.
     ClearAutoDefault(*this);
 
@@ -162,13 +210,57 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
     m_undoButton->setEnabled(false);
-    m_playerLabel->setText(
-        QStringLiteral("玩 家:%1").arg(m_services.info.ReadInfoValue(Section, "user")));
+    m_playerLabel->setText(PlayerText(m_services.info.ReadInfoValue(Section, "user")));
     m_session.Open();
     ShowCounts();
     Attach();
     m_board.NewGame();
     newGame->setFocus();
+}
+
+// The right-hand panel makes room for the longest texts of the language shown: its buttons take
+// the width of the longest caption, and where a label cannot hold its longest text (four-digit
+// counts, records and times, every turn line) the panel and the window grow to the right by what
+// it lacks. The game's own texts fit the panel as it is laid out.
+void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
+                        const std::vector<QWidget*>& frames) {
+    constexpr int Many = 9999;
+    const std::pair<QLabel*, QStringList> labels[] = {
+        {m_stepLabel, {StepsText(PointCount)}},       {m_timeLabel, {TimeText(Many)}},
+        {m_scoreLabel, {ScoreText(Many, Many)}},      {m_recordTimeLabel, {RecordTimeText(Many)}},
+        {m_recordStepLabel, {RecordStepsText(Many)}}, {m_turnLabel, AllTurnLines()},
+    };
+    int growth = 0;
+    for (const auto& [label, texts] : labels)
+        for (const QString& text : texts)
+            growth = std::max(growth, WidthForText(*label, text) - label->width());
+    int buttonWidth = DluX(50);
+    for (QPushButton* button : buttons) buttonWidth = std::max(buttonWidth, WidthForText(*button));
+    // The buttons keep the margins they have to the panel's edges.
+    const int panel = width() - BoardArea;
+    const int margins = panel - DluX(50);
+    growth = std::max(growth, buttonWidth + margins - panel);
+    if (growth == 0 && buttonWidth == DluX(50)) return;
+
+    setFixedSize(width() + growth, height());
+    for (QWidget* frame : frames) frame->resize(frame->width() + growth, frame->height());
+    for (const auto& [label, texts] : labels)
+        label->resize(label->width() + growth, label->height());
+    m_playerLabel->resize(m_playerLabel->width() + growth, m_playerLabel->height());
+    const int centre = BoardArea + (width() - BoardArea) / 2;
+    for (QPushButton* button : buttons)
+        button->setGeometry(centre - buttonWidth / 2, button->y(), buttonWidth, button->height());
+}
+
+QStringList CGameDlg::AllTurnLines() {
+    QStringList lines;
+    for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers})
+        for (EGameOutcome outcome :
+             {EGameOutcome::None, EGameOutcome::HumanWins, EGameOutcome::ComputerWins,
+              EGameOutcome::BlackWins, EGameOutcome::WhiteWins})
+            for (TurnState turn : {TurnState::BlackToMove, TurnState::WhiteToMove})
+                lines << TurnText(mode, outcome, turn).split(QLatin1Char('\n'));
+    return lines;
 }
 
 CGameDlg::~CGameDlg() {
@@ -185,42 +277,20 @@ void CGameDlg::Attach() {
 }
 
 void CGameDlg::ShowSteps() {
-    m_stepLabel->setText(QStringLiteral("步数:%1步").arg(m_board.Steps()));
+    m_stepLabel->setText(StepsText(m_board.Steps()));
 }
 
 void CGameDlg::ShowCounts() {
-    m_scoreLabel->setText(
-        QStringLiteral("胜/败:%1/%2").arg(m_session.Wins()).arg(m_session.Losses()));
-    m_recordTimeLabel->setText(QStringLiteral("最短用时:%1秒").arg(m_session.RecordTime()));
-    m_recordStepLabel->setText(QStringLiteral("最少棋步:%1步").arg(m_session.RecordSteps()));
+    m_scoreLabel->setText(ScoreText(m_session.Wins(), m_session.Losses()));
+    m_recordTimeLabel->setText(RecordTimeText(m_session.RecordTime()));
+    m_recordStepLabel->setText(RecordStepsText(m_session.RecordSteps()));
 }
 
-// The second line tells who is to move, or once the game is over who won. In the one-player
-// modes the computer answers within the player's move, so the player is always the one to move.
 void CGameDlg::ShowTurn() {
-    QString turn;
-    if (m_session.Outcome() != EGameOutcome::None) {
-        turn = FirstSentence(ResultText(m_session.Outcome(), m_board.Mode()));
-    } else if (m_board.Mode() == GameMode::TwoPlayers) {
-        turn = m_board.Turn() == TurnState::WhiteToMove ? QStringLiteral("该白子下子了!")
-                                                        : QStringLiteral("该黑子下子了!");
-    } else {
-        turn = QStringLiteral("该玩家下子了!");
-    }
-    switch (m_board.Mode()) {
-        case GameMode::HumanFirst:
-            m_turnLabel->setText(QStringLiteral("玩家执黑!\n") + turn);
-            break;
-        case GameMode::ComputerFirst:
-            m_turnLabel->setText(QStringLiteral("玩家执白!\n") + turn);
-            break;
-        case GameMode::TwoPlayers:
-            m_turnLabel->setText(QStringLiteral("1执黑,2执白!\n") + turn);
-            break;
-        default:
-            m_turnLabel->clear();
-            break;
-    }
+    const GameMode mode = m_board.Mode();
+    const bool known = mode == GameMode::HumanFirst || mode == GameMode::ComputerFirst ||
+                       mode == GameMode::TwoPlayers;
+    m_turnLabel->setText(known ? TurnText(mode, m_session.Outcome(), m_board.Turn()) : QString());
 }
 
 // A game that has ended keeps its stones: taking them back would leave a board on which
@@ -235,7 +305,7 @@ void CGameDlg::StartGame() {
     const CGameSettings settings = m_session.StartGame();
     m_board.SetMode(settings.mode);
     m_board.SetLevel(settings.level);
-    m_playerLabel->setText(QStringLiteral("玩 家:%1").arg(settings.user));
+    m_playerLabel->setText(PlayerText(settings.user));
     m_board.NewGame();
     EnableUndo();
     ShowSteps();
@@ -269,19 +339,18 @@ void CGameDlg::OnAbout() {
 }
 
 void CGameDlg::OnHelp() {
-    OpenLink(m_services.links, m_services.appDirectory + QStringLiteral("help.txt"), this,
-             [](int result) {
-                 if (result > 32) return;
-                 QApplication::beep();
-                 CLinkLabel::ShowOpenError(result);
-             });
+    OpenLink(m_services.links, m_services.appDirectory + HelpFileName(), this, [](int result) {
+        if (result > 32) return;
+        QApplication::beep();
+        CLinkLabel::ShowOpenError(result);
+    });
 }
 
 void CGameDlg::OnChangeBoard() {
     if (m_session.Started() && m_board.Steps() != 0 &&
-        !m_services.messages.Show(
-            this, QStringLiteral("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
-            QStringLiteral("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
+        !m_services.messages.Show(this,
+                                  tr("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
+                                  tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
         return;
     Cue(ECue::Set);
     if (m_boardChoice < 1 || m_boardChoice > 3) return;
@@ -298,8 +367,8 @@ void CGameDlg::OnChangeBoard() {
 void CGameDlg::OnBoardClick(int px, int py) {
     if (!m_session.Started() && px < BoardArea && py < BoardArea) {
         Cue(ECue::Error);
-        m_services.messages.Show(this, QStringLiteral("请开始新游戏!"), QStringLiteral("提示!"),
-                                 MessageIcon::Exclamation, MessageButtons::Ok);
+        m_services.messages.Show(this, tr("请开始新游戏!"), tr("提示!"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
         EnableUndo();
         return;
     }
@@ -317,21 +386,21 @@ void CGameDlg::OnBoardClick(int px, int py) {
     ShowCounts();
     // The winning line is on the board before the box opens over it.
     m_board.Redraw();
-    m_services.messages.Show(this, ResultText(outcome, m_board.Mode()), QStringLiteral("战局胜负!"),
+    m_services.messages.Show(this, ResultText(outcome, m_board.Mode()), tr("战局胜负!"),
                              MessageIcon::Information, MessageButtons::Ok);
 }
 
 void CGameDlg::OnTimer() {
     if (!m_session.Started()) return;
     m_session.Tick();
-    m_timeLabel->setText(QStringLiteral("用时:%1秒").arg(m_session.Elapsed()));
+    m_timeLabel->setText(TimeText(m_session.Elapsed()));
 }
 
 void CGameDlg::OnExit() {
     Cue(ECue::Set);
     m_services.wait.Wait(500);
-    if (!m_services.messages.Show(this, QStringLiteral("真的不玩了吗?"), QStringLiteral("提示"),
-                                  MessageIcon::Question, MessageButtons::OkCancel))
+    if (!m_services.messages.Show(this, tr("真的不玩了吗?"), tr("提示"), MessageIcon::Question,
+                                  MessageButtons::OkCancel))
         return;
     m_services.cues.PlayCueToEnd(ECue::Exit);
     done(0);

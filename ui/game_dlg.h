@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ai/shape_opponent.h"
 #include "core/board.h"
@@ -81,6 +83,9 @@ class CGameDlg : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void FitPanel(const std::vector<QPushButton*>& buttons, const std::vector<QWidget*>& frames);
+    // Every line the turn label can show, in every mode and at every end of a game.
+    static QStringList AllTurnLines();
     void Attach();
     // What New game and a confirmed change of board after the first game have in common.
     void StartGame();
