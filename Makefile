@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Entry points: `make run` builds and starts the game, `make test` builds and runs every test,
-# `make package` makes the Debian package.
-.PHONY: run test build bench package clean
+# `make package` makes the Debian package, `make match` plays the master's match.
+.PHONY: run test build bench package match clean
 
 run:
 	@tools/run.sh
@@ -19,6 +19,9 @@ bench:
 # The Debian package, build/release/pelltar_<version>_<arch>.deb.
 package:
 	@tools/install_deps.sh && tools/build.sh release package
+
+match:
+	@tools/build.sh release pelltar_match && build/release/bin/pelltar_match
 
 clean:
 	rm -rf build

@@ -18,8 +18,9 @@ enum class Colour : std::uint8_t { White = 0, Black = 1 };
 // takes no stones and names nobody's turn.
 enum class GameMode : std::int32_t { HumanFirst = 0, ComputerFirst = 1, TwoPlayers = 2 };
 
-// Stored in INFO.INI as "ai". A stored value outside the three searches like Normal.
-enum class AiLevel : std::int32_t { Weak = 0, Normal = 1, Smart = 2 };
+// Stored in INFO.INI as "ai". Master is the strong opponent of its own; a stored value outside
+// the four searches like Normal.
+enum class AiLevel : std::int32_t { Weak = 0, Normal = 1, Smart = 2, Master = 3 };
 
 // Whose move it is. In two-player games the side that moved last tells it; in the one-player
 // games it stays BlackToMove while the game runs, since the computer answers within the move.

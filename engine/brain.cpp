@@ -78,9 +78,18 @@ bool IsEmpty(const CPosition& position) {
 }  // namespace
 
 CBrain::CBrain(AiLevel level) : m_level(level) {
-    // The rater builds its tables on first use; building them here keeps that off the first
+    if (level == AiLevel::Master) m_master = std::make_unique<CMasterOpponent>();
+    // The raters build their tables on first use; building them here keeps that off the first
     // move's clock.
-    m_opponent.ChooseMove(m_position, Colour::Black, m_level);
+    if (m_master)
+        m_master->ChooseMove(m_position, Colour::Black, m_level);
+    else
+        m_opponent.ChooseMove(m_position, Colour::Black, m_level);
+}
+
+std::optional<CMasterLimits> CBrain::MasterLimits() const {
+    if (!m_master) return std::nullopt;
+    return CMasterLimits{MasterMoveTime(m_limits), 0};
 }
 
 std::string CBrain::HandleLine(std::string_view line) {
@@ -216,14 +225,26 @@ std::string CBrain::Restart(std::string_view args) {
 void CBrain::Info(std::string_view args) {
     const auto blank = args.find_first_of(" \t\v\f");
     const std::string key = Upper(args.substr(0, blank));
-    if (key != "RULE") return;
-    // The engine reads no other key: its move takes far less than any time limit, and it
-    // keeps no files and little memory.
-    std::array<int, 1> rule{};
     const std::string_view value =
         blank == std::string_view::npos ? std::string_view() : Trim(args.substr(blank));
-    m_ruleSupported = ParseNumbers(value, rule) && rule[0] == 0;
-    m_ruleErrorPending = !m_ruleSupported;
+    if (key == "RULE") {
+        std::array<int, 1> rule{};
+        m_ruleSupported = ParseNumbers(value, rule) && rule[0] == 0;
+        m_ruleErrorPending = !m_ruleSupported;
+        return;
+    }
+    // The limits matter to the master alone: the other levels take far less than any time
+    // limit, and keep no files and little memory. A value that is not a number is ignored.
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < 0) return;
+    if (key == "TIMEOUT_TURN") m_limits.timeoutTurn = number;
+    if (key == "TIMEOUT_MATCH") m_limits.timeoutMatch = number;
+    if (key == "TIME_LEFT") m_limits.timeLeft = number;
+    if (key == "MAX_MEMORY") {
+        m_limits.maxMemory = number;
+        if (m_master) m_master->SetMemory(MasterTableBytes(m_limits));
+    }
 }
 
 std::string CBrain::BoardLine(std::string_view line) {
@@ -282,7 +303,13 @@ std::string CBrain::BoardDone() {
 }
 
 std::string CBrain::Answer() {
-    const BoardPoint chosen = m_opponent.ChooseMove(m_position, *m_side, m_level);
+    BoardPoint chosen{};
+    if (m_master) {
+        m_master->SetLimits(*MasterLimits());
+        chosen = m_master->ChooseMove(m_position, *m_side, m_level);
+    } else {
+        chosen = m_opponent.ChooseMove(m_position, *m_side, m_level);
+    }
     const std::optional<BoardPoint> move = PlayablePoint(m_position, chosen);
     if (!move) return {};
     m_position.Put(move->x, move->y, StoneOf(*m_side));
@@ -292,4 +319,5 @@ std::string CBrain::Answer() {
 void CBrain::ClearGame() {
     m_position.Clear();
     m_side.reset();
+    if (m_master) m_master->NewGame();
 }

@@ -4,17 +4,21 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ai/master/master_opponent.h"
 #include "ai/shape_opponent.h"
 #include "core/position.h"
 #include "core/types.h"
+#include "engine/master_budget.h"
 
 class CBrain {
   public:
-    // The level sets only how much the computer works on a move, never which move it plays.
+    // Levels 0 to 2 set only how much the shape opponent works on a move, never which move it
+    // plays; Master plays the master within the manager's time and memory limits.
     explicit CBrain(AiLevel level = AiLevel::Normal);
     CBrain(const CBrain&) = delete;
     CBrain& operator=(const CBrain&) = delete;
@@ -30,6 +34,10 @@ class CBrain {
     const StoneGrid& Grid() const { return m_position.Grid(); }
     // The engine's colour, none until the first move command of a game sets it.
     std::optional<Colour> Side() const { return m_side; }
+    // The master's limits for its next move (none for the other levels), from INFO.
+    std::optional<CMasterLimits> MasterLimits() const;
+    // The bytes of the master's table (0 for the other levels), sized from INFO max_memory.
+    std::size_t MasterMemory() const { return m_master ? m_master->TableBytes() : 0; }
 
   private:
     std::string Dispatch(std::string_view word, std::string_view args);
@@ -53,6 +61,9 @@ class CBrain {
     CPosition m_position;
     CShapeOpponent m_opponent;
     AiLevel m_level;
+    // Only at level Master: its table is tens of megabytes.
+    std::unique_ptr<CMasterOpponent> m_master;
+    CManagerLimits m_limits;
     std::optional<Colour> m_side;
     bool m_started = false;
     bool m_finished = false;

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+#include "ai/master/master_board.h"
+
+#include <cassert>
+
+namespace {
+
+struct CZobrist {
+    // Per cell and colour, plus one word for black to move.
+    std::array<std::array<std::uint64_t, 2>, CMasterBoard::CellCount> stones{};
+    std::uint64_t blackToMove = 0;
+
+    CZobrist() {
+        std::uint64_t state = 0x5eed'0f'7a11'a5e5ull;
+        auto next = [&state] {
+            state += 0x9e3779b97f4a7c15ull;
+            std::uint64_t z = state;
+            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+            z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+            return z ^ (z >> 31);
+        };
+        for (auto& cell : stones)
+            for (auto& word : cell) word = next();
+        blackToMove = next();
+    }
+};
+
+const CZobrist& Zobrist() {
+    static const CZobrist zobrist;
+    return zobrist;
+}
+
+// The key slot of a neighbour at the given offset (-4..-1, 1..4) along the line.
+constexpr int Slot(int offset) {
+    return offset < 0 ? offset + 4 : offset + 3;
+}
+
+}  // namespace
+
+const std::array<std::int16_t, PointCount>& CMasterBoard::Points() {
+    static const auto points = [] {
+        std::array<std::int16_t, PointCount> cells{};
+        for (int x = 0; x < BoardSize; ++x)
+            for (int y = 0; y < BoardSize; ++y)
+                cells[CellIndex(x, y)] = static_cast<std::int16_t>(Cell(x, y));
+        return cells;
+    }();
+    return points;
+}
+
+CMasterBoard::CMasterBoard() {
+    Load({}, BlackSide);
+}
+
+void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
+    m_cells.fill(OffBoard);
+    for (int cell : Points()) m_cells[cell] = EmptyCell;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        for (int d = 0; d < DirectionCount; ++d) {
+            std::uint16_t key = 0;
+            for (int offset = -4; offset <= 4; ++offset) {
+                const int q = cell + offset * Steps[d];
+                if (offset == 0 || q < 0 || q >= CellCount) continue;
+                if (m_cells[q] == OffBoard)
+                    key |= static_cast<std::uint16_t>(3 << 2 * Slot(offset));
+            }
+            m_keys[cell][d] = key;
+        }
+    }
+    m_near.fill(0);
+    m_threatCount = {};
+    m_valueSum = {};
+    m_threat = {};
+    m_value = {};
+    m_threatCount[0][ThreatNone] = m_threatCount[1][ThreatNone] = CellCount;
+    for (int cell : Points()) Refresh(cell);
+    m_moveCount = 0;
+    m_stoneCount = 0;
+    m_side = BlackSide;
+    m_hash = Zobrist().blackToMove;
+    for (int i = 0; i < PointCount; ++i) {
+        const auto stone = static_cast<std::uint8_t>(grid[i]);
+        if (stone != WhiteCell && stone != BlackCell) continue;
+        m_side = stone - 1;
+        Play(Points()[i]);
+        --m_moveCount;
+    }
+    m_side = sideToMove;
+    m_hash = sideToMove == BlackSide ? Zobrist().blackToMove : 0;
+    for (int cell : Points())
+        if (m_cells[cell] != EmptyCell) m_hash ^= Zobrist().stones[cell][m_cells[cell] - 1];
+}
+
+void CMasterBoard::Play(int cell) {
+    assert(m_cells[cell] == EmptyCell);
+    const int colour = m_side;
+    const auto stone = CellOf(colour);
+    Count(cell, -1);
+    m_cells[cell] = stone;
+    m_threat[cell] = {};
+    m_value[cell] = {};
+    Count(cell, 1);
+    for (int d = 0; d < DirectionCount; ++d) {
+        const int step = Steps[d];
+        for (int k = -4; k <= 4; ++k) {
+            if (k == 0) continue;
+            const int q = cell + k * step;
+            m_keys[q][d] |= static_cast<std::uint16_t>(stone << 2 * Slot(-k));
+            if (m_cells[q] == EmptyCell) Refresh(q);
+        }
+    }
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * Stride + dy];
+    m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
+    m_moves[m_moveCount++] = static_cast<std::int16_t>(cell);
+    ++m_stoneCount;
+    m_side = 1 - colour;
+}
+
+void CMasterBoard::Undo() {
+    assert(m_moveCount > 0);
+    const int cell = m_moves[--m_moveCount];
+    const int colour = m_cells[cell] - 1;
+    m_cells[cell] = EmptyCell;
+    for (int d = 0; d < DirectionCount; ++d) {
+        const int step = Steps[d];
+        for (int k = -4; k <= 4; ++k) {
+            if (k == 0) continue;
+            const int q = cell + k * step;
+            m_keys[q][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
+            if (m_cells[q] == EmptyCell) Refresh(q);
+        }
+    }
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * Stride + dy];
+    Refresh(cell);
+    m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
+    --m_stoneCount;
+    m_side = colour;
+}
+
+void CMasterBoard::PassTurn() {
+    m_side = 1 - m_side;
+    m_hash ^= Zobrist().blackToMove;
+}
+
+void CMasterBoard::Refresh(int cell) {
+    const CMasterPatterns& patterns = CMasterPatterns::Get();
+    Count(cell, -1);
+    const auto& keys = m_keys[cell];
+    for (int colour = 0; colour < 2; ++colour) {
+        const int combo = patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
+                          patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9;
+        m_threat[cell][colour] = patterns.Threat(combo);
+        m_value[cell][colour] = static_cast<std::int16_t>(patterns.Value(combo));
+    }
+    Count(cell, 1);
+}
+
+void CMasterBoard::Count(int cell, int sign) {
+    for (int colour = 0; colour < 2; ++colour) {
+        m_threatCount[colour][m_threat[cell][colour]] += sign;
+        m_valueSum[colour] += sign * m_value[cell][colour];
+    }
+}
+
+int CMasterBoard::FindThreat(int colour, PointThreat threat) const {
+    if (m_threatCount[colour][threat] == 0) return -1;
+    for (int cell : Points())
+        if (m_cells[cell] == EmptyCell && m_threat[cell][colour] == threat) return cell;
+    return -1;
+}
+
+int CMasterBoard::FiveNear(int colour, int near) const {
+    for (int d = 0; d < DirectionCount; ++d) {
+        for (int k = -4; k <= 4; ++k) {
+            const int q = near + k * Steps[d];
+            if (k != 0 && m_cells[q] == EmptyCell && Line(colour, q, d) == LineFive) return q;
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// CMasterBoard: the position the master searches, with line patterns kept up to date per stone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ai/master/master_patterns.h"
+#include "core/position.h"
+#include "core/types.h"
+
+// The master counts sides as numbers, white 0 and black 1, and a side's stone on a cell is its
+// number plus one, as the game's colours and stones are.
+constexpr int WhiteSide = 0;
+constexpr int BlackSide = 1;
+constexpr std::uint8_t EmptyCell = 0;
+constexpr std::uint8_t WhiteCell = 1;
+constexpr std::uint8_t BlackCell = 2;
+constexpr std::uint8_t CellOf(int side) {
+    return static_cast<std::uint8_t>(side + 1);
+}
+
+class CMasterBoard {
+  public:
+    // Cells live in a grid framed by four off-board cells on every side, so that a walk of four
+    // cells along a line from any point never leaves the array.
+    static constexpr int Frame = 4;
+    static constexpr int Stride = BoardSize + 2 * Frame;
+    static constexpr int CellCount = Stride * Stride;
+    static constexpr std::uint8_t OffBoard = 3;
+    static constexpr int Steps[DirectionCount] = {Stride, 1, Stride + 1, Stride - 1};
+
+    static constexpr int Cell(int x, int y) { return (x + Frame) * Stride + y + Frame; }
+    static constexpr int CellX(int cell) { return cell / Stride - Frame; }
+    static constexpr int CellY(int cell) { return cell % Stride - Frame; }
+    // The cells of the board proper, in the order of their cell index.
+    static const std::array<std::int16_t, PointCount>& Points();
+
+    CMasterBoard();
+
+    // Sets up the grid with the given side to move.
+    void Load(const StoneGrid& grid, int sideToMove);
+
+    // Puts a stone of the side to move on an empty cell and passes the move.
+    void Play(int cell);
+    // Takes back the last stone played.
+    void Undo();
+    // Hands the move to the other side without a stone: for asking what it threatens.
+    void PassTurn();
+
+    int SideToMove() const { return m_side; }
+    int StoneCount() const { return m_stoneCount; }
+    std::uint64_t Hash() const { return m_hash; }
+    bool IsEmpty(int cell) const { return m_cells[cell] == EmptyCell; }
+    std::uint8_t At(int cell) const { return m_cells[cell]; }
+    // Whether a stone stands within two cells of an empty cell, in any direction.
+    bool IsNear(int cell) const { return m_near[cell] != 0; }
+
+    PointThreat Threat(int colour, int cell) const {
+        return static_cast<PointThreat>(m_threat[cell][colour]);
+    }
+    int Value(int colour, int cell) const { return m_value[cell][colour]; }
+    LinePattern Line(int colour, int cell, int direction) const {
+        return CMasterPatterns::Get().Line(colour, m_keys[cell][direction]);
+    }
+    // Empty cells where the side would make the threat.
+    int ThreatCount(int colour, PointThreat threat) const { return m_threatCount[colour][threat]; }
+    // Empty cells where the side would make at least a closed four.
+    int FourCount(int colour) const {
+        return m_threatCount[colour][ThreatDeadFour] + m_threatCount[colour][ThreatFourThree] +
+               m_threatCount[colour][ThreatFlexFour] + m_threatCount[colour][ThreatFive];
+    }
+    // The sum of the values of all empty cells for the side.
+    int ValueSum(int colour) const { return m_valueSum[colour]; }
+    // The first empty cell where the side would make the threat, or -1.
+    int FindThreat(int colour, PointThreat threat) const;
+    // An empty cell where the side completes five, or -1.
+    int FindFive(int colour) const { return FindThreat(colour, ThreatFive); }
+    // An empty cell, other than the given one, on a line through `near` where the side completes
+    // five, or -1: the point a four just made on `near` must be answered at.
+    int FiveNear(int colour, int near) const;
+
+  private:
+    void Refresh(int cell);
+    void Count(int cell, int sign);
+
+    std::array<std::uint8_t, CellCount> m_cells{};
+    std::array<std::array<std::uint16_t, DirectionCount>, CellCount> m_keys{};
+    std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
+    std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
+    std::array<std::uint8_t, CellCount> m_near{};
+    std::array<std::array<int, ThreatKinds>, 2> m_threatCount{};
+    std::array<int, 2> m_valueSum{};
+    std::array<std::int16_t, PointCount> m_moves{};
+    int m_moveCount = 0;
+    int m_stoneCount = 0;
+    int m_side = BlackSide;
+    std::uint64_t m_hash = 0;
+};

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "ai/master/master_opponent.h"
+
+#include <algorithm>
+
+CMasterOpponent::CMasterOpponent() {
+    SetMemory(DefaultMemory);
+}
+
+void CMasterOpponent::SetMemory(std::size_t bytes) {
+    m_table.Resize(std::min(bytes, MaxMemory));
+}
+
+void CMasterOpponent::NewGame() {
+    m_stop.store(false, std::memory_order_relaxed);
+    m_table.Clear();
+    m_threats.Clear();
+    m_search.Clear();
+}
+
+BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour, AiLevel) {
+    return ChooseMove(position.Grid(), colour);
+}
+
+BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
+    m_board.Load(grid, static_cast<int>(colour));
+    m_clock.Start(m_limits.timeMs, m_limits.nodes, &m_stop);
+    const CMasterReport report = m_search.Run(m_seed, m_board.StoneCount() <= VarietyStones);
+    int cell = report.cell;
+    if (cell < 0 || !m_board.IsEmpty(cell)) {
+        cell = -1;
+        for (int point : CMasterBoard::Points()) {
+            if (m_board.IsEmpty(point)) {
+                cell = point;
+                break;
+            }
+        }
+    }
+    m_stats = CMasterStats{};
+    m_stats.move = cell < 0 ? BoardPoint{-1, -1}
+                            : BoardPoint{CMasterBoard::CellX(cell), CMasterBoard::CellY(cell)};
+    m_stats.depth = report.depth;
+    m_stats.nodes = m_clock.Nodes();
+    m_stats.timeMs = m_clock.ElapsedMs();
+    m_stats.score = report.score;
+    m_stats.forcedWin = report.forcedWin;
+    m_stats.forced = report.forced;
+    return m_stats.move;
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// CMasterOpponent: the strong computer opponent, a threat and alpha-beta search behind one call.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "ai/master/master_board.h"
+#include "ai/master/master_clock.h"
+#include "ai/master/master_search.h"
+#include "ai/master/master_table.h"
+#include "ai/master/master_threats.h"
+#include "core/opponent.h"
+#include "core/position.h"
+#include "core/types.h"
+
+// How much one move may cost; 0 means no limit of that kind. A node limit makes the choice
+// depend on nothing but the position, the seed and the calls before it.
+struct CMasterLimits {
+    std::int64_t timeMs = 1000;
+    std::int64_t nodes = 0;
+};
+
+// What the last call of ChooseMove found and spent.
+struct CMasterStats {
+    BoardPoint move{-1, -1};
+    int depth = 0;           // the deepest iteration of the main search completed
+    std::int64_t nodes = 0;  // nodes of the main and the threat searches together
+    std::int64_t timeMs = 0;
+    int score = 0;           // from the mover's side
+    bool forcedWin = false;  // the move starts a proven win
+    bool forced = false;     // the move was the only sensible one: a five, a block, one defence
+};
+
+class CMasterOpponent : public COpponent {
+  public:
+    static constexpr std::int64_t DefaultTimeMs = 1000;
+    static constexpr std::size_t DefaultMemory = std::size_t{32} << 20;
+    static constexpr std::size_t MaxMemory = std::size_t{64} << 20;
+    // Stones on the board up to which moves rated equal are picked among by the seed.
+    static constexpr int VarietyStones = 6;
+
+    CMasterOpponent();
+    CMasterOpponent(const CMasterOpponent&) = delete;
+    CMasterOpponent& operator=(const CMasterOpponent&) = delete;
+
+    void SetLimits(const CMasterLimits& limits) { m_limits = limits; }
+    void SetSeed(std::uint64_t seed) { m_seed = seed; }
+    // Sizes the transposition table, at most MaxMemory bytes; it allocates only here.
+    void SetMemory(std::size_t bytes);
+    // What the table holds now: the largest power of two of entries within the bytes asked.
+    std::size_t TableBytes() const { return m_table.Bytes(); }
+    // Forgets everything learnt in earlier searches, and lifts a stop.
+    void NewGame();
+
+    // The point for the colour to play on the grid: always an empty point, or (-1, -1) when
+    // none is left. The master has one strength; its budget comes from SetLimits, not the level.
+    BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level) override;
+    BoardPoint ChooseMove(const StoneGrid& grid, Colour colour);
+    // Safe from any thread: the search running now returns its best move within milliseconds,
+    // and so does every later one until NewGame, so a stop asked for just before a search
+    // starts is not lost.
+    void RequestStop() { m_stop.store(true, std::memory_order_relaxed); }
+    const CMasterStats& LastSearch() const { return m_stats; }
+
+  private:
+    CMasterLimits m_limits;
+    std::uint64_t m_seed = 0;
+    std::atomic<bool> m_stop{false};
+    CMasterStats m_stats;
+    CMasterBoard m_board;
+    CMasterClock m_clock;
+    CMasterTable m_table;
+    CMasterThreats m_threats{m_board, m_clock};
+    CMasterSearch m_search{m_board, m_clock, m_table, m_threats};
+};

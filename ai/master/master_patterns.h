@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// CMasterPatterns: the line shape a stone makes on one line, and what a point is worth to a side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// What a stone placed on a point makes on one line, read from the four cells on either side.
+enum LinePattern : std::uint8_t {
+    LineNone = 0,
+    LineDeadTwo = 1,    // a two that can only grow into a closed three
+    LineTwo = 2,        // a two that can grow into an open three
+    LineDeadThree = 3,  // a three that can only grow into a closed four
+    LineThree = 4,      // an open three: one more stone makes an open four
+    LineDeadFour = 5,   // a four with one point left to complete five
+    LineFour = 6,       // an open four, or two fives waiting on the same line
+    LineFive = 7,       // five or more in a row
+};
+
+// What a stone on a point makes over its four lines together, in rising order of force.
+enum PointThreat : std::uint8_t {
+    ThreatNone = 0,
+    ThreatThree = 1,        // one open three
+    ThreatDoubleThree = 2,  // two open threes
+    ThreatDeadFour = 3,     // one closed four, nothing else as strong
+    ThreatFourThree = 4,    // a closed four and an open three
+    ThreatFlexFour = 5,     // an open four or two fours: a win unless the other side has five
+    ThreatFive = 6,
+};
+constexpr int ThreatKinds = 7;
+
+class CMasterPatterns {
+  public:
+    // The eight neighbours P-4..P-1, P+1..P+4 of a point on one line, two bits each from the
+    // low end: 0 empty, 1 white, 2 black, 3 off the board.
+    static constexpr int KeyCount = 1 << 16;
+    // Four line patterns packed three bits each, direction 0 lowest.
+    static constexpr int ComboCount = 1 << 12;
+
+    static const CMasterPatterns& Get();
+
+    LinePattern Line(int colour, std::uint16_t key) const {
+        return static_cast<LinePattern>(m_lines[colour][key]);
+    }
+    PointThreat Threat(int combo) const { return static_cast<PointThreat>(m_threats[combo]); }
+    // The worth of the point to the side whose four line patterns make the combo.
+    int Value(int combo) const { return m_values[combo]; }
+
+  private:
+    CMasterPatterns();
+
+    std::array<std::array<std::uint8_t, KeyCount>, 2> m_lines{};
+    std::array<std::uint8_t, ComboCount> m_threats{};
+    std::array<std::int16_t, ComboCount> m_values{};
+};

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// CMasterSearch: principal variation search with iterative deepening over the master's board.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ai/master/master_board.h"
+#include "ai/master/master_clock.h"
+#include "ai/master/master_table.h"
+#include "ai/master/master_threats.h"
+
+// What one search found and what it cost.
+struct CMasterReport {
+    int cell = -1;           // the chosen cell of the master's board, -1 when none is empty
+    int score = 0;           // from the mover's side; beyond WinThreshold a proven result
+    int depth = 0;           // the last iteration completed
+    bool forcedWin = false;  // a win was proven
+    bool forced = false;     // only one move made sense, so no search ran
+};
+
+class CMasterSearch {
+  public:
+    static constexpr int WinScore = 30000;
+    static constexpr int WinThreshold = WinScore - 1000;
+
+    CMasterSearch(CMasterBoard& board, CMasterClock& clock, CMasterTable& table,
+                  CMasterThreats& threats)
+        : m_board(board), m_clock(clock), m_table(table), m_threats(threats) {}
+
+    // Searches the board's position for its side to move. With `vary`, one of the moves rated
+    // equal to the best is taken, picked by the seed.
+    CMasterReport Run(std::uint64_t seed, bool vary);
+    // Forgets the move-ordering statistics of earlier games.
+    void Clear();
+
+  private:
+    static constexpr int MaxPly = 64;
+    static constexpr int MaxDepth = 40;
+    // Root moves rated within this much of the best count as equal when variety is wanted:
+    // the search's width cut breaks the board's symmetries by a few points.
+    static constexpr int VarietyMargin = 6;
+
+    int Pvs(int depth, int alpha, int beta, int ply, bool pv);
+    // Fills the ply's move list, best first, and returns how many there are.
+    int Generate(int ply, int ttMove);
+    // The root moves that keep out of a forced win the other side threatens (by fours, or by
+    // fours and threes), or all of them when none does or none helps.
+    int DefendAgainstThreats(int count);
+    int Evaluate() const;
+    int OrderValue(int cell, int me) const;
+    int RootSearch(int depth, int count, bool vary, int& equalCount);
+    bool MustDefendThree() const;
+
+    CMasterBoard& m_board;
+    CMasterClock& m_clock;
+    CMasterTable& m_table;
+    CMasterThreats& m_threats;
+    bool m_aborted = false;
+    std::array<std::array<std::int16_t, PointCount>, MaxPly> m_moves{};
+    std::array<std::array<std::int32_t, PointCount>, MaxPly> m_order{};
+    std::array<std::array<std::int16_t, 2>, MaxPly> m_killers{};
+    std::array<std::array<std::int32_t, CMasterBoard::CellCount>, 2> m_history{};
+    // The root moves rated equal to the best, in the running and in the last whole iteration.
+    std::array<std::int16_t, PointCount> m_equal{};
+    std::array<std::int32_t, PointCount> m_equalScores{};
+    std::array<std::int16_t, PointCount> m_equalDone{};
+};

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "ai/master/master_threats.h"
+
+namespace {
+
+constexpr std::uint64_t VcfSalt = 0x6a09e667f3bcc908ull;
+constexpr std::uint64_t VctSalt = 0xbb67ae8584caa73bull;
+constexpr std::uint64_t DepthMix = 0x9e3779b97f4a7c15ull;
+
+bool IsFour(PointThreat t) {
+    return t >= ThreatDeadFour;
+}
+
+}  // namespace
+
+void CMasterThreats::Clear() {
+    m_failed.fill(0);
+}
+
+bool CMasterThreats::Vcf(int depth, int& move) {
+    CMasterBoard& b = m_board;
+    const int me = b.SideToMove();
+    const int you = 1 - me;
+    if (b.ThreatCount(me, ThreatFive)) {
+        move = b.FindFive(me);
+        return true;
+    }
+    int forced = -1;
+    if (b.ThreatCount(you, ThreatFive)) {
+        if (b.ThreatCount(you, ThreatFive) > 1) return false;
+        forced = b.FindFive(you);
+        if (!IsFour(b.Threat(me, forced))) return false;
+    } else if (b.ThreatCount(me, ThreatFlexFour)) {
+        move = b.FindThreat(me, ThreatFlexFour);
+        return true;
+    }
+    if (depth <= 0 || b.FourCount(me) == 0 || m_clock.Tick()) return false;
+    const std::uint64_t key = b.Hash() ^ VcfSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
+    if (Failed(key)) return false;
+    for (int cell : CMasterBoard::Points()) {
+        if (forced >= 0 ? cell != forced : !b.IsEmpty(cell) || !IsFour(b.Threat(me, cell)))
+            continue;
+        b.Play(cell);
+        const int reply = b.FiveNear(me, cell);
+        bool win = false;
+        if (reply >= 0) {
+            b.Play(reply);
+            int next = -1;
+            win = Vcf(depth - 1, next);
+            b.Undo();
+        }
+        b.Undo();
+        if (win) {
+            move = cell;
+            return true;
+        }
+        if (m_clock.Stopped() || m_clock.CapHit()) return false;
+    }
+    MarkFailed(key);
+    return false;
+}
+
+bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
+    CMasterBoard& b = m_board;
+    const int me = b.SideToMove();
+    const int you = 1 - me;
+    if (Vcf(fourDepth, move)) return true;
+    if (b.ThreatCount(you, ThreatFive) > 1) return false;
+    if (depth <= 0 || m_clock.Stopped() || m_clock.CapHit() || m_clock.Tick()) return false;
+    const int forced = b.FindFive(you);
+    // Against an open three of the other side, only fours keep the initiative.
+    const bool foursOnly = b.ThreatCount(you, ThreatFlexFour) > 0;
+    const std::uint64_t key = b.Hash() ^ VctSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
+    if (Failed(key)) return false;
+    for (int cell : CMasterBoard::Points()) {
+        if (forced >= 0 && cell != forced) continue;
+        if (!b.IsEmpty(cell)) continue;
+        const PointThreat t = b.Threat(me, cell);
+        if (t < ThreatThree || (foursOnly && !IsFour(t))) continue;
+        b.Play(cell);
+        const bool win = AllDefencesLose(depth - 1, fourDepth);
+        b.Undo();
+        if (win) {
+            move = cell;
+            return true;
+        }
+        if (m_clock.Stopped() || m_clock.CapHit()) return false;
+    }
+    MarkFailed(key);
+    return false;
+}
+
+bool CMasterThreats::AllDefencesLose(int depth, int fourDepth) {
+    CMasterBoard& b = m_board;
+    const int defender = b.SideToMove();
+    const int attacker = 1 - defender;
+    if (b.ThreatCount(defender, ThreatFive)) return false;
+    const int fives = b.ThreatCount(attacker, ThreatFive);
+    if (fives > 1) return true;
+    const int block = fives ? b.FindFive(attacker) : -1;
+    // Against an open three: a point of its line where the attacker would make a four, or a
+    // four of the defender's own.
+    if (block < 0 && b.ThreatCount(attacker, ThreatFlexFour) == 0) return false;
+    for (int cell : CMasterBoard::Points()) {
+        if (block >= 0) {
+            if (cell != block) continue;
+        } else if (!b.IsEmpty(cell) ||
+                   (!IsFour(b.Threat(attacker, cell)) && !IsFour(b.Threat(defender, cell)))) {
+            continue;
+        }
+        b.Play(cell);
+        int move = -1;
+        const bool win = Vct(depth, fourDepth, move);
+        b.Undo();
+        if (!win) return false;
+    }
+    return !m_clock.Stopped() && !m_clock.CapHit();
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// The master allocates its table once: its searches allocate nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "ai/master/master_opponent.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+TEST(MasterAllocation, WholeGamesAllocateNothing) {
+    auto master = std::make_unique<CMasterOpponent>();
+    master->SetMemory(std::size_t{4} << 20);
+    master->SetLimits({0, 20000});
+    const long before = g_allocations.load();
+    for (int game = 0; game < 2; ++game) {
+        master->NewGame();
+        master->SetSeed(static_cast<std::uint64_t>(game));
+        StoneGrid grid{};
+        for (int i = 0; i < 40; ++i) {
+            const Colour colour = i % 2 == 0 ? Colour::Black : Colour::White;
+            const BoardPoint p = master->ChooseMove(grid, colour);
+            if (p.x < 0) break;
+            grid[CellIndex(p.x, p.y)] = StoneOf(colour);
+        }
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: MIT
+// The master opponent: line patterns, sure tactics, wins by fours, legality, seeds and stopping.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ai/master/master_board.h"
+#include "ai/master/master_opponent.h"
+#include "ai/master/master_patterns.h"
+#include "tests/ai/master/four_oracle.h"
+
+namespace {
+
+using Grid = StoneGrid;
+
+// Stones given as "x,y x,y ...".
+void PutStones(Grid& grid, const char* points, Stone stone) {
+    const char* p = points;
+    while (*p) {
+        char* end = nullptr;
+        const long x = std::strtol(p, &end, 10);
+        const long y = std::strtol(end + 1, &end, 10);
+        grid[CellIndex(static_cast<int>(x), static_cast<int>(y))] = stone;
+        p = end;
+        while (*p == ' ') ++p;
+    }
+}
+
+Grid Position(const char* black, const char* white) {
+    Grid grid{};
+    PutStones(grid, black, Stone::Black);
+    PutStones(grid, white, Stone::White);
+    return grid;
+}
+
+// A small table keeps the many opponents of these tests cheap to make.
+struct CSmallMaster : CMasterOpponent {
+    explicit CSmallMaster(std::int64_t nodes, std::uint64_t seed = 0) {
+        SetMemory(std::size_t{1} << 20);
+        SetLimits({0, nodes});
+        SetSeed(seed);
+    }
+};
+
+// The line through the centre as nine symbols, the centre '?': '.' empty, 'X' black (the side
+// rated), 'O' white, '#' off the board.
+std::uint16_t LineKey(const std::string& line) {
+    std::uint16_t key = 0;
+    int slot = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (i == 4) continue;
+        const int cell = line[i] == 'O' ? 1 : line[i] == 'X' ? 2 : line[i] == '#' ? 3 : 0;
+        key = static_cast<std::uint16_t>(key | cell << 2 * slot++);
+    }
+    return key;
+}
+
+TEST(MasterPatterns, LineShapesOfFreeStyle) {
+    const struct {
+        const char* line;
+        LinePattern expected;
+    } cases[] = {
+        {"..XX?XX..", LineFive},     {"XXXX?X...", LineFive},  // six in a row wins as well
+        {".XXX?....", LineFour},     {"X.XX?.X..", LineFour},  // two fives on one line
+        {"OXXX?....", LineDeadFour}, {"..XX?.X..", LineDeadFour},  {"..X.?X...", LineThree},
+        {"O.XX?....", LineThree},    {"##XX?....", LineDeadThree}, {"OX.X?.O..", LineDeadThree},
+        {"...X?....", LineTwo},      {"###X?....", LineDeadTwo},   {"OOOO?OOOO", LineNone},
+        {"O...?...O", LineNone},
+    };
+    const CMasterPatterns& patterns = CMasterPatterns::Get();
+    for (const auto& c : cases) {
+        EXPECT_EQ(patterns.Line(BlackSide, LineKey(c.line)), c.expected) << c.line;
+        // The same line seen by white, with the stones swapped, has the same shape.
+        std::string swapped = c.line;
+        for (char& ch : swapped) ch = ch == 'X' ? 'O' : ch == 'O' ? 'X' : ch;
+        EXPECT_EQ(patterns.Line(WhiteSide, LineKey(swapped)), c.expected) << swapped;
+    }
+}
+
+TEST(MasterTactics, MakesOrStopsWhatCannotWait) {
+    const struct {
+        const char* what;
+        Colour colour;
+        const char* black;
+        const char* white;
+        std::vector<BoardPoint> allowed;
+    } cases[] = {
+        {"takes its own five before blocking one",
+         Colour::Black,
+         "3,3 4,3 5,3 6,3 9,9",
+         "2,3 3,8 4,8 5,8 6,8",
+         {{7, 3}}},
+        {"takes a five on a diagonal",
+         Colour::White,
+         "1,1 1,2 1,3 2,2 9,1",
+         "5,5 6,6 7,7 8,8 4,10",
+         {{4, 4}, {9, 9}}},
+        {"blocks the other side's four",
+         Colour::Black,
+         "7,7 8,8 2,10",
+         "3,10 4,10 5,10 6,10",
+         {{7, 10}}},
+        {"blocks a four with a gap", Colour::White, "5,5 6,5 8,5 9,5 12,12", "7,7 1,1", {{7, 5}}},
+        {"stops an open three before it opens to four",
+         Colour::Black,
+         "0,14",
+         "6,7 7,7 8,7 10,10",
+         {{5, 7}, {9, 7}, {4, 7}, {10, 7}}},
+        {"stops a broken three in its gap or at its ends",
+         Colour::White,
+         "5,4 7,4 8,4 14,0",
+         "0,0 0,14",
+         {{6, 4}, {4, 4}, {9, 4}}},
+        {"opens its own three to four rather than defend",
+         Colour::Black,
+         "6,6 7,6 8,6",
+         "6,9 7,9 8,9 14,14",
+         {{5, 6}, {9, 6}}},
+    };
+    for (const auto& c : cases) {
+        CSmallMaster master(20000);
+        const BoardPoint move = master.ChooseMove(Position(c.black, c.white), c.colour);
+        bool ok = false;
+        for (const BoardPoint& p : c.allowed) ok = ok || p == move;
+        EXPECT_TRUE(ok) << c.what << ": played " << move.x << "," << move.y;
+    }
+}
+
+// Positions met in play where the side to move wins by fours alone, in the number of fours
+// given and not fewer (checked here by the plain reading).
+struct FourWin {
+    Colour colour;
+    const char* black;
+    const char* white;
+    int fours;
+};
+const FourWin FourWins[] = {
+#include "tests/ai/master/four_wins.inc"
+};
+
+TEST(MasterThreats, FindsEveryWinByFours) {
+    ASSERT_GE(std::size(FourWins), 12u);
+    for (const FourWin& w : FourWins) {
+        Grid grid = Position(w.black, w.white);
+        ASSERT_TRUE(OracleVcf(grid, w.colour, w.fours)) << w.black;
+        ASSERT_FALSE(OracleVcf(grid, w.colour, w.fours - 1)) << w.black;
+        CSmallMaster master(200000);
+        const BoardPoint move = master.ChooseMove(grid, w.colour);
+        EXPECT_TRUE(master.LastSearch().forcedWin) << w.black;
+        EXPECT_TRUE(OracleVcfStartsAt(grid, w.colour, move, w.fours + 2))
+            << w.black << ": played " << move.x << "," << move.y;
+    }
+}
+
+TEST(MasterLegality, PlaysOnlyEmptyPoints) {
+    std::mt19937 random(11);
+    CSmallMaster master(3000);
+    for (int game = 0; game < 12; ++game) {
+        Grid grid{};
+        master.NewGame();
+        const int stones = 1 + static_cast<int>(random() % 60);
+        for (int i = 0; i < stones; ++i)
+            grid[random() % PointCount] = random() % 2 ? Stone::Black : Stone::White;
+        for (Colour colour : {Colour::White, Colour::Black}) {
+            const BoardPoint move = master.ChooseMove(grid, colour);
+            ASSERT_TRUE(OnBoard(move.x, move.y));
+            EXPECT_EQ(grid[CellIndex(move.x, move.y)], Stone::Empty) << "game " << game;
+        }
+    }
+}
+
+TEST(MasterLegality, FindsTheLastEmptyPointAndReportsAFullBoard) {
+    Grid grid{};
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y)
+            grid[CellIndex(x, y)] = (x + 2 * y) % 4 < 2 ? Stone::Black : Stone::White;
+    grid[CellIndex(13, 4)] = Stone::Empty;
+    CSmallMaster master(3000);
+    EXPECT_EQ(master.ChooseMove(grid, Colour::White), (BoardPoint{13, 4}));
+    grid[CellIndex(13, 4)] = Stone::Black;
+    EXPECT_EQ(master.ChooseMove(grid, Colour::White), (BoardPoint{-1, -1}));
+}
+
+std::vector<BoardPoint> SelfPlay(std::uint64_t seed, int moves) {
+    CSmallMaster master(4000, seed);
+    Grid grid = Position("7,7 8,6", "8,7");
+    std::vector<BoardPoint> played;
+    Colour colour = Colour::White;
+    for (int i = 0; i < moves; ++i) {
+        const BoardPoint p = master.ChooseMove(grid, colour);
+        if (p.x < 0) break;
+        played.push_back(p);
+        grid[CellIndex(p.x, p.y)] = StoneOf(colour);
+        colour = Other(colour);
+    }
+    return played;
+}
+
+TEST(MasterSeed, SameSeedSameGame) {
+    const std::vector<BoardPoint> first = SelfPlay(5, 16);
+    EXPECT_EQ(first, SelfPlay(5, 16));
+    EXPECT_EQ(first.size(), 16u);
+}
+
+TEST(MasterSeed, SeedsVaryTheOpeningAmongEqualMoves) {
+    const Grid grid = Position("7,7", "");
+    std::set<int> moves;
+    for (std::uint64_t seed = 0; seed < 16; ++seed) {
+        CSmallMaster master(20000, seed);
+        const BoardPoint p = master.ChooseMove(grid, Colour::White);
+        ASSERT_EQ(grid[CellIndex(p.x, p.y)], Stone::Empty);
+        moves.insert(CellIndex(p.x, p.y));
+    }
+    EXPECT_GE(moves.size(), 2u);
+}
+
+TEST(MasterLimits, KeepsToItsNodeBudget) {
+    const Grid grid = Position("7,7 8,6 6,8", "8,7 6,6");
+    for (std::int64_t nodes : {1000, 25000}) {
+        CSmallMaster master(nodes);
+        master.ChooseMove(grid, Colour::White);
+        EXPECT_LE(master.LastSearch().nodes, nodes + 64);
+        EXPECT_GT(master.LastSearch().depth, 0);
+    }
+}
+
+TEST(MasterLimits, TableKeepsWithinTheMemoryGiven) {
+    CMasterOpponent master;
+    EXPECT_EQ(master.TableBytes(), CMasterOpponent::DefaultMemory);
+    for (std::size_t bytes : {std::size_t{20} << 20, std::size_t{1} << 20, std::size_t{1} << 30}) {
+        master.SetMemory(bytes);
+        EXPECT_LE(master.TableBytes(), std::min(bytes, CMasterOpponent::MaxMemory));
+        EXPECT_GT(master.TableBytes() * 2, std::min(bytes, CMasterOpponent::MaxMemory));
+    }
+}
+
+TEST(MasterLimits, StopFromAnotherThreadEndsAnUnlimitedSearch) {
+    CSmallMaster master(0);
+    master.SetLimits({0, 0});
+    const Grid grid = Position("7,7 8,6 6,8 9,9", "8,7 6,6 5,5");
+    std::atomic<bool> done{false};
+    BoardPoint move{-1, -1};
+    std::thread search([&] {
+        move = master.ChooseMove(grid, Colour::White);
+        done = true;
+    });
+    master.RequestStop();
+    search.join();
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(OnBoard(move.x, move.y));
+    EXPECT_EQ(grid[CellIndex(move.x, move.y)], Stone::Empty);
+
+    // The stop holds for the searches after it, until a new game lifts it.
+    EXPECT_EQ(master.ChooseMove(grid, Colour::White), move);
+    EXPECT_EQ(master.LastSearch().depth, 0);
+    master.NewGame();
+    master.SetLimits({0, 5000});
+    master.ChooseMove(grid, Colour::White);
+    EXPECT_GT(master.LastSearch().depth, 0);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "tools/match/greedy_bot.h"
+
+namespace {
+
+// The worth of an unbroken run of `length` stones with `open` free ends (0..2) made by a stone.
+long RunWorth(int length, int open, bool own) {
+    if (length >= 5) return own ? 10'000'000 : 1'000'000;
+    if (open == 0) return 0;
+    if (length == 4) return open == 2 ? (own ? 100'000 : 50'000) : (own ? 2'000 : 1'500);
+    if (length == 3) return open == 2 ? (own ? 5'000 : 2'500) : (own ? 200 : 100);
+    if (length == 2) return open == 2 ? (own ? 60 : 40) : 5;
+    return open;
+}
+
+long PointWorth(const MatchGrid& grid, int x, int y, Colour colour, bool own) {
+    constexpr int dx[DirectionCount] = {1, 0, 1, 1};
+    constexpr int dy[DirectionCount] = {0, 1, 1, -1};
+    long worth = 0;
+    for (int d = 0; d < DirectionCount; ++d) {
+        int length = 1, open = 0;
+        for (int sign : {-1, 1}) {
+            int cx = x + sign * dx[d], cy = y + sign * dy[d];
+            while (OnBoard(cx, cy) && grid[CellIndex(cx, cy)] == StoneOf(colour)) {
+                ++length;
+                cx += sign * dx[d];
+                cy += sign * dy[d];
+            }
+            open += OnBoard(cx, cy) && grid[CellIndex(cx, cy)] == Stone::Empty;
+        }
+        worth += RunWorth(length, open, own);
+    }
+    return worth;
+}
+
+bool NearStone(const MatchGrid& grid, int x, int y) {
+    for (int cx = x - 2; cx <= x + 2; ++cx)
+        for (int cy = y - 2; cy <= y + 2; ++cy)
+            if (OnBoard(cx, cy) && grid[CellIndex(cx, cy)] != Stone::Empty) return true;
+    return false;
+}
+
+}  // namespace
+
+BoardPoint GreedyMove(const MatchGrid& grid, Colour colour) {
+    BoardPoint best{BoardSize / 2, BoardSize / 2};
+    long bestWorth = -1;
+    for (int x = 0; x < BoardSize; ++x) {
+        for (int y = 0; y < BoardSize; ++y) {
+            if (grid[CellIndex(x, y)] != Stone::Empty || !NearStone(grid, x, y)) continue;
+            const long worth =
+                PointWorth(grid, x, y, colour, true) + PointWorth(grid, x, y, Other(colour), false);
+            if (worth > bestWorth) {
+                bestWorth = worth;
+                best = {x, y};
+            }
+        }
+    }
+    return best;
+}

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+// pelltar_match: plays the master against level 1 and the greedy bot and prints the figures.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ai/master/master_opponent.h"
+#include "tools/match/greedy_bot.h"
+#include "tools/match/level_one.h"
+#include "tools/match/match_referee.h"
+#include "tools/match/openings.h"
+
+namespace {
+
+enum Rival { RivalLevelOne, RivalBot };
+const char* const RivalNames[] = {"level 1", "greedy bot"};
+
+struct Options {
+    long timeMs = CMasterOpponent::DefaultTimeMs;
+    long nodes = 0;
+    int threads = 4;
+    int openings = 0;  // 0: all
+    bool rivals[2] = {true, true};
+    bool quiet = false;
+};
+
+struct GameTask {
+    int opening;
+    Colour masterColour;
+    Rival rival;
+};
+
+struct GameResult {
+    int outcome = 0;  // 1 the master won, -1 it lost, 0 a full board
+    int moves = 0;
+    int masterMoves = 0;
+    double totalMs = 0;
+    double maxMs = 0;
+    int overBudget = 0;
+    int illegalMaster = 0;
+    int illegalRival = 0;
+    long nodes = 0;
+    long depthSum = 0;
+    int searched = 0;
+    // Every stone of the game, the opening's included, for showing a lost game.
+    std::array<BoardPoint, PointCount> record{};
+    int recorded = 0;
+};
+
+void PrintGame(const GameResult& r) {
+    std::string line = "  ";
+    for (int i = 0; i < r.recorded; ++i)
+        line += std::to_string(r.record[i].x) + "," + std::to_string(r.record[i].y) + " ";
+    std::printf("%s\n", line.c_str());
+}
+
+GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponent& master) {
+    GameResult result;
+    CMatchReferee referee;
+    const Opening& opening = MatchOpenings()[task.opening];
+    const Colour openingColours[3] = {Colour::Black, Colour::White, Colour::Black};
+    for (int i = 0; i < 3; ++i) {
+        referee.Play(opening[i], openingColours[i]);
+        result.record[result.recorded++] = opening[i];
+    }
+    master.NewGame();
+    master.SetSeed(static_cast<std::uint64_t>(task.opening) * 2 +
+                   static_cast<std::uint64_t>(task.masterColour));
+    master.SetLimits({options.timeMs, options.nodes});
+    Colour colour = Colour::White;
+    for (;;) {
+        BoardPoint move;
+        const bool masterMoves = colour == task.masterColour;
+        if (masterMoves) {
+            const auto start = std::chrono::steady_clock::now();
+            move = master.ChooseMove(referee.Grid(), colour);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            ++result.masterMoves;
+            result.totalMs += ms;
+            result.maxMs = std::max(result.maxMs, ms);
+            if (options.timeMs > 0 && ms > options.timeMs * 1.1) ++result.overBudget;
+            const CMasterStats& stats = master.LastSearch();
+            result.nodes += stats.nodes;
+            if (!stats.forced && !stats.forcedWin) {
+                result.depthSum += stats.depth;
+                ++result.searched;
+            }
+        } else {
+            move = task.rival == RivalLevelOne ? LevelOneMove(referee.Grid(), colour)
+                                               : GreedyMove(referee.Grid(), colour);
+        }
+        const CMatchReferee::Verdict verdict = referee.Play(move, colour);
+        ++result.moves;
+        if (verdict != CMatchReferee::Illegal) result.record[result.recorded++] = move;
+        if (verdict == CMatchReferee::Illegal) {
+            (masterMoves ? result.illegalMaster : result.illegalRival) = 1;
+            result.outcome = masterMoves ? -1 : 1;
+            return result;
+        }
+        if (verdict == CMatchReferee::FiveMade) {
+            result.outcome = masterMoves ? 1 : -1;
+            return result;
+        }
+        if (verdict == CMatchReferee::BoardFull) return result;
+        colour = Other(colour);
+    }
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--time-ms" && hasValue) {
+            options.timeMs = std::atol(argv[++i]);
+        } else if (arg == "--nodes" && hasValue) {
+            options.nodes = std::atol(argv[++i]);
+        } else if (arg == "--threads" && hasValue) {
+            options.threads = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--openings" && hasValue) {
+            options.openings = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--rival" && hasValue) {
+            const std::string rival = argv[++i];
+            options.rivals[RivalLevelOne] = rival == "level1" || rival == "both";
+            options.rivals[RivalBot] = rival == "bot" || rival == "both";
+            if (!options.rivals[RivalLevelOne] && !options.rivals[RivalBot]) return false;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: pelltar_match [--time-ms N] [--nodes N] [--threads N] "
+                     "[--openings N] [--rival level1|bot|both] [--quiet]\n");
+        return 2;
+    }
+    const int openingCount = options.openings
+                                 ? std::min<int>(options.openings, MatchOpenings().size())
+                                 : static_cast<int>(MatchOpenings().size());
+    std::vector<GameTask> tasks;
+    for (Rival rival : {RivalLevelOne, RivalBot}) {
+        if (!options.rivals[rival]) continue;
+        for (int o = 0; o < openingCount; ++o)
+            for (Colour colour : {Colour::Black, Colour::White})
+                tasks.push_back({o, colour, rival});
+    }
+    std::printf("master: %ld ms, %ld nodes a move (0: no limit); %d openings, both colours\n",
+                options.timeMs, options.nodes, openingCount);
+    // The existing opponent builds its tables on first use: once, before the threads start.
+    LevelOneMove(MatchGrid{}, Colour::Black);
+
+    std::vector<GameResult> results(tasks.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex printing;
+    auto worker = [&] {
+        CMasterOpponent master;
+        for (std::size_t i = next++; i < tasks.size(); i = next++) {
+            results[i] = PlayGame(tasks[i], options, master);
+            if (options.quiet) continue;
+            const std::lock_guard lock(printing);
+            const GameResult& r = results[i];
+            std::printf("%-10s opening %2d master %s: %s in %3d moves, max %.0f ms\n",
+                        RivalNames[tasks[i].rival], tasks[i].opening,
+                        tasks[i].masterColour == Colour::Black ? "black" : "white",
+                        r.outcome > 0   ? "won "
+                        : r.outcome < 0 ? "LOST"
+                                        : "draw",
+                        r.moves, r.maxMs);
+            if (r.outcome <= 0) PrintGame(r);
+            std::fflush(stdout);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < options.threads; ++t) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+
+    bool targetsMet = true;
+    for (Rival rival : {RivalLevelOne, RivalBot}) {
+        if (!options.rivals[rival]) continue;
+        GameResult sum;
+        int games = 0, wins = 0, losses = 0, draws = 0;
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            if (tasks[i].rival != rival) continue;
+            const GameResult& r = results[i];
+            ++games;
+            wins += r.outcome > 0;
+            losses += r.outcome < 0;
+            draws += r.outcome == 0;
+            sum.moves += r.moves;
+            sum.masterMoves += r.masterMoves;
+            sum.totalMs += r.totalMs;
+            sum.maxMs = std::max(sum.maxMs, r.maxMs);
+            sum.overBudget += r.overBudget;
+            sum.illegalMaster += r.illegalMaster;
+            sum.illegalRival += r.illegalRival;
+            sum.nodes += r.nodes;
+            sum.depthSum += r.depthSum;
+            sum.searched += r.searched;
+        }
+        const double score = games ? 100.0 * (wins + 0.5 * draws) / games : 0;
+        std::printf("\nmaster vs %s: %d games, %d won, %d lost, %d drawn: score %.1f%%\n",
+                    RivalNames[rival], games, wins, losses, draws, score);
+        std::printf("  moves per game %.1f; master's time per move: mean %.0f ms, max %.0f ms\n",
+                    games ? double(sum.moves) / games : 0,
+                    sum.masterMoves ? sum.totalMs / sum.masterMoves : 0, sum.maxMs);
+        std::printf("  illegal moves: master %d, %s %d; master's moves over budget (>10%%): %d\n",
+                    sum.illegalMaster, RivalNames[rival], sum.illegalRival, sum.overBudget);
+        std::printf("  master: %.0f nodes per second, mean depth %.1f over searched moves\n",
+                    sum.totalMs > 0 ? sum.nodes / (sum.totalMs / 1000) : 0,
+                    sum.searched ? double(sum.depthSum) / sum.searched : 0);
+        targetsMet = targetsMet && score >= 98 && sum.illegalMaster == 0 && sum.overBudget == 0;
+    }
+    std::printf("\ntargets (>= 98%%, no illegal move, none over budget): %s\n",
+                targetsMet ? "met" : "NOT met");
+    return 0;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "tools/match/match_referee.h"
+
+CMatchReferee::Verdict CMatchReferee::Play(BoardPoint point, Colour colour) {
+    if (!OnBoard(point.x, point.y) || m_grid[CellIndex(point.x, point.y)] != Stone::Empty)
+        return Illegal;
+    m_grid[CellIndex(point.x, point.y)] = StoneOf(colour);
+    ++m_moves;
+    if (FiveThrough(point.x, point.y, colour)) return FiveMade;
+    return m_moves == PointCount ? BoardFull : Playing;
+}
+
+bool CMatchReferee::FiveThrough(int x, int y, Colour colour) const {
+    constexpr int dx[DirectionCount] = {1, 0, 1, 1};
+    constexpr int dy[DirectionCount] = {0, 1, 1, -1};
+    for (int d = 0; d < DirectionCount; ++d) {
+        int run = 1;
+        for (int sign : {-1, 1}) {
+            int cx = x + sign * dx[d], cy = y + sign * dy[d];
+            while (OnBoard(cx, cy) && m_grid[CellIndex(cx, cy)] == StoneOf(colour)) {
+                ++run;
+                cx += sign * dx[d];
+                cy += sign * dy[d];
+            }
+        }
+        // Free-style: six or more in a row wins as well.
+        if (run >= 5) return true;
+    }
+    return false;
+}
