@@ -123,6 +123,18 @@ QString RecordStepsText(int steps) {
     return QCoreApplication::translate("CGameDlg", "最少棋步:%1步").arg(steps);
 }
 
+// Every line the turn label can show, in every mode and at every end of a game.
+QStringList AllTurnLines() {
+    QStringList lines;
+    for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers})
+        for (EGameOutcome outcome :
+             {EGameOutcome::None, EGameOutcome::HumanWins, EGameOutcome::ComputerWins,
+              EGameOutcome::BlackWins, EGameOutcome::WhiteWins})
+            for (TurnState turn : {TurnState::BlackToMove, TurnState::WhiteToMove})
+                lines << TurnText(mode, outcome, turn).split(QLatin1Char('\n'));
+    return lines;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char* name) {
     auto* button = new QPushButton(text, parent);
     button->setGeometry(DluRect(313, y, 50, 14));
@@ -250,17 +262,6 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
     const int centre = BoardArea + (width() - BoardArea) / 2;
     for (QPushButton* button : buttons)
         button->setGeometry(centre - buttonWidth / 2, button->y(), buttonWidth, button->height());
-}
-
-QStringList CGameDlg::AllTurnLines() {
-    QStringList lines;
-    for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers})
-        for (EGameOutcome outcome :
-             {EGameOutcome::None, EGameOutcome::HumanWins, EGameOutcome::ComputerWins,
-              EGameOutcome::BlackWins, EGameOutcome::WhiteWins})
-            for (TurnState turn : {TurnState::BlackToMove, TurnState::WhiteToMove})
-                lines << TurnText(mode, outcome, turn).split(QLatin1Char('\n'));
-    return lines;
 }
 
 CGameDlg::~CGameDlg() {

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QIcon>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -84,8 +83,6 @@ class CGameDlg : public QDialog {
 
   private:
     void FitPanel(const std::vector<QPushButton*>& buttons, const std::vector<QWidget*>& frames);
-    // Every line the turn label can show, in every mode and at every end of a game.
-    static QStringList AllTurnLines();
     void Attach();
     // What New game and a confirmed change of board after the first game have in common.
     void StartGame();
