@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "app/first_paint_stamp.h"
 #include "app/skin_kit.h"
@@ -16,6 +17,7 @@
 #include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
 #include "ui/event_loop_wait.h"
+#include "ui/file_dialogs.h"
 #include "ui/game_dlg.h"
 #include "ui/message_box.h"
 #include "ui/monotonic_clock.h"
@@ -55,11 +57,14 @@ bool CGameApp::InitInstance() {
     CMonotonicClock clock;
     CModalDialogRunner dialogs;
     CDesktopLinkOpener links;
+    CQtFileDialogs files;
     // Message boxes take the windows' face too.
     QApplication::setFont(DialogFont());
     {
-        CGameDlg window(
-            CGameServices{info, cues, wait, messages, clock, dialogs, links, directory});
+        CGameDlg window(CGameServices{info, cues, wait, messages, clock, dialogs, links, directory,
+                                      files, settings});
+        // The question about a kept game comes over the window, once it is shown.
+        QTimer::singleShot(0, &window, &CGameDlg::OfferKeptGame);
         window.exec();
     }
     return false;

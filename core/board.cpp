@@ -44,6 +44,7 @@ void CBoard::NewGame() {
     BackgroundCopy();
     m_winner = Stone::Empty;
     m_turn = TurnState::BlackToMove;
+    m_redoCount = 0;
     if (m_mode == GameMode::ComputerFirst) PlaceBlack(7, 7);
 }
 
@@ -104,17 +105,34 @@ BoardPoint CBoard::ChooseMove(Colour colour) {
     return m_opponent.ChooseMove(m_position, colour, m_level);
 }
 
+bool CBoard::Place(Colour colour, int x, int y) {
+    return colour == Colour::White ? PlaceWhite(x, y) : PlaceBlack(x, y);
+}
+
+void CBoard::Record(int x, int y, Colour colour) {
+    // A record may go on past its five; the game stays won by the first.
+    if (m_turn == TurnState::Over) {
+        PushMove(x, y, colour);
+        return;
+    }
+    if (m_mode == GameMode::TwoPlayers)
+        m_turn = colour == Colour::White ? TurnState::BlackToMove : TurnState::WhiteToMove;
+    if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
+    PushMove(x, y, colour);
+}
+
 void CBoard::PlayAt(int x, int y) {
     if (!OnBoard(x, y) || m_turn == TurnState::Over) return;
     const auto place = [this](Colour colour, int px, int py) {
-        return colour == Colour::White ? PlaceWhite(px, py) : PlaceBlack(px, py);
+        const bool placed = Place(colour, px, py);
+        // A new stone makes another game of it: what was taken back cannot come again.
+        if (placed) m_redoCount = 0;
+        return placed;
     };
     if (m_mode == GameMode::TwoPlayers) {
         const Colour colour = m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
         if (!place(colour, x, y)) return;
-        m_turn = colour == Colour::White ? TurnState::BlackToMove : TurnState::WhiteToMove;
-        if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
-        PushMove(x, y, colour);
+        Record(x, y, colour);
         return;
     }
     if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst) return;
@@ -147,11 +165,57 @@ void CBoard::Undo() {
             m_turn =
                 record.colour == Colour::White ? TurnState::WhiteToMove : TurnState::BlackToMove;
         RestoreSquare(record.x, record.y);
+        m_redo[m_redoCount++] = record;
     }
     if (m_winner != Stone::Empty) {
         m_winner = Stone::Empty;
         Redraw();
     }
+}
+
+bool CBoard::Redo() {
+    if (!CanRedo()) return false;
+    const int playBack = m_mode == GameMode::TwoPlayers ? 1 : 2;
+    for (int i = 0; i < playBack && m_redoCount > 0 && m_turn != TurnState::Over; ++i) {
+        const MoveRecord record = m_redo[--m_redoCount];
+        // Only Undo fills the list and any new stone empties it, so the point is free.
+        const bool placed = Place(record.colour, record.x, record.y);
+        assert(placed);
+        if (!placed) return false;
+        Record(record.x, record.y, record.colour);
+    }
+    return true;
+}
+
+bool CBoard::SetUpGame(const BoardPoint* stones, int count) {
+    assert(count >= 0 && count <= PointCount);
+    m_steps = 0;
+    m_position.Clear();
+    m_winner = Stone::Empty;
+    m_turn = TurnState::BlackToMove;
+    m_redoCount = 0;
+    bool valid = m_ready;
+    Colour colour = Colour::Black;
+    for (int i = 0; i < count && valid; ++i, colour = Other(colour)) {
+        const BoardPoint p = stones[i];
+        if (!OnBoard(p.x, p.y) || m_position.At(p.x, p.y) != Stone::Empty) {
+            valid = false;
+            break;
+        }
+        m_position.Put(p.x, p.y, StoneOf(colour));
+        ++m_steps;
+        SetTurnText(colour);
+        if (i == 0 && m_mode == GameMode::ComputerFirst) continue;
+        Record(p.x, p.y, colour);
+    }
+    if (!valid) {
+        m_steps = 0;
+        m_position.Clear();
+        m_turn = TurnState::BlackToMove;
+        m_winner = Stone::Empty;
+    }
+    Redraw();
+    return valid;
 }
 
 void CBoard::DrawMasked(int x, int y, const CSurface& picture) {

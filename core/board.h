@@ -39,6 +39,16 @@ class CBoard {
     // Turns: the human's move (and the computer's answer in the one-player modes), taking back.
     void PlayAt(int x, int y);
     void Undo();
+    // Plays again what Undo took back, one Undo's worth at a time and in the order first played,
+    // with the cues and pauses of a move; false when there is nothing to redo or the game is over.
+    // Any new stone of PlayAt, and every new game, forgets what could be redone.
+    bool Redo();
+    bool CanRedo() const { return m_redoCount > 0 && m_turn != TurnState::Over; }
+    // A game set up from its stones in the order played, black first, without cues, pauses or
+    // redo list: a saved game going on, or a record looked at. In computer-first mode the first
+    // stone is the computer's opening and is not recorded. The five test runs on the last stone.
+    // False (and an empty board) when a point is off the board or taken twice.
+    bool SetUpGame(const BoardPoint* stones, int count);
     // The computer's choice for a colour on the game's position, from the board's opponent.
     BoardPoint ChooseMove(Colour colour);
 
@@ -77,6 +87,9 @@ class CBoard {
     void RestoreSquare(int x, int y);
     void SetTurnText(Colour placed);
     bool SettleStone(int x, int y, Colour colour);
+    bool Place(Colour colour, int x, int y);
+    // Records a placed stone and ends the game when it makes five; two-player turns follow it.
+    void Record(int x, int y, Colour colour);
 
     CCueService& m_cue;
     CWaitService& m_wait;
@@ -91,6 +104,9 @@ class CBoard {
     GameMode m_mode = GameMode::HumanFirst;
     std::int32_t m_steps = 0;
     const char* m_turnText = "";
+    // What Undo took back, the earliest of the game on top.
+    std::array<MoveRecord, PointCount> m_redo{};
+    std::int32_t m_redoCount = 0;
 
     // Not owned: the window keeps the pictures and its target alive as long as the board.
     const CSurface* m_background = nullptr;

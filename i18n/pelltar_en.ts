@@ -41,6 +41,53 @@
     </message>
 </context>
 <context>
+    <name>CBoardActions</name>
+    <message>
+        <source>悔 棋</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>保存棋谱...</source>
+        <translation>Save game record...</translation>
+    </message>
+    <message>
+        <source>打开棋谱...</source>
+        <translation>Open game record...</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>标记最后一手</source>
+        <translation>Mark the last move</translation>
+    </message>
+    <message>
+        <source>显示手数</source>
+        <translation>Show move numbers</translation>
+    </message>
+    <message>
+        <source>棋谱第一手</source>
+        <translation>First move of the record</translation>
+    </message>
+    <message>
+        <source>棋谱上一手</source>
+        <translation>Previous move of the record</translation>
+    </message>
+    <message>
+        <source>棋谱下一手</source>
+        <translation>Next move of the record</translation>
+    </message>
+    <message>
+        <source>棋谱最后一手</source>
+        <translation>Last move of the record</translation>
+    </message>
+</context>
+<context>
     <name>CGameApp</name>
     <message>
         <source>玩家</source>
@@ -210,6 +257,65 @@ Please start a new game!</translation>
     <message>
         <source>真的不玩了吗?</source>
         <translation>Do you really want to stop playing?</translation>
+    </message>
+    <message>
+        <source>棋谱 %1/%2手
+←/→ 查看棋谱</source>
+        <translation>Record: move %1/%2
+←/→ to step through</translation>
+    </message>
+    <message>
+        <source>黑棋</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白棋</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>棋谱无法保存到
+%1</source>
+        <translation>The game record could not be saved to
+%1</translation>
+    </message>
+    <message>
+        <source>保存棋谱</source>
+        <translation>Save game record</translation>
+    </message>
+    <message>
+        <source>打开棋谱</source>
+        <translation>Open game record</translation>
+    </message>
+    <message>
+        <source>正在游戏中打开棋谱
+会结束这一局
+继续吗?</source>
+        <translation>Opening a game record during a game
+ends this game.
+Continue?</translation>
+    </message>
+    <message>
+        <source>继续上一局吗?</source>
+        <translation>Continue the last game?</translation>
+    </message>
+</context>
+<context>
+    <name>CQtFileDialogs</name>
+    <message>
+        <source>PSQ 棋谱 (*.psq *.PSQ);;所有文件 (*)</source>
+        <translation>PSQ game records (*.psq *.PSQ);;All files (*)</translation>
+    </message>
+    <message>
+        <source>打开棋谱</source>
+        <translation>Open game record</translation>
+    </message>
+    <message>
+        <source>保存棋谱</source>
+        <translation>Save game record</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,13 @@ CGameSettings CGameSession::StartGame() {
     return settings;
 }
 
+CGameSettings CGameSession::ResumeGame(std::int32_t elapsedSeconds) {
+    const CGameSettings settings = StartGame();
+    m_elapsed = std::max<std::int32_t>(elapsedSeconds, 0);
+    m_startTime -= static_cast<std::int64_t>(m_elapsed) * 1000;
+    return settings;
+}
+
 void CGameSession::AfterMove() {
     m_recordTime = ReadNumber("recordtime");
     m_recordSteps = ReadNumber("recordstep");

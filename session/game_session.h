@@ -37,6 +37,9 @@ class CGameSession {
     // A new game (New game, or a confirmed change of board once a game has been started): the
     // result not yet announced, the clock from zero, the settings read anew.
     CGameSettings StartGame();
+    // A kept game going on: a new game whose clock already shows the seconds it had. It counts
+    // and competes for the records like any other.
+    CGameSettings ResumeGame(std::int32_t elapsedSeconds);
     // After every move on the board: the records are read anew, so that a game compares with
     // what is stored now.
     void AfterMove();

@@ -157,11 +157,15 @@ QString FolderOf(const QString& path) {
 CInfoFile::CInfoFile(QString directory) : m_directory(std::move(directory)) {}
 
 QString CInfoFile::ReadInfoValue(const QString& section, const QString& key) {
-    if (m_directory.isEmpty()) return DefaultValue;
+    return FindInfoValue(section, key).value_or(DefaultValue);
+}
+
+std::optional<QString> CInfoFile::FindInfoValue(const QString& section, const QString& key) {
+    if (m_directory.isEmpty()) return std::nullopt;
     // Every writer renames a complete file into place, so a read needs no lock.
     const std::optional<QByteArray> bytes = ReadWhole(FilePath());
-    if (!bytes) return DefaultValue;
-    return CProfileText(*bytes).Read(section, key).value_or(DefaultValue);
+    if (!bytes) return std::nullopt;
+    return CProfileText(*bytes).Read(section, key);
 }
 
 void CInfoFile::WriteInfoValue(const QString& section, const QString& key, const QString& value) {

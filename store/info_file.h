@@ -19,6 +19,7 @@ class CInfoFile : public CInfoStore {
     explicit CInfoFile(QString directory);
 
     QString ReadInfoValue(const QString& section, const QString& key) override;
+    std::optional<QString> FindInfoValue(const QString& section, const QString& key) override;
     void WriteInfoValue(const QString& section, const QString& key, const QString& value) override;
     void WriteInfoValues(const QString& section, const InfoValueList& values) override;
     void UpdateInfoValues(const QString& section,

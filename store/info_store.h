@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Keys and the texts to store under them, in the order they are written.
 using InfoValueList = QList<QPair<QString, QString>>;
@@ -17,6 +18,9 @@ class CInfoStore {
     virtual ~CInfoStore() = default;
     // The stored text, or "1" when the key or the whole store is missing.
     virtual QString ReadInfoValue(const QString& section, const QString& key) = 0;
+    // The stored text, or nothing when the key or the whole store is missing: for the options
+    // whose default is not "1".
+    virtual std::optional<QString> FindInfoValue(const QString& section, const QString& key) = 0;
     // Stores the text at once; a failure is silent and the next read shows what really is stored.
     virtual void WriteInfoValue(const QString& section, const QString& key,
                                 const QString& value) = 0;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/game_dlg.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,16 +15,21 @@
 #include <algorithm>
 
 #include "i18n/game_texts.h"
+#include "record/record_file.h"
 #include "res/picture_names.h"
+#include "session/game_record.h"
+#include "session/record_replay.h"
 #include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
 #include "ui/about_dlg.h"
+#include "ui/board_actions.h"
 #include "ui/board_view.h"
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
 #include "ui/dialog_units.h"
+#include "ui/file_dialogs.h"
 #include "ui/link_label.h"
 #include "ui/message_service.h"
 #include "ui/open_link.h"
@@ -119,6 +126,12 @@ QString ScoreText(int wins, int losses) {
 QString RecordTimeText(int seconds) {
     return QCoreApplication::translate("CGameDlg", "最短用时:%1秒").arg(seconds);
 }
+// The turn line while a record is shown: the move shown, of how many, and the keys that step.
+QString ReplayText(int shown, int count) {
+    return QCoreApplication::translate("CGameDlg", "棋谱 %1/%2手\n←/→ 查看棋谱")
+        .arg(shown)
+        .arg(count);
+}
 QString RecordStepsText(int steps) {
     return QCoreApplication::translate("CGameDlg", "最少棋步:%1步").arg(steps);
 }
@@ -151,6 +164,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
       m_services(services),
       m_cueAdapter(services.cues),
       m_session(services.info, services.cues, services.clock),
+      m_keeper(services.settingsDirectory),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround),
       m_board(m_cueAdapter, services.wait, m_opponent) {
     setWindowTitle(tr("PelltarV1.20 单机版"));
@@ -176,6 +190,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
 
     m_view = new CBoardView(m_target, this);
     m_view->move(0, 0);
+    m_actions = new CBoardActions(*this);
     // The frames first, so that they lie under the labels they hold.
     auto* results = new QGroupBox(this);
     results->setGeometry(DluRect(300, 153, 76, 62));
@@ -210,14 +225,21 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     connect(about, &QPushButton::clicked, this, &CGameDlg::OnAbout);
     connect(exitButton, &QPushButton::clicked, this, &CGameDlg::OnExit);
     connect(&m_clock, &QTimer::timeout, this, &CGameDlg::OnTimer);
+    ConnectCommands();
     // The application's Help command, from every window of the game.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, &CGameDlg::OnHelp);
     qApp->installEventFilter(this);
 
-    // Opening.
+    // Opening. The board picture chosen last time comes back: the opening's change of board
+    // moves on to it from the one before.
     Cue(ECue::Init);
+    m_options = ReadBoardOptions(m_services.info);
+    m_boardChoice = (static_cast<int>(m_options.board) + 1) % 3 + 1;
+    m_actions->Action(EBoardCommand::LastMove)
+        ->setChecked(m_options.lastMove == EShowOption::Shown);
+    m_actions->Action(EBoardCommand::Numbers)->setChecked(m_options.numbers == EShowOption::Shown);
     OnChangeBoard();
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
@@ -227,6 +249,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     ShowCounts();
     Attach();
     m_board.NewGame();
+    EnableUndo();
     newGame->setFocus();
 }
 
@@ -238,9 +261,12 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
                         const std::vector<QWidget*>& frames) {
     constexpr int Many = 9999;
     const std::pair<QLabel*, QStringList> labels[] = {
-        {m_stepLabel, {StepsText(PointCount)}},       {m_timeLabel, {TimeText(Many)}},
-        {m_scoreLabel, {ScoreText(Many, Many)}},      {m_recordTimeLabel, {RecordTimeText(Many)}},
-        {m_recordStepLabel, {RecordStepsText(Many)}}, {m_turnLabel, AllTurnLines()},
+        {m_stepLabel, {StepsText(PointCount)}},
+        {m_timeLabel, {TimeText(Many)}},
+        {m_scoreLabel, {ScoreText(Many, Many)}},
+        {m_recordTimeLabel, {RecordTimeText(Many)}},
+        {m_recordStepLabel, {RecordStepsText(Many)}},
+        {m_turnLabel, AllTurnLines() + ReplayText(PointCount, PointCount).split(QLatin1Char('\n'))},
     };
     int growth = 0;
     for (const auto& [label, texts] : labels)
@@ -262,6 +288,30 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
     const int centre = BoardArea + (width() - BoardArea) / 2;
     for (QPushButton* button : buttons)
         button->setGeometry(centre - buttonWidth / 2, button->y(), buttonWidth, button->height());
+}
+
+void CGameDlg::ConnectCommands() {
+    const auto on = [this](EBoardCommand command, auto handler) {
+        connect(m_actions->Action(command), &QAction::triggered, this, handler);
+    };
+    on(EBoardCommand::Undo, [this] {
+        if (m_undoButton->isEnabled()) OnUndo();
+    });
+    on(EBoardCommand::Redo, &CGameDlg::OnRedo);
+    on(EBoardCommand::SaveRecord, &CGameDlg::OnSaveRecord);
+    on(EBoardCommand::OpenRecord, &CGameDlg::OnOpenRecord);
+    on(EBoardCommand::NewGame, &CGameDlg::OnNewGame);
+    on(EBoardCommand::LastMove, &CGameDlg::OnShowLastMove);
+    on(EBoardCommand::Numbers, &CGameDlg::OnShowNumbers);
+    const auto step = [this](EBoardCommand command, auto to) {
+        connect(m_actions->Action(command), &QAction::triggered, this, [this, to] {
+            if (m_replay) OnReplayStep(to(m_replay->Shown(), m_replay->Count()));
+        });
+    };
+    step(EBoardCommand::ReplayFirst, [](int, int) { return 0; });
+    step(EBoardCommand::ReplayPrevious, [](int shown, int) { return shown - 1; });
+    step(EBoardCommand::ReplayNext, [](int shown, int) { return shown + 1; });
+    step(EBoardCommand::ReplayLast, [](int, int count) { return count; });
 }
 
 CGameDlg::~CGameDlg() {
@@ -297,10 +347,23 @@ void CGameDlg::ShowTurn() {
 // A game that has ended keeps its stones: taking them back would leave a board on which
 // nothing can be played.
 void CGameDlg::EnableUndo() {
-    m_undoButton->setEnabled(m_board.HasMoves() && !m_session.Over());
+    const bool playing = m_session.Started() && !m_session.Over() && !m_replay;
+    m_undoButton->setEnabled(playing && m_board.HasMoves());
+    m_actions->Action(EBoardCommand::Undo)->setEnabled(m_undoButton->isEnabled());
+    m_actions->Action(EBoardCommand::Redo)->setEnabled(playing && m_board.CanRedo());
+    m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_replay || m_board.Steps() > 0);
+    for (EBoardCommand step : {EBoardCommand::ReplayFirst, EBoardCommand::ReplayPrevious,
+                               EBoardCommand::ReplayNext, EBoardCommand::ReplayLast})
+        m_actions->Action(step)->setEnabled(m_replay != nullptr);
+}
+
+void CGameDlg::ShowMarks() {
+    m_view->SetMarks(MarksOf(m_board, m_actions->Action(EBoardCommand::LastMove)->isChecked(),
+                             m_actions->Action(EBoardCommand::Numbers)->isChecked()));
 }
 
 void CGameDlg::StartGame() {
+    m_replay.reset();
     m_clock.start(ClockPeriod);
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     const CGameSettings settings = m_session.StartGame();
@@ -311,6 +374,7 @@ void CGameDlg::StartGame() {
     EnableUndo();
     ShowSteps();
     ShowTurn();
+    ShowMarks();
 }
 
 void CGameDlg::OnNewGame() {
@@ -324,6 +388,7 @@ void CGameDlg::OnUndo() {
     EnableUndo();
     ShowSteps();
     ShowTurn();
+    ShowMarks();
 }
 
 // The dialogs sit over the main window; they pass nothing back but through the settings file.
@@ -348,7 +413,7 @@ void CGameDlg::OnHelp() {
 }
 
 void CGameDlg::OnChangeBoard() {
-    if (m_session.Started() && m_board.Steps() != 0 &&
+    if (!m_replay && m_session.Started() && m_board.Steps() != 0 &&
         !m_services.messages.Show(this,
                                   tr("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
                                   tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
@@ -356,10 +421,16 @@ void CGameDlg::OnChangeBoard() {
     Cue(ECue::Set);
     if (m_boardChoice < 1 || m_boardChoice > 3) return;
     m_boardChoice = m_boardChoice % 3 + 1;
+    if (static_cast<int>(m_options.board) != m_boardChoice) {
+        m_options.board = static_cast<EBoardPicture>(m_boardChoice);
+        WriteBoardOption(m_services.info, m_options.board);
+    }
     Attach();
-    // The question promised a new game, and a new game it is; before the first one only the
-    // picture changes.
-    if (m_session.Started())
+    // A record keeps being looked at on the new board. Otherwise the question promised a new
+    // game, and a new game it is; before the first one only the picture changes.
+    if (m_replay)
+        ShowReplay();
+    else if (m_session.Started())
         StartGame();
     else
         m_board.NewGame();
@@ -373,8 +444,17 @@ void CGameDlg::OnBoardClick(int px, int py) {
         EnableUndo();
         return;
     }
+    // A record is looked at, not played on.
+    if (m_replay) {
+        if (px < BoardArea && py < BoardArea) Cue(ECue::Error);
+        return;
+    }
     // Truncation toward zero: the seven pixels before the first cell also give 0.
     m_board.PlayAt((px - BoardMargin) / BoardPitch, (py - BoardMargin) / BoardPitch);
+    AfterMove();
+}
+
+void CGameDlg::AfterMove() {
     ShowSteps();
     m_session.AfterMove();
     const bool wasOver = m_session.Over();
@@ -383,7 +463,10 @@ void CGameDlg::OnBoardClick(int px, int py) {
     if (!wasOver && m_session.Over()) m_clock.stop();
     ShowTurn();
     EnableUndo();
+    ShowMarks();
     if (outcome == EGameOutcome::None) return;
+    // A finished game is not offered again at the next start.
+    m_keeper.Drop();
     ShowCounts();
     // The winning line is on the board before the box opens over it.
     m_board.Redraw();
@@ -408,7 +491,7 @@ void CGameDlg::OnExit() {
 }
 
 void CGameDlg::OnClose() {
-    if (m_session.Running(m_board.Steps()))
+    if (!m_replay && m_session.Running(m_board.Steps()))
         OnExit();
     else
         done(0);
@@ -420,8 +503,13 @@ void CGameDlg::reject() {
 }
 
 void CGameDlg::done(int result) {
-    // However the window closes, the exit cue starts and the clock stops.
+    // However the window closes, the exit cue starts and the clock stops; a game still running
+    // is kept for the next start.
     Cue(ECue::Exit);
+    if (!m_replay && m_session.Running(m_board.Steps()))
+        m_keeper.Keep(m_board, m_session.Elapsed(), false);
+    else
+        m_keeper.Drop();
     m_clock.stop();
     QDialog::done(result);
 }
@@ -444,6 +532,19 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
         if (watched == first) PreTranslateKey(static_cast<QKeyEvent*>(event)->key());
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CGameDlg::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at = event->pos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        if (at.x() >= BoardArea || at.y() >= BoardArea) return;
+    } else {
+        // From the keyboard the menu opens at the last stone, or mid-board.
+        const auto& last = m_view->Marks().last;
+        const BoardPoint p = last ? last->point : BoardPoint{7, 7};
+        at = QPoint(SquareLeft(p.x) + StoneSquare / 2, SquareLeft(p.y) + StoneSquare / 2);
+    }
+    m_actions->Menu().popup(mapToGlobal(at));
 }
 
 void CGameDlg::mousePressEvent(QMouseEvent* event) {
@@ -493,4 +594,112 @@ void CGameDlg::KeepTitleBarOnScreen() {
         if (frame.top() >= available.top() && frame.left() >= available.left()) return;
         move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
     });
+}
+
+void CGameDlg::OnRedo() {
+    if (m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo()) return;
+    m_board.Redo();
+    AfterMove();
+}
+
+void CGameDlg::OnShowLastMove(bool shown) {
+    m_options.lastMove = shown ? EShowOption::Shown : EShowOption::Hidden;
+    WriteLastMoveOption(m_services.info, m_options.lastMove);
+    ShowMarks();
+}
+
+void CGameDlg::OnShowNumbers(bool shown) {
+    m_options.numbers = shown ? EShowOption::Shown : EShowOption::Hidden;
+    WriteNumbersOption(m_services.info, m_options.numbers);
+    ShowMarks();
+}
+
+void CGameDlg::OnSaveRecord() {
+    if (!m_replay && m_board.Steps() == 0) return;
+    const QString path = m_services.files.SaveRecordPath(this);
+    if (path.isEmpty()) return;
+    QString black = tr("黑棋");
+    QString white = tr("白棋");
+    if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
+        const QString user = m_services.info.ReadInfoValue(Section, QStringLiteral("user"));
+        const QString computer = tr("电脑");
+        const bool humanBlack = m_board.Mode() == GameMode::HumanFirst;
+        black = humanBlack ? user : computer;
+        white = humanBlack ? computer : user;
+    }
+    const std::vector<PsqMove> moves = m_replay ? m_replay->Moves() : RecordMoves(m_board);
+    if (SavePsqFile(path, moves, black.toStdString(), white.toStdString())) return;
+    Cue(ECue::Error);
+    m_services.messages.Show(this, tr("棋谱无法保存到\n%1").arg(path), tr("保存棋谱"),
+                             MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+void CGameDlg::OnOpenRecord() {
+    const QString path = m_services.files.OpenRecordPath(this);
+    if (path.isEmpty()) return;
+    PsqReadResult read = OpenPsqFile(path);
+    if (!read.Ok()) {
+        Cue(ECue::Error);
+        m_services.messages.Show(this, PsqFaultText(read), tr("打开棋谱"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
+        return;
+    }
+    if (!m_replay && m_session.Running(m_board.Steps()) &&
+        !m_services.messages.Show(this, tr("正在游戏中打开棋谱\n会结束这一局\n继续吗?"),
+                                  tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
+        return;
+    Cue(ECue::Set);
+    m_clock.stop();
+    m_replay = std::make_unique<CRecordReplay>(std::move(read.moves));
+    // Both sides' stones go on in turn, the first one black, as the record has them.
+    m_board.SetMode(GameMode::TwoPlayers);
+    ShowReplay();
+}
+
+void CGameDlg::OnReplayStep(int shown) {
+    if (m_replay && m_replay->StepTo(shown)) ShowReplay();
+}
+
+void CGameDlg::ShowReplay() {
+    const std::span<const BoardPoint> stones = m_replay->ShownPoints();
+    m_view->SetImmediate(false);
+    m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    m_view->SetImmediate(true);
+    // Nothing is played on a record.
+    m_board.SetTurn(TurnState::Over);
+    ShowSteps();
+    m_turnLabel->setText(ReplayText(m_replay->Shown(), m_replay->Count()));
+    EnableUndo();
+    ShowMarks();
+}
+
+void CGameDlg::OfferKeptGame() {
+    const std::optional<ResumeGame> kept = m_keeper.Kept();
+    if (!kept) return;
+    if (!m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
+                                  MessageButtons::OkCancel)) {
+        m_keeper.Drop();
+        return;
+    }
+    Cue(ECue::Set);
+    m_replay.reset();
+    m_clock.start(ClockPeriod);
+    const CGameSettings settings = m_session.ResumeGame(kept->elapsedSeconds);
+    m_board.SetMode(static_cast<GameMode>(kept->mode));
+    m_board.SetLevel(static_cast<AiLevel>(kept->level));
+    m_playerLabel->setText(PlayerText(settings.user));
+    const std::vector<BoardPoint> stones = RecordPoints(kept->moves);
+    // A kept game was running: one that holds a five was not written by this game.
+    m_view->SetImmediate(false);
+    const bool set = m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    m_view->SetImmediate(true);
+    if (!set || m_board.Winner() != Stone::Empty) {
+        m_keeper.Drop();
+        m_board.NewGame();
+    }
+    m_timeLabel->setText(TimeText(m_session.Elapsed()));
+    EnableUndo();
+    ShowSteps();
+    ShowTurn();
+    ShowMarks();
 }

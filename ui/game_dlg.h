@@ -13,18 +13,23 @@
 
 #include "ai/shape_opponent.h"
 #include "core/board.h"
+#include "session/board_options.h"
 #include "session/game_session.h"
+#include "session/resume_keeper.h"
 #include "ui/cue_adapter.h"
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
 
+class CBoardActions;
 class CBoardView;
 class CCuePlayer;
 class CDialogRunner;
+class CFileDialogs;
 class CGameClock;
 class CInfoStore;
 class CLinkOpener;
 class CMessageService;
+class CRecordReplay;
 class QLabel;
 class QPushButton;
 
@@ -38,6 +43,9 @@ struct CGameServices {
     CDialogRunner& dialogs;
     CLinkOpener& links;
     QString appDirectory;
+    CFileDialogs& files;
+    // Where INFO.INI is, and beside it the game kept when the window closes; empty keeps none.
+    QString settingsDirectory;
 };
 
 class CGameDlg : public QDialog {
@@ -65,12 +73,28 @@ class CGameDlg : public QDialog {
     // Esc, Enter and the close box: asks first while a game is running, else closes at once.
     void OnClose();
 
+    // The board's context menu and its shortcuts.
+    void OnRedo();
+    void OnSaveRecord();
+    void OnOpenRecord();
+    // Shows that many stones of the opened record.
+    void OnReplayStep(int shown);
+    void OnShowLastMove(bool shown);
+    void OnShowNumbers(bool shown);
+    // Asks whether the game kept when the window last closed goes on; the app calls it once the
+    // window is on the screen.
+    void OfferKeptGame();
+
     // The window's state, for its labels and its tests.
     CBoard& Board() { return m_board; }
     const CImageDrawTarget& Target() const { return m_target; }
     int BoardChoice() const { return m_boardChoice; }
     bool ClockRunning() const { return m_clock.isActive(); }
     const CGameSession& Session() const { return m_session; }
+    CBoardActions& Actions() { return *m_actions; }
+    CBoardView& View() { return *m_view; }
+    // The opened record, while it is looked at; null in a game.
+    const CRecordReplay* Replay() const { return m_replay.get(); }
 
     void done(int result) override;
     void reject() override;
@@ -80,6 +104,7 @@ class CGameDlg : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void FitPanel(const std::vector<QPushButton*>& buttons, const std::vector<QWidget*>& frames);
@@ -90,12 +115,21 @@ class CGameDlg : public QDialog {
     void ShowTurn();
     void ShowCounts();
     void EnableUndo();
+    // What a stone from a click or a redo leaves to do: the labels, the end of the game.
+    void AfterMove();
+    void ShowMarks();
+    void ShowReplay();
+    void ConnectCommands();
     void KeepTitleBarOnScreen();
     void Cue(ECue cue);
 
     CGameServices m_services;
     CCueAdapter m_cueAdapter;
     CGameSession m_session;
+    CResumeKeeper m_keeper;
+    CBoardOptions m_options;
+    std::unique_ptr<CRecordReplay> m_replay;
+    CBoardActions* m_actions = nullptr;
     QPushButton* m_undoButton = nullptr;
     QIcon m_icon;
     std::array<CSizedDC, 3> m_boardPictures;

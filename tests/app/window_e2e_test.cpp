@@ -347,6 +347,52 @@ TEST_F(WindowEndToEnd, ConfirmedChangeOfBoardStartsANewGame) {
     Shot().save(QStringLiteral(SHOT_FOLDER "/window_e2e_new_board.png"));
 }
 
+// The stone played last carries a red marker at its centre, a plain stone none; it moves with
+// every stone, and with Undo and Redo from their keys.
+TEST_F(WindowEndToEnd, LastMoveMarkerFollowsTheLastStone) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(StonesAre(0, 0));
+    const QImage empty = Shot();
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    const auto marked = [](const QImage& shot) {
+        QList<QPoint> points;
+        for (int x = 0; x < 15; ++x)
+            for (int y = 0; y < 15; ++y) {
+                const QRgb c = shot.pixel(29 * x + 20, 29 * y + 20);
+                if (qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80) points << QPoint(x, y);
+            }
+        return points;
+    };
+    QImage shot;
+    ASSERT_TRUE(Eventually([&] {
+        shot = Shot();
+        return marked(shot).size() == 1;
+    })) << "no single marked stone";
+    const QPoint answer = marked(shot).value(0);
+    EXPECT_EQ(StoneAt(shot, answer.x(), answer.y()), Seen::White);
+    // The black stone is plain, and the marked one differs from the board under it.
+    EXPECT_EQ(StoneAt(shot, 7, 7), Seen::Black);
+    EXPECT_NE(shot.pixel(29 * answer.x() + 20, 29 * answer.y() + 20),
+              empty.pixel(29 * answer.x() + 20, 29 * answer.y() + 20));
+
+    Keys(m_window, {"ctrl+z"});
+    ASSERT_TRUE(StonesAre(0, 0)) << "Ctrl+Z took nothing back";
+    EXPECT_TRUE(marked(Shot()).isEmpty());
+    Keys(m_window, {"ctrl+y"});
+    ASSERT_TRUE(StonesAre(1, 1)) << "Ctrl+Y played nothing again";
+    ASSERT_TRUE(Eventually([&] { return marked(Shot()) == QList<QPoint>{answer}; }));
+    Click(29 * 2 + 21, 29 * 12 + 21);
+    ASSERT_TRUE(StonesAre(2, 2));
+    ASSERT_TRUE(Eventually([&] {
+        shot = Shot();
+        const QList<QPoint> now = marked(shot);
+        return now.size() == 1 && now[0] != answer;
+    })) << "the marker did not move on";
+    shot.save(QStringLiteral(SHOT_FOLDER "/window_e2e_last_move.png"));
+}
+
 // A laptop's screen at double density: 640 x 400 logical pixels, less than the window's height.
 class WindowEndToEndOnASmallDenseScreen : public WindowEndToEnd {
   protected:

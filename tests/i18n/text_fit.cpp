@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -97,6 +98,8 @@ QStringList CutTexts(QWidget& window) {
 
 QStringList ShownTexts(QWidget& window) {
     QStringList texts{window.windowTitle()};
+    if (auto* menu = qobject_cast<QMenu*>(&window))
+        for (const QAction* action : menu->actions()) texts << action->text();
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window)) continue;
         if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();

@@ -11,5 +11,6 @@ class QWidget;
 // every control that reaches outside its parent. Empty when every text shows whole.
 QStringList CutTexts(QWidget& window);
 
-// Every visible text of the window, its title first, for checks on the language shown.
+// Every visible text of the window, its title first (and a menu's items), for checks on the
+// language shown.
 QStringList ShownTexts(QWidget& window);

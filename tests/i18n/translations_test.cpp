@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QMultiHash>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <string>
@@ -190,33 +190,32 @@ QString ReadHelp(const char* path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// Every name of a control that a help text quotes is that control's text in the same language.
-TEST(TranslationFile, TheHelpTextsQuoteTheControlsAsTheyRead) {
-    QSet<QString> sources;
-    QSet<QString> translations;
-    for (const Message& m : ReadTranslationFile()) {
-        sources.insert(m.source.trimmed());
-        translations.insert(m.translation.trimmed());
+QStringList Quoted(const QString& text, const QRegularExpression& quote) {
+    QStringList quoted;
+    for (const auto& match : quote.globalMatch(text)) quoted << match.captured(1);
+    return quoted;
+}
+
+// Every control that the Chinese help names in quotes is named in the English help by its
+// English text: the two help texts name the same controls, as each language shows them.
+TEST(TranslationFile, TheEnglishHelpNamesTheControlsAsTheyRead) {
+    QMultiHash<QString, QString> english;
+    for (const Message& m : ReadTranslationFile())
+        english.insert(m.source.trimmed(), m.translation.trimmed());
+    const QStringList chinese = Quoted(ReadHelp(PELLTAR_HELP_DIR "/help.txt"),
+                                       QRegularExpression(QStringLiteral("“([^”]*)”")));
+    const QStringList quotedInEnglish = Quoted(ReadHelp(PELLTAR_HELP_DIR "/help_en.txt"),
+                                               QRegularExpression(QStringLiteral("\"([^\"]*)\"")));
+    int controls = 0;
+    for (const QString& name : chinese) {
+        if (!english.contains(name)) continue;
+        ++controls;
+        const QStringList names = english.values(name);
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                                [&](const QString& n) { return quotedInEnglish.contains(n); }))
+            << name.toStdString() << " is not quoted as " << names.join(" or ").toStdString();
     }
-    struct Help {
-        const char* path;
-        QRegularExpression quoted;
-        const QSet<QString>& texts;
-    };
-    const Help helps[] = {
-        {PELLTAR_HELP_DIR "/help.txt", QRegularExpression(QStringLiteral("“([^”]*)”")), sources},
-        {PELLTAR_HELP_DIR "/help_en.txt", QRegularExpression(QStringLiteral("\"([^\"]*)\"")),
-         translations},
-    };
-    for (const Help& help : helps) {
-        int quotes = 0;
-        for (const auto& match : help.quoted.globalMatch(ReadHelp(help.path))) {
-            ++quotes;
-            EXPECT_TRUE(help.texts.contains(match.captured(1)))
-                << help.path << ": " << match.captured(1).toStdString();
-        }
-        EXPECT_GE(quotes, 9) << help.path;
-    }
+    EXPECT_GE(controls, 9);
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -134,9 +138,9 @@ class WindowShots : public testing::TestWithParam<CLanguageCase> {
         fakes.info.Set("fail", QStringLiteral("9997"));
         fakes.info.Set("recordtime", QStringLiteral("9999"));
         fakes.info.Set("recordstep", QStringLiteral("9999"));
-        window = std::make_unique<CGameDlg>(CGameServices{fakes.info, fakes.cues, fakes.wait,
-                                                          messages, fakes.clock, dialogs,
-                                                          fakes.links, QStringLiteral("/")});
+        window = std::make_unique<CGameDlg>(
+            CGameServices{fakes.info, fakes.cues, fakes.wait, messages, fakes.clock, dialogs,
+                          fakes.links, QStringLiteral("/"), fakes.files, QString()});
         window->show();
     }
 
@@ -171,6 +175,14 @@ class WindowShots : public testing::TestWithParam<CLanguageCase> {
     CMessageBox messages;
     CShootingDialogs dialogs{shots, modals};
     std::unique_ptr<CGameDlg> window;
+    QTemporaryDir m_files;
+
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QFile file(m_files.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
 };
 
 TEST_P(WindowShots, EveryWindowAndBoxShowsItsTextsWhole) {
@@ -226,6 +238,35 @@ TEST_P(WindowShots, EveryWindowAndBoxShowsItsTextsWhole) {
     modals.Expect(QStringLiteral("box_computer_won_black"));
     LoseToTheComputer();
     shots.Take(*window, QStringLiteral("main_computer_won"));
+
+    // Game records: one that cannot be saved, one that cannot be read, a good one opened over a
+    // running game (and kept out), then shown on the board.
+    ASSERT_TRUE(m_files.isValid());
+    NewGame(GameMode::TwoPlayers);
+    ClickPoint(7, 7);
+    fakes.files.path = m_files.filePath(QStringLiteral("missing/folder/game.psq"));
+    modals.Expect(QStringLiteral("box_record_not_saved"));
+    window->OnSaveRecord();
+    fakes.files.path =
+        Write(QStringLiteral("bad.psq"), "Piskvorky 15x15, 11:11, 0\n8,8,0\n99,1,0\n");
+    modals.Expect(QStringLiteral("box_record_refused"));
+    window->OnOpenRecord();
+    fakes.files.path =
+        Write(QStringLiteral("good.psq"), "Piskvorky 15x15, 11:11, 0\n8,8,0\n9,9,0\n-1\n");
+    modals.Expect(QStringLiteral("box_record_over_game"));
+    window->OnOpenRecord();
+    NewGame(GameMode::HumanFirst);
+    window->OnOpenRecord();
+    shots.Take(*window, QStringLiteral("main_record"));
+
+    // The board's context menu.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(200, 200),
+                                window->mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(window.get(), &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    shots.Take(*menu, QStringLiteral("context_menu"));
+    menu->close();
 
     EXPECT_TRUE(modals.Pending().isEmpty()) << modals.Pending().join(' ').toStdString();
     EXPECT_FALSE(shots.taken.contains(QStringLiteral("unexpected_box")))

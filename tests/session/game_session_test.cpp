@@ -257,4 +257,20 @@ TEST_F(GameSessionTest, RecordsAreComparedAsStoredAtTheEnd) {
     EXPECT_EQ(session.RecordSteps(), 20);
 }
 
+// A kept game goes on with the clock it had, counts, and competes with its whole time.
+TEST_F(GameSessionTest, ResumedGameCountsWithTheTimeItAlreadyHad) {
+    info.Set("recordtime", "100");
+    info.Set("recordstep", "9999");
+    session.Open();
+    session.ResumeGame(90);
+    EXPECT_TRUE(session.Started());
+    EXPECT_EQ(session.Elapsed(), 90);
+    Tick(15);
+    EXPECT_EQ(session.Elapsed(), 105);
+    session.AfterMove();
+    trace.Take();
+    EXPECT_EQ(session.EndGame(Stone::Black, GameMode::HumanFirst, 9), EGameOutcome::HumanWins);
+    EXPECT_EQ(trace.Take().last(), "write win=2, recordstep=9");
+}
+
 }  // namespace

@@ -18,6 +18,12 @@ class CFakeInfoStore : public CInfoStore {
         m_trace.Add("read " + Name(section, key));
         return m_values.value(section + "/" + key, QStringLiteral("1"));
     }
+    std::optional<QString> FindInfoValue(const QString& section, const QString& key) override {
+        m_trace.Add("read " + Name(section, key));
+        const auto found = m_values.find(section + "/" + key);
+        if (found == m_values.end()) return std::nullopt;
+        return *found;
+    }
     void WriteInfoValue(const QString& section, const QString& key, const QString& value) override {
         m_trace.Add("write " + Name(section, key) + "=" + value);
         m_values[section + "/" + key] = value;

@@ -4,6 +4,7 @@
 
 #include "tests/support/fake_cue_player.h"
 #include "tests/support/fake_dialog_runner.h"
+#include "tests/support/fake_file_dialogs.h"
 #include "tests/support/fake_game_clock.h"
 #include "tests/support/fake_info_store.h"
 #include "tests/support/fake_link_opener.h"
@@ -15,7 +16,8 @@
 class CFakeWindowServices {
   public:
     CGameServices Services(const QString& appDirectory = QStringLiteral("/game/")) {
-        return CGameServices{info, cues, wait, messages, clock, dialogs, links, appDirectory};
+        return CGameServices{info,    cues,  wait,         messages, clock,
+                             dialogs, links, appDirectory, files,    settingsDirectory};
     }
 
     CWindowTrace trace;
@@ -26,4 +28,7 @@ class CFakeWindowServices {
     CFakeClock clock;
     CFakeDialogs dialogs{trace};
     CFakeLinkOpener links{trace};
+    CFakeFileDialogs files{trace};
+    // Empty: no game is kept unless a test gives a folder.
+    QString settingsDirectory;
 };

@@ -95,9 +95,9 @@ TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
 
 TEST_F(GameDlgTest, OpeningPlaysItsCuesAndReadsOnlyTheLabelsValues) {
     window = std::make_unique<CGameDlg>(fakes.Services(), nullptr, 1);
-    EXPECT_EQ(trace.Take(),
-              (QStringList{"cue dat\\init.wav", "cue dat\\set.wav", "read user", "read win",
-                           "read fail", "read recordtime", "read recordstep"}));
+    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\init.wav", "read lastmove", "read numbers",
+                                         "read board", "cue dat\\set.wav", "read user", "read win",
+                                         "read fail", "read recordtime", "read recordstep"}));
 }
 
 struct CClickCase {
@@ -426,8 +426,8 @@ TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
     info.Set("user", "Zhao");
     trace.Take();
     Button("changeBoardButton")->click();
-    EXPECT_EQ(trace.Take(), (QStringList{ChangeBoardQuestion, "cue dat\\set.wav", "read model",
-                                         "read ai", "read user"}));
+    EXPECT_EQ(trace.Take(), (QStringList{ChangeBoardQuestion, "cue dat\\set.wav", "write board=3",
+                                         "read model", "read ai", "read user"}));
     EXPECT_EQ(window->BoardChoice(), 3);
     EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
     EXPECT_EQ(Board().Mode(), GameMode::HumanFirst);
@@ -479,8 +479,8 @@ TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
         Button("changeBoardButton")->click();
         choice = window->BoardChoice();
     }
-    EXPECT_EQ(trace.Take(),
-              (QStringList{"cue dat\\set.wav", "cue dat\\set.wav", "cue dat\\set.wav"}));
+    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "write board=3", "cue dat\\set.wav",
+                                         "write board=1", "cue dat\\set.wav", "write board=2"}));
     EXPECT_EQ(choices[0], 3);
     EXPECT_EQ(choices[1], 1);
     EXPECT_EQ(choices[2], 2);

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "ui/board_actions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace {
+
+struct CCommandText {
+    EBoardCommand command;
+    const char* text;
+    QList<QKeySequence> keys;
+};
+
+}  // namespace
+
+CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window) {
+    const CCommandText commands[] = {
+        {EBoardCommand::Undo, QT_TR_NOOP("悔 棋"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {EBoardCommand::Redo,
+         QT_TR_NOOP("重做"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+        {EBoardCommand::SaveRecord,
+         QT_TR_NOOP("保存棋谱..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {EBoardCommand::OpenRecord,
+         QT_TR_NOOP("打开棋谱..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {EBoardCommand::NewGame, QT_TR_NOOP("新游戏"), {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {EBoardCommand::LastMove, QT_TR_NOOP("标记最后一手"), {QKeySequence(Qt::Key_M)}},
+        {EBoardCommand::Numbers, QT_TR_NOOP("显示手数"), {QKeySequence(Qt::Key_N)}},
+        {EBoardCommand::ReplayFirst, QT_TR_NOOP("棋谱第一手"), {QKeySequence(Qt::Key_Home)}},
+        {EBoardCommand::ReplayPrevious, QT_TR_NOOP("棋谱上一手"), {QKeySequence(Qt::Key_Left)}},
+        {EBoardCommand::ReplayNext, QT_TR_NOOP("棋谱下一手"), {QKeySequence(Qt::Key_Right)}},
+        {EBoardCommand::ReplayLast, QT_TR_NOOP("棋谱最后一手"), {QKeySequence(Qt::Key_End)}},
+    };
+    for (const CCommandText& c : commands) {
+        auto* action = new QAction(tr(c.text), this);
+        action->setShortcuts(c.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // Shown beside the item in the context menu, as a menu bar would show it.
+        action->setShortcutVisibleInContextMenu(true);
+        window.addAction(action);
+        m_actions[static_cast<std::size_t>(c.command)] = action;
+    }
+    Action(EBoardCommand::LastMove)->setCheckable(true);
+    Action(EBoardCommand::Numbers)->setCheckable(true);
+
+    m_menu.addAction(Action(EBoardCommand::Undo));
+    m_menu.addAction(Action(EBoardCommand::Redo));
+    // The hint ("提示", H) joins the moves here, after Redo.
+    m_menu.addSeparator();
+    m_menu.addAction(Action(EBoardCommand::SaveRecord));
+    m_menu.addAction(Action(EBoardCommand::OpenRecord));
+    m_menu.addAction(Action(EBoardCommand::NewGame));
+    m_menu.addSeparator();
+    m_menu.addAction(Action(EBoardCommand::LastMove));
+    m_menu.addAction(Action(EBoardCommand::Numbers));
+    m_menu.addSeparator();
+    m_menu.addAction(Action(EBoardCommand::ReplayFirst));
+    m_menu.addAction(Action(EBoardCommand::ReplayPrevious));
+    m_menu.addAction(Action(EBoardCommand::ReplayNext));
+    m_menu.addAction(Action(EBoardCommand::ReplayLast));
+}
