@@ -43,6 +43,10 @@
 <context>
     <name>CBoardActions</name>
     <message>
+        <source>提示</source>
+        <translation type="vanished">Hint</translation>
+    </message>
+    <message>
         <source>悔 棋</source>
         <translation>Undo</translation>
     </message>

@@ -175,7 +175,8 @@ TEST(TranslationFile, EveryTextIsTranslatedToEnglishKeepingItsShape) {
     }));
     for (const Message& m : messages) {
         const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();
-        // A vanished entry is one prepared before its text is in the code (the level "大师").
+        // A vanished entry is one prepared before its text is in the code (the level "大师", the
+        // menu's "提示").
         EXPECT_TRUE(m.type.isEmpty() || m.type == QLatin1String("vanished"))
             << where << " is " << m.type.toStdString();
         EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
