@@ -8,13 +8,15 @@
 #include <utility>
 
 #include "core/surface.h"
+#include "ui/picture_cache.h"
 
 class CSizedDC : public CSurface {
   public:
     CSizedDC() = default;
-    // Loads the picture and its "@2x" twin (made from the picture when missing), both as RGB32.
-    // A picture that cannot be loaded leaves the surface empty, so nothing is drawn from it.
-    bool Load(const QString& path);
+    // Names the picture and its "@2x" twin (made from the picture when missing); each is decoded
+    // as RGB32 when it is first drawn from or asked for, so a screen's scale costs only its own.
+    // A picture that cannot be read leaves the surface empty, so nothing is drawn from it.
+    bool Load(const QString& path) { return m_pictures.SetFile(path); }
     void SetSize(int width, int height) {
         m_width = width;
         m_height = height;
@@ -22,12 +24,12 @@ class CSizedDC : public CSurface {
     std::pair<int, int> GetSize() const override { return {m_width, m_height}; }
     PixelRows Pixels(int scale) const override;
     // The picture at scale 1 or 2, in device pixels.
-    const QImage& Picture(int scale) const { return scale == 2 ? m_double : m_single; }
+    const QImage& Picture(int scale) const { return m_pictures.At(scale); }
+    bool Decoded(int scale) const { return m_pictures.Decoded(scale); }
 
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
 
   private:
-    QImage m_single;
-    QImage m_double;
+    CPictureCache m_pictures;
 };

@@ -84,6 +84,12 @@ class WindowEndToEnd : public testing::Test {
             ASSERT_TRUE(Eventually([&] {
                 return !Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found");
             })) << "the window manager never came up";
+            // The manager announces itself before its event loop runs, and a window mapped in
+            // between may never be managed: a request that only the loop answers shows it is up.
+            ASSERT_TRUE(Eventually([&] {
+                Run("xdotool", {"set_num_desktops", "5"});
+                return Run("xprop", {"-root", "_NET_NUMBER_OF_DESKTOPS"}).contains("= 5");
+            })) << "the window manager never answered";
         }
         QProcessEnvironment env = m_env;
         env.insert("QT_SCALE_FACTOR", QString::number(scale));
