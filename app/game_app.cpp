@@ -2,10 +2,13 @@
 #include "app/game_app.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "app/first_paint_stamp.h"
 #include "app/skin_kit.h"
+#include "i18n/translations.h"
 #include "sound/sound_cue_player.h"
 #include "store/info_file.h"
 #include "store/program_places.h"
@@ -18,13 +21,15 @@
 #include "ui/game_dlg.h"
 #include "ui/message_box.h"
 #include "ui/monotonic_clock.h"
-#include "ui/qt_translations.h"
 
 CGameApp theApp;
 
 int CGameApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
-    InstallQtTranslations();
+    // The desktop's language for the game's texts and for Qt's own buttons.
+    m_language = SystemLanguage();
+    CTranslations translations;
+    translations.Install(m_language);
     StampFirstPaintWhenAsked();
     InitInstance();
     return ExitInstance();
@@ -39,8 +44,13 @@ bool CGameApp::InitInstance() {
     // stay where this player may write them, begun from the starting file.
     const QString directory = DataDirectory();
     const QString settings = SettingsDirectory();
-    PrepareSettings(settings);
     CInfoFile info(settings);
+    const bool firstRun = !settings.isEmpty() && !QFileInfo::exists(info.FilePath());
+    PrepareSettings(settings);
+    // A new player's name is the starting file's word for a player, in the player's language.
+    if (firstRun && m_language == ELanguage::English)
+        info.WriteInfoValue(QStringLiteral("PLT"), QStringLiteral("user"),
+                            QCoreApplication::translate("CGameApp", "玩家"));
     CSoundCuePlayer cues(directory);
     CEventLoopWait wait;
     CMessageBox messages;

@@ -4,10 +4,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <span>
 
 class CCuePlayer;
 class CLinkLabel;
 class CLinkOpener;
+class QLabel;
 
 class CAboutDlg : public QDialog {
     Q_OBJECT
@@ -25,6 +27,7 @@ class CAboutDlg : public QDialog {
     static QString ContactMail();
 
   private:
+    void FitTexts(QLabel* title, std::span<QLabel* const> lines, QLabel* question);
     void OnOK();
 
     CCuePlayer& m_cue;

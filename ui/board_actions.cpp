@@ -17,23 +17,27 @@ struct CCommandText {
 
 CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window) {
     const CCommandText commands[] = {
-        {EBoardCommand::Undo, "悔 棋", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {EBoardCommand::Undo, QT_TR_NOOP("悔 棋"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {EBoardCommand::Redo,
-         "重做",
+         QT_TR_NOOP("重做"),
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
-        {EBoardCommand::Hint, "提示", {QKeySequence(Qt::Key_H)}},
-        {EBoardCommand::SaveRecord, "保存棋谱...", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {EBoardCommand::OpenRecord, "打开棋谱...", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-        {EBoardCommand::NewGame, "新游戏", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {EBoardCommand::LastMove, "标记最后一手", {QKeySequence(Qt::Key_M)}},
-        {EBoardCommand::Numbers, "显示手数", {QKeySequence(Qt::Key_N)}},
-        {EBoardCommand::ReplayFirst, "棋谱第一手", {QKeySequence(Qt::Key_Home)}},
-        {EBoardCommand::ReplayPrevious, "棋谱上一手", {QKeySequence(Qt::Key_Left)}},
-        {EBoardCommand::ReplayNext, "棋谱下一手", {QKeySequence(Qt::Key_Right)}},
-        {EBoardCommand::ReplayLast, "棋谱最后一手", {QKeySequence(Qt::Key_End)}},
+        {EBoardCommand::Hint, QT_TR_NOOP("提示"), {QKeySequence(Qt::Key_H)}},
+        {EBoardCommand::SaveRecord,
+         QT_TR_NOOP("保存棋谱..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {EBoardCommand::OpenRecord,
+         QT_TR_NOOP("打开棋谱..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {EBoardCommand::NewGame, QT_TR_NOOP("新游戏"), {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {EBoardCommand::LastMove, QT_TR_NOOP("标记最后一手"), {QKeySequence(Qt::Key_M)}},
+        {EBoardCommand::Numbers, QT_TR_NOOP("显示手数"), {QKeySequence(Qt::Key_N)}},
+        {EBoardCommand::ReplayFirst, QT_TR_NOOP("棋谱第一手"), {QKeySequence(Qt::Key_Home)}},
+        {EBoardCommand::ReplayPrevious, QT_TR_NOOP("棋谱上一手"), {QKeySequence(Qt::Key_Left)}},
+        {EBoardCommand::ReplayNext, QT_TR_NOOP("棋谱下一手"), {QKeySequence(Qt::Key_Right)}},
+        {EBoardCommand::ReplayLast, QT_TR_NOOP("棋谱最后一手"), {QKeySequence(Qt::Key_End)}},
     };
     for (const CCommandText& c : commands) {
-        auto* action = new QAction(QString::fromUtf8(c.text), this);
+        auto* action = new QAction(tr(c.text), this);
         action->setShortcuts(c.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         // Shown beside the item in the context menu, as a menu bar would show it.

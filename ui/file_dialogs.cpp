@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
 namespace {
 
-const QString RecordFilter = QStringLiteral("PSQ 棋谱 (*.psq *.PSQ);;所有文件 (*)");
-
 QString Choose(QWidget* parent, QFileDialog::AcceptMode mode, const QString& caption) {
-    QFileDialog dialog(parent, caption, QDir::homePath(), RecordFilter);
+    QFileDialog dialog(
+        parent, caption, QDir::homePath(),
+        QCoreApplication::translate("CQtFileDialogs", "PSQ 棋谱 (*.psq *.PSQ);;所有文件 (*)"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -22,9 +23,11 @@ QString Choose(QWidget* parent, QFileDialog::AcceptMode mode, const QString& cap
 }  // namespace
 
 QString CQtFileDialogs::OpenRecordPath(QWidget* parent) {
-    return Choose(parent, QFileDialog::AcceptOpen, QStringLiteral("打开棋谱"));
+    return Choose(parent, QFileDialog::AcceptOpen,
+                  QCoreApplication::translate("CQtFileDialogs", "打开棋谱"));
 }
 
 QString CQtFileDialogs::SaveRecordPath(QWidget* parent) {
-    return Choose(parent, QFileDialog::AcceptSave, QStringLiteral("保存棋谱"));
+    return Choose(parent, QFileDialog::AcceptSave,
+                  QCoreApplication::translate("CQtFileDialogs", "保存棋谱"));
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "i18n/game_texts.h"
 #include "record/record_file.h"
 #include "res/picture_names.h"
 #include "session/game_clock.h"
@@ -34,6 +36,7 @@
 #include "ui/message_service.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
+#include "ui/text_room.h"
 #include "ui/think_worker.h"
 
 namespace {
@@ -67,15 +70,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, const char* na
 QString ResultText(EGameOutcome outcome, GameMode mode) {
     switch (outcome) {
         case EGameOutcome::HumanWins:
-            return QStringLiteral("玩家获胜!厉害哟!\n请开始新游戏!");
+            return QCoreApplication::translate("CGameDlg", "玩家获胜!厉害哟!\n请开始新游戏!");
         case EGameOutcome::ComputerWins:
             return mode == GameMode::HumanFirst
-                       ? QStringLiteral("电脑获胜,努力!请开始新游戏!")
-                       : QStringLiteral("电脑获胜!再接再厉哟!\n请开始新游戏!");
+                       ? QCoreApplication::translate("CGameDlg", "电脑获胜,努力!请开始新游戏!")
+                       : QCoreApplication::translate("CGameDlg",
+                                                     "电脑获胜!再接再厉哟!\n请开始新游戏!");
         case EGameOutcome::BlackWins:
-            return QStringLiteral("黑棋获胜!\n请开始新游戏!");
+            return QCoreApplication::translate("CGameDlg", "黑棋获胜!\n请开始新游戏!");
         case EGameOutcome::WhiteWins:
-            return QStringLiteral("白棋获胜!\n请开始新游戏!");
+            return QCoreApplication::translate("CGameDlg", "白棋获胜!\n请开始新游戏!");
         case EGameOutcome::None:
             break;
     }
@@ -85,6 +89,71 @@ QString ResultText(EGameOutcome outcome, GameMode mode) {
 QString FirstSentence(const QString& text) {
     const qsizetype end = text.indexOf(QLatin1Char('!'));
     return end < 0 ? text : text.left(end + 1);
+}
+
+// The turn line: whose stones the player has, then who is to move or, once the game is over, who
+// won. In the one-player modes the computer answers within the player's move, so the player is
+// always the one to move, but for the time the master thinks on its answer.
+QString TurnText(GameMode mode, EGameOutcome outcome, TurnState turn, bool thinking) {
+    QString next;
+    if (outcome != EGameOutcome::None) {
+        next = FirstSentence(ResultText(outcome, mode));
+    } else if (thinking) {
+        next = QCoreApplication::translate("CGameDlg", "电脑思考中...");
+    } else if (mode == GameMode::TwoPlayers) {
+        next = turn == TurnState::WhiteToMove
+                   ? QCoreApplication::translate("CGameDlg", "该白子下子了!")
+                   : QCoreApplication::translate("CGameDlg", "该黑子下子了!");
+    } else {
+        next = QCoreApplication::translate("CGameDlg", "该玩家下子了!");
+    }
+    switch (mode) {
+        case GameMode::HumanFirst:
+            return QCoreApplication::translate("CGameDlg", "玩家执黑!\n") + next;
+        case GameMode::ComputerFirst:
+            return QCoreApplication::translate("CGameDlg", "玩家执白!\n") + next;
+        case GameMode::TwoPlayers:
+            return QCoreApplication::translate("CGameDlg", "1执黑,2执白!\n") + next;
+    }
+    return {};
+}
+
+QString PlayerText(const QString& name) {
+    return QCoreApplication::translate("CGameDlg", "玩 家:%1").arg(name);
+}
+QString StepsText(int steps) {
+    return QCoreApplication::translate("CGameDlg", "步数:%1步").arg(steps);
+}
+QString TimeText(int seconds) {
+    return QCoreApplication::translate("CGameDlg", "用时:%1秒").arg(seconds);
+}
+QString ScoreText(int wins, int losses) {
+    return QCoreApplication::translate("CGameDlg", "胜/败:%1/%2").arg(wins).arg(losses);
+}
+QString RecordTimeText(int seconds) {
+    return QCoreApplication::translate("CGameDlg", "最短用时:%1秒").arg(seconds);
+}
+// The turn line while a record is shown: the move shown, of how many, and the keys that step.
+QString ReplayText(int shown, int count) {
+    return QCoreApplication::translate("CGameDlg", "棋谱 %1/%2手\n←/→ 查看棋谱")
+        .arg(shown)
+        .arg(count);
+}
+QString RecordStepsText(int steps) {
+    return QCoreApplication::translate("CGameDlg", "最少棋步:%1步").arg(steps);
+}
+
+// Every line the turn label can show, in every mode and at every end of a game.
+QStringList AllTurnLines() {
+    QStringList lines;
+    for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers})
+        for (EGameOutcome outcome :
+             {EGameOutcome::None, EGameOutcome::HumanWins, EGameOutcome::ComputerWins,
+              EGameOutcome::BlackWins, EGameOutcome::WhiteWins})
+            for (TurnState turn : {TurnState::BlackToMove, TurnState::WhiteToMove})
+                for (bool thinking : {false, true})
+                    lines << TurnText(mode, outcome, turn, thinking).split(QLatin1Char('\n'));
+    return lines;
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char* name) {
@@ -106,7 +175,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
       m_keeper(services.settingsDirectory),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround),
       m_board(m_cueAdapter, services.wait, m_opponent) {
-    setWindowTitle(QStringLiteral("PelltarV1.20 单机版"));
+    setWindowTitle(tr("PelltarV1.20 单机版"));
     setFont(DialogFont());
     setFixedSize(DluX(384), DluY(291));
 
@@ -136,23 +205,23 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     auto* progress = new QGroupBox(this);
     progress->setGeometry(DluRect(300, 219, 75, 63));
 
-    QPushButton* newGame = MakeButton(this, QStringLiteral("新游戏"), 14, "newGameButton");
-    m_undoButton = MakeButton(this, QStringLiteral("悔 棋"), 38, "undoButton");
-    QPushButton* settings = MakeButton(this, QStringLiteral("功能设置"), 62, "settingsButton");
-    QPushButton* changeBoard = MakeButton(this, QStringLiteral("换棋盘"), 86, "changeBoardButton");
-    QPushButton* about = MakeButton(this, QStringLiteral("关 于"), 110, "aboutButton");
-    QPushButton* exitButton = MakeButton(this, QStringLiteral("退 出"), 134, "exitButton");
-    m_playerLabel =
-        MakeLabel(this, QStringLiteral("玩 家:"), DluRect(308, 160, 63, 8), "playerLabel");
-    m_stepLabel = MakeLabel(this, QStringLiteral("步数:"), DluRect(306, 232, 63, 8), "stepLabel");
-    m_timeLabel = MakeLabel(this, QStringLiteral("用时:"), DluRect(306, 245, 61, 8), "timeLabel");
-    m_scoreLabel =
-        MakeLabel(this, QStringLiteral("胜/败:"), DluRect(308, 174, 63, 8), "scoreLabel");
+    QPushButton* newGame = MakeButton(this, tr("新游戏"), 14, "newGameButton");
+    m_undoButton = MakeButton(this, tr("悔 棋"), 38, "undoButton");
+    QPushButton* settings = MakeButton(this, tr("功能设置"), 62, "settingsButton");
+    QPushButton* changeBoard = MakeButton(this, tr("换棋盘"), 86, "changeBoardButton");
+    QPushButton* about = MakeButton(this, tr("关 于"), 110, "aboutButton");
+    QPushButton* exitButton = MakeButton(this, tr("退 出"), 134, "exitButton");
+    m_playerLabel = MakeLabel(this, tr("玩 家:"), DluRect(308, 160, 63, 8), "playerLabel");
+    m_stepLabel = MakeLabel(this, tr("步数:"), DluRect(306, 232, 63, 8), "stepLabel");
+    m_timeLabel = MakeLabel(this, tr("用时:"), DluRect(306, 245, 61, 8), "timeLabel");
+    m_scoreLabel = MakeLabel(this, tr("胜/败:"), DluRect(308, 174, 63, 8), "scoreLabel");
     m_recordTimeLabel =
-        MakeLabel(this, QStringLiteral("最短用时:"), DluRect(303, 188, 68, 8), "recordTimeLabel");
+        MakeLabel(this, tr("最短用时:"), DluRect(303, 188, 68, 8), "recordTimeLabel");
     m_recordStepLabel =
-        MakeLabel(this, QStringLiteral("最少棋步:"), DluRect(303, 202, 68, 8), "recordStepLabel");
+        MakeLabel(this, tr("最少棋步:"), DluRect(303, 202, 68, 8), "recordStepLabel");
     m_turnLabel = MakeLabel(this, QString(), DluRect(307, 260, 62, 19), "turnLabel");
+    FitPanel({newGame, m_undoButton, settings, changeBoard, about, exitButton},
+             {results, progress});
     // The window has no default button: Enter is handled below, whichever button has the focus.
     ClearAutoDefault(*this);
 
@@ -185,14 +254,50 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
     m_undoButton->setEnabled(false);
-    m_playerLabel->setText(
-        QStringLiteral("玩 家:%1").arg(m_services.info.ReadInfoValue(Section, "user")));
+    m_playerLabel->setText(PlayerText(m_services.info.ReadInfoValue(Section, "user")));
     m_session.Open();
     ShowCounts();
     Attach();
     m_board.NewGame();
     EnableUndo();
     newGame->setFocus();
+}
+
+// The right-hand panel makes room for the longest texts of the language shown: its buttons take
+// the width of the longest caption, and where a label cannot hold its longest text (four-digit
+// counts, records and times, every turn line) the panel and the window grow to the right by what
+// it lacks. The game's own texts fit the panel as it is laid out.
+void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
+                        const std::vector<QWidget*>& frames) {
+    constexpr int Many = 9999;
+    const std::pair<QLabel*, QStringList> labels[] = {
+        {m_stepLabel, {StepsText(PointCount)}},
+        {m_timeLabel, {TimeText(Many)}},
+        {m_scoreLabel, {ScoreText(Many, Many)}},
+        {m_recordTimeLabel, {RecordTimeText(Many)}},
+        {m_recordStepLabel, {RecordStepsText(Many)}},
+        {m_turnLabel, AllTurnLines() + ReplayText(PointCount, PointCount).split(QLatin1Char('\n'))},
+    };
+    int growth = 0;
+    for (const auto& [label, texts] : labels)
+        for (const QString& text : texts)
+            growth = std::max(growth, WidthForText(*label, text) - label->width());
+    int buttonWidth = DluX(50);
+    for (QPushButton* button : buttons) buttonWidth = std::max(buttonWidth, WidthForText(*button));
+    // The buttons keep the margins they have to the panel's edges.
+    const int panel = width() - BoardArea;
+    const int margins = panel - DluX(50);
+    growth = std::max(growth, buttonWidth + margins - panel);
+    if (growth == 0 && buttonWidth == DluX(50)) return;
+
+    setFixedSize(width() + growth, height());
+    for (QWidget* frame : frames) frame->resize(frame->width() + growth, frame->height());
+    for (const auto& [label, texts] : labels)
+        label->resize(label->width() + growth, label->height());
+    m_playerLabel->resize(m_playerLabel->width() + growth, m_playerLabel->height());
+    const int centre = BoardArea + (width() - BoardArea) / 2;
+    for (QPushButton* button : buttons)
+        button->setGeometry(centre - buttonWidth / 2, button->y(), buttonWidth, button->height());
 }
 
 void CGameDlg::ConnectCommands() {
@@ -235,44 +340,21 @@ void CGameDlg::Attach() {
 }
 
 void CGameDlg::ShowSteps() {
-    m_stepLabel->setText(QStringLiteral("步数:%1步").arg(m_board.Steps()));
+    m_stepLabel->setText(StepsText(m_board.Steps()));
 }
 
 void CGameDlg::ShowCounts() {
-    m_scoreLabel->setText(
-        QStringLiteral("胜/败:%1/%2").arg(m_session.Wins()).arg(m_session.Losses()));
-    m_recordTimeLabel->setText(QStringLiteral("最短用时:%1秒").arg(m_session.RecordTime()));
-    m_recordStepLabel->setText(QStringLiteral("最少棋步:%1步").arg(m_session.RecordSteps()));
+    m_scoreLabel->setText(ScoreText(m_session.Wins(), m_session.Losses()));
+    m_recordTimeLabel->setText(RecordTimeText(m_session.RecordTime()));
+    m_recordStepLabel->setText(RecordStepsText(m_session.RecordSteps()));
 }
 
-// The second line tells who is to move, or once the game is over who won. In the one-player
-// modes the computer answers within the player's move, so the player is always the one to move.
 void CGameDlg::ShowTurn() {
-    QString turn;
-    if (m_session.Outcome() != EGameOutcome::None) {
-        turn = FirstSentence(ResultText(m_session.Outcome(), m_board.Mode()));
-    } else if (m_thinking == EThinking::Answer) {
-        turn = QStringLiteral("电脑思考中...");
-    } else if (m_board.Mode() == GameMode::TwoPlayers) {
-        turn = m_board.Turn() == TurnState::WhiteToMove ? QStringLiteral("该白子下子了!")
-                                                        : QStringLiteral("该黑子下子了!");
-    } else {
-        turn = QStringLiteral("该玩家下子了!");
-    }
-    switch (m_board.Mode()) {
-        case GameMode::HumanFirst:
-            m_turnLabel->setText(QStringLiteral("玩家执黑!\n") + turn);
-            break;
-        case GameMode::ComputerFirst:
-            m_turnLabel->setText(QStringLiteral("玩家执白!\n") + turn);
-            break;
-        case GameMode::TwoPlayers:
-            m_turnLabel->setText(QStringLiteral("1执黑,2执白!\n") + turn);
-            break;
-        default:
-            m_turnLabel->clear();
-            break;
-    }
+    const GameMode mode = m_board.Mode();
+    const bool known = mode == GameMode::HumanFirst || mode == GameMode::ComputerFirst ||
+                       mode == GameMode::TwoPlayers;
+    m_turnLabel->setText(known ? TurnText(mode, m_session.Outcome(), m_board.Turn(),
+                                          m_thinking == EThinking::Answer) : QString());
 }
 
 // A game that has ended keeps its stones: taking them back would leave a board on which
@@ -306,7 +388,7 @@ void CGameDlg::StartGame() {
     const CGameSettings settings = m_session.StartGame();
     m_board.SetMode(settings.mode);
     m_board.SetLevel(settings.level);
-    m_playerLabel->setText(QStringLiteral("玩 家:%1").arg(settings.user));
+    m_playerLabel->setText(PlayerText(settings.user));
     m_board.NewGame();
     EnableUndo();
     ShowSteps();
@@ -345,19 +427,18 @@ void CGameDlg::OnAbout() {
 }
 
 void CGameDlg::OnHelp() {
-    OpenLink(m_services.links, m_services.appDirectory + QStringLiteral("help.txt"), this,
-             [](int result) {
-                 if (result > 32) return;
-                 QApplication::beep();
-                 CLinkLabel::ShowOpenError(result);
-             });
+    OpenLink(m_services.links, m_services.appDirectory + HelpFileName(), this, [](int result) {
+        if (result > 32) return;
+        QApplication::beep();
+        CLinkLabel::ShowOpenError(result);
+    });
 }
 
 void CGameDlg::OnChangeBoard() {
     if (!m_replay && m_session.Started() && m_board.Steps() != 0 &&
-        !m_services.messages.Show(
-            this, QStringLiteral("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
-            QStringLiteral("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
+        !m_services.messages.Show(this,
+                                  tr("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
+                                  tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
         return;
     Cue(ECue::Set);
     if (m_boardChoice < 1 || m_boardChoice > 3) return;
@@ -380,8 +461,8 @@ void CGameDlg::OnChangeBoard() {
 void CGameDlg::OnBoardClick(int px, int py) {
     if (!m_session.Started() && px < BoardArea && py < BoardArea) {
         Cue(ECue::Error);
-        m_services.messages.Show(this, QStringLiteral("请开始新游戏!"), QStringLiteral("提示!"),
-                                 MessageIcon::Exclamation, MessageButtons::Ok);
+        m_services.messages.Show(this, tr("请开始新游戏!"), tr("提示!"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
         EnableUndo();
         return;
     }
@@ -429,7 +510,7 @@ void CGameDlg::AfterMove() {
     ShowCounts();
     // The winning line is on the board before the box opens over it.
     m_board.Redraw();
-    m_services.messages.Show(this, ResultText(outcome, m_board.Mode()), QStringLiteral("战局胜负!"),
+    m_services.messages.Show(this, ResultText(outcome, m_board.Mode()), tr("战局胜负!"),
                              MessageIcon::Information, MessageButtons::Ok);
 }
 
@@ -518,7 +599,7 @@ void CGameDlg::ExpireHint() {
 void CGameDlg::OnTimer() {
     if (!m_session.Started()) return;
     m_session.Tick();
-    m_timeLabel->setText(QStringLiteral("用时:%1秒").arg(m_session.Elapsed()));
+    m_timeLabel->setText(TimeText(m_session.Elapsed()));
     ExpireHint();
 }
 
@@ -528,8 +609,8 @@ void CGameDlg::OnExit() {
     const EThinking stopped = StopThinking();
     Cue(ECue::Set);
     m_services.wait.Wait(500);
-    if (!m_services.messages.Show(this, QStringLiteral("真的不玩了吗?"), QStringLiteral("提示"),
-                                  MessageIcon::Question, MessageButtons::OkCancel)) {
+    if (!m_services.messages.Show(this, tr("真的不玩了吗?"), tr("提示"), MessageIcon::Question,
+                                  MessageButtons::OkCancel)) {
         if (stopped == EThinking::Answer) Think(EThinking::Answer, Other(m_board.HumanColour()));
         return;
     }
@@ -683,11 +764,11 @@ void CGameDlg::OnSaveRecord() {
     if (!m_replay && m_board.Steps() == 0) return;
     const QString path = m_services.files.SaveRecordPath(this);
     if (path.isEmpty()) return;
-    QString black = QStringLiteral("黑棋");
-    QString white = QStringLiteral("白棋");
+    QString black = tr("黑棋");
+    QString white = tr("白棋");
     if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
         const QString user = m_services.info.ReadInfoValue(Section, QStringLiteral("user"));
-        const QString computer = QStringLiteral("电脑");
+        const QString computer = tr("电脑");
         const bool humanBlack = m_board.Mode() == GameMode::HumanFirst;
         black = humanBlack ? user : computer;
         white = humanBlack ? computer : user;
@@ -695,9 +776,8 @@ void CGameDlg::OnSaveRecord() {
     const std::vector<PsqMove> moves = m_replay ? m_replay->Moves() : RecordMoves(m_board);
     if (SavePsqFile(path, moves, black.toStdString(), white.toStdString())) return;
     Cue(ECue::Error);
-    m_services.messages.Show(this, QStringLiteral("棋谱无法保存到\n%1").arg(path),
-                             QStringLiteral("保存棋谱"), MessageIcon::Exclamation,
-                             MessageButtons::Ok);
+    m_services.messages.Show(this, tr("棋谱无法保存到\n%1").arg(path), tr("保存棋谱"),
+                             MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void CGameDlg::OnOpenRecord() {
@@ -706,15 +786,13 @@ void CGameDlg::OnOpenRecord() {
     PsqReadResult read = OpenPsqFile(path);
     if (!read.Ok()) {
         Cue(ECue::Error);
-        m_services.messages.Show(this, QString::fromStdString(PsqFaultMessage(read)),
-                                 QStringLiteral("打开棋谱"), MessageIcon::Exclamation,
+        m_services.messages.Show(this, PsqFaultText(read), tr("打开棋谱"), MessageIcon::Exclamation,
                                  MessageButtons::Ok);
         return;
     }
     if (!m_replay && m_session.Running(m_board.Steps()) &&
-        !m_services.messages.Show(this, QStringLiteral("正在游戏中打开棋谱\n会结束这一局\n继续吗?"),
-                                  QStringLiteral("提示!"), MessageIcon::Exclamation,
-                                  MessageButtons::OkCancel))
+        !m_services.messages.Show(this, tr("正在游戏中打开棋谱\n会结束这一局\n继续吗?"),
+                                  tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
         return;
     Cue(ECue::Set);
     StopThinking();
@@ -738,8 +816,7 @@ void CGameDlg::ShowReplay() {
     // Nothing is played on a record.
     m_board.SetTurn(TurnState::Over);
     ShowSteps();
-    m_turnLabel->setText(
-        QStringLiteral("棋谱 %1/%2手\n←/→ 查看棋谱").arg(m_replay->Shown()).arg(m_replay->Count()));
+    m_turnLabel->setText(ReplayText(m_replay->Shown(), m_replay->Count()));
     EnableUndo();
     ShowMarks();
 }
@@ -747,8 +824,8 @@ void CGameDlg::ShowReplay() {
 void CGameDlg::OfferKeptGame() {
     const std::optional<ResumeGame> kept = m_keeper.Kept();
     if (!kept) return;
-    if (!m_services.messages.Show(this, QStringLiteral("继续上一局吗?"), QStringLiteral("提示"),
-                                  MessageIcon::Question, MessageButtons::OkCancel)) {
+    if (!m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
+                                  MessageButtons::OkCancel)) {
         m_keeper.Drop();
         return;
     }
@@ -760,7 +837,7 @@ void CGameDlg::OfferKeptGame() {
     if (kept->hintUsed) m_session.UseHint();
     m_board.SetMode(static_cast<GameMode>(kept->mode));
     m_board.SetLevel(static_cast<AiLevel>(kept->level));
-    m_playerLabel->setText(QStringLiteral("玩 家:%1").arg(settings.user));
+    m_playerLabel->setText(PlayerText(settings.user));
     const std::vector<BoardPoint> stones = RecordPoints(kept->moves);
     // A kept game was running: one that holds a five was not written by this game.
     m_view->SetImmediate(false);
@@ -770,7 +847,7 @@ void CGameDlg::OfferKeptGame() {
         m_keeper.Drop();
         m_board.NewGame();
     }
-    m_timeLabel->setText(QStringLiteral("用时:%1秒").arg(m_session.Elapsed()));
+    m_timeLabel->setText(TimeText(m_session.Elapsed()));
     EnableUndo();
     ShowSteps();
     ShowTurn();

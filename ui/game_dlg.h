@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ai/shape_opponent.h"
 #include "core/board.h"
@@ -116,6 +117,7 @@ class CGameDlg : public QDialog {
   private:
     enum class EThinking { None, Answer, Hint };
 
+    void FitPanel(const std::vector<QPushButton*>& buttons, const std::vector<QWidget*>& frames);
     void Attach();
     CThinkWorker& Worker();
     void Think(EThinking what, Colour colour);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <limits>
 
 #include "core/types.h"
 #include "sound/cue_player.h"
@@ -17,6 +19,7 @@
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
+#include "ui/text_room.h"
 
 namespace {
 
@@ -43,8 +46,8 @@ void FitIndicator(QAbstractButton* button) {
 }
 
 QRadioButton* AddRadio(QWidget* parent, QButtonGroup* group, int index, const char* name,
-                       const char* text, QRect place) {
-    auto* radio = new QRadioButton(QString::fromUtf8(text), parent);
+                       const QString& text, QRect place) {
+    auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(QString::fromLatin1(name));
     radio->setGeometry(place);
     FitIndicator(radio);
@@ -72,7 +75,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     m_mode = InfoToInt(m_store.ReadInfoValue(kSection, QStringLiteral("model")));
     m_level = InfoToInt(m_store.ReadInfoValue(kSection, QStringLiteral("ai")));
 
-    setWindowTitle(QString::fromUtf8("功能设置"));
+    setWindowTitle(tr("功能设置"));
     setFont(DialogFont());
     setFixedSize(DluX(163), DluY(158));
 
@@ -80,31 +83,32 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName("nameEdit");
     m_nameEdit->setGeometry(DluRect(44, 13, 86, 12));
-    m_bossKeyCheck = new QCheckBox(QString::fromUtf8(" 启用老板键(SHIFT)"), this);
+    m_bossKeyCheck = new QCheckBox(tr(" 启用老板键(SHIFT)"), this);
     m_bossKeyCheck->setObjectName("bossKeyCheck");
     m_bossKeyCheck->setGeometry(DluRect(43, 29, 83, 8));
     FitIndicator(m_bossKeyCheck);
     m_modeGroup = new QButtonGroup(this);
-    AddRadio(this, m_modeGroup, 0, "modeHumanFirst", "人先机后", DluRect(18, 60, 48, 10));
-    AddRadio(this, m_modeGroup, 1, "modeComputerFirst", "机先人后", DluRect(18, 78, 48, 10));
-    AddRadio(this, m_modeGroup, 2, "modeTwoPlayers", "双人对弈", DluRect(18, 96, 44, 10));
+    AddRadio(this, m_modeGroup, 0, "modeHumanFirst", tr("人先机后"), DluRect(18, 60, 48, 10));
+    AddRadio(this, m_modeGroup, 1, "modeComputerFirst", tr("机先人后"), DluRect(18, 78, 48, 10));
+    AddRadio(this, m_modeGroup, 2, "modeTwoPlayers", tr("双人对弈"), DluRect(18, 96, 44, 10));
     m_levelGroup = new QButtonGroup(this);
-    AddRadio(this, m_levelGroup, 0, "levelWeak", "弱智", DluRect(92, 61, 32, 10));
-    AddRadio(this, m_levelGroup, 1, "levelNormal", "一般", DluRect(92, 78, 32, 10));
-    AddRadio(this, m_levelGroup, 2, "levelSmart", "聪明", DluRect(92, 96, 32, 10));
-    AddRadio(this, m_levelGroup, 3, "levelMaster", "大师", DluRect(92, 114, 32, 10));
-    m_confirmButton = new QPushButton(QString::fromUtf8("确定"), this);
+    AddRadio(this, m_levelGroup, 0, "levelWeak", tr("弱智"), DluRect(92, 61, 32, 10));
+    AddRadio(this, m_levelGroup, 1, "levelNormal", tr("一般"), DluRect(92, 78, 32, 10));
+    AddRadio(this, m_levelGroup, 2, "levelSmart", tr("聪明"), DluRect(92, 96, 32, 10));
+    AddRadio(this, m_levelGroup, 3, "levelMaster", tr("大师"), DluRect(92, 114, 32, 10));
+    m_confirmButton = new QPushButton(tr("确定"), this);
     m_confirmButton->setObjectName("confirmButton");
     m_confirmButton->setGeometry(DluRect(71, 138, 37, 11));
-    m_defaultsButton = new QPushButton(QString::fromUtf8("默认"), this);
+    m_defaultsButton = new QPushButton(tr("默认"), this);
     m_defaultsButton->setObjectName("defaultsButton");
     m_defaultsButton->setGeometry(DluRect(114, 137, 35, 12));
-    auto* nameLabel = new QLabel(QString::fromUtf8("玩家名:"), this);
+    auto* nameLabel = new QLabel(tr("玩家名:"), this);
     nameLabel->setGeometry(DluRect(12, 15, 28, 8));
-    auto* modeBox = new QGroupBox(QString::fromUtf8("模式选择"), this);
+    auto* modeBox = new QGroupBox(tr("模式选择"), this);
     modeBox->setGeometry(DluRect(12, 47, 57, 62));
-    auto* levelBox = new QGroupBox(QString::fromUtf8("电脑智商"), this);
+    auto* levelBox = new QGroupBox(tr("电脑智商"), this);
     levelBox->setGeometry(DluRect(82, 47, 55, 83));
+    FitTexts(modeBox, levelBox);
     modeBox->lower();
     levelBox->lower();
     // No default button: Enter is handled by the dialog itself.
@@ -133,6 +137,41 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
 }
 
 CSettingsDlg::~CSettingsDlg() = default;
+
+// Room for the texts of the language shown: the check box and the buttons take the widths of
+// their texts, each group box holds its widest button and its title, the level column moves right
+// by what the mode column grew, and the dialog grows to hold them with its left margin on the
+// right. The game's own texts fit the dialog as it is laid out.
+void CSettingsDlg::FitTexts(QGroupBox* modeBox, QGroupBox* levelBox) {
+    const int anywhere = std::numeric_limits<int>::max();
+    Widen(*m_bossKeyCheck, WidthForText(*m_bossKeyCheck), EAnchor::Left, 0, anywhere);
+    const auto fitColumn = [&](QGroupBox* box, QButtonGroup* group) {
+        int needed = std::max(box->width(), WidthForText(*box));
+        for (QAbstractButton* button : group->buttons()) {
+            const int indent = button->x() - box->x();
+            Widen(*button, WidthForText(*button), EAnchor::Left, 0, anywhere);
+            needed = std::max(needed, 2 * indent + WidthForText(*button));
+        }
+        const int growth = needed - box->width();
+        box->resize(needed, box->height());
+        return growth;
+    };
+    const int modeGrowth = fitColumn(modeBox, m_modeGroup);
+    levelBox->move(levelBox->x() + modeGrowth, levelBox->y());
+    for (QAbstractButton* button : m_levelGroup->buttons())
+        button->move(button->x() + modeGrowth, button->y());
+    fitColumn(levelBox, m_levelGroup);
+    const int confirmGrowth =
+        Widen(*m_confirmButton, WidthForText(*m_confirmButton), EAnchor::Left, 0, anywhere);
+    m_defaultsButton->move(m_defaultsButton->x() + confirmGrowth, m_defaultsButton->y());
+    Widen(*m_defaultsButton, WidthForText(*m_defaultsButton), EAnchor::Left, 0, anywhere);
+
+    const int margin = DluX(12);
+    int right = width() - margin;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        right = std::max(right, child->geometry().right() + 1);
+    setFixedSize(right + margin, height());
+}
 
 void CSettingsDlg::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere saves, as "确定" does: a name typed and confirmed with Enter is never lost.

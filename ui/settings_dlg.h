@@ -9,6 +9,7 @@ class CCuePlayer;
 class CInfoStore;
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -28,6 +29,7 @@ class CSettingsDlg : public QDialog {
 
   private:
     // Fields to controls, or with save set controls to fields.
+    void FitTexts(QGroupBox* modeBox, QGroupBox* levelBox);
     void DoDataExchange(bool save);
     void OnModeHumanFirst();
     void OnModeComputerFirst();

@@ -60,6 +60,9 @@ class WindowEndToEnd : public testing::Test {
         m_env.insert("DISPLAY", m_display);
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
+        // The game's own Chinese, whatever the desktop running the tests speaks.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) m_env.remove(name);
+        m_env.insert("LANG", "C.UTF-8");
         // A sanitized game checks its own leaks at exit, but not those of the system's libraries.
         m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
     }

@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "app/skin_kit.h"
+#include "i18n/translations.h"
 #include "tests/support/fake_cue_player.h"
 #include "tests/support/fake_info_store.h"
 #include "ui/about_dlg.h"
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
-#include "ui/qt_translations.h"
 #include "ui/settings_dlg.h"
 #include "ui/sized_message_box.h"
 
@@ -22,7 +22,8 @@
 // given time when one is given.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    InstallQtTranslations();
+    CTranslations translations;
+    translations.Install(SystemLanguage());
     QApplication::setFont(DialogFont());
     QStringList args = app.arguments().mid(1);
     const QString which = args.isEmpty() ? QString() : args.takeFirst();

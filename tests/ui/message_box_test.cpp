@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "i18n/translations.h"
 #include "ui/dialog_font.h"
 #include "ui/link_label.h"
 #include "ui/message_box.h"
-#include "ui/qt_translations.h"
 #include "ui/sized_message_box.h"
 
 namespace {
@@ -64,7 +64,9 @@ class MessageBoxTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         QApplication::setFont(DialogFont());
-        ASSERT_TRUE(InstallQtTranslations()) << "qt6-translations-l10n is missing";
+        // Qt's Chinese texts stay for every box of the suite.
+        static CTranslations translations;
+        ASSERT_TRUE(translations.Install(ELanguage::Chinese)) << "qt6-translations-l10n is missing";
     }
 };
 

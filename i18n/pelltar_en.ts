@@ -1,0 +1,431 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PelltarV1.20 单机版 Linux通用版</source>
+        <translation>PelltarV1.20 Offline, Linux Edition</translation>
+    </message>
+    <message>
+        <source>本版由 Pelltar 开发组以 Qt 重写</source>
+        <translation>Rewritten in Qt by the Pelltar developers</translation>
+    </message>
+    <message>
+        <source>Pelltar 单机版/网络版  Linux通用版</source>
+        <translation>Pelltar Offline/Online  Linux Edition</translation>
+    </message>
+    <message>
+        <source>敬请大家观注!</source>
+        <translation>Stay tuned, everyone!</translation>
+    </message>
+    <message>
+        <source>如有任何问题和意见，</source>
+        <translation>Any questions or comments?</translation>
+    </message>
+    <message>
+        <source>请写信给我!</source>
+        <translation>Write to me!</translation>
+    </message>
+    <message>
+        <source>请支持我的其它作品！</source>
+        <translation>Please support my other works!</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>CBoardActions</name>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>悔 棋</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>保存棋谱...</source>
+        <translation>Save game record...</translation>
+    </message>
+    <message>
+        <source>打开棋谱...</source>
+        <translation>Open game record...</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>标记最后一手</source>
+        <translation>Mark the last move</translation>
+    </message>
+    <message>
+        <source>显示手数</source>
+        <translation>Show move numbers</translation>
+    </message>
+    <message>
+        <source>棋谱第一手</source>
+        <translation>First move of the record</translation>
+    </message>
+    <message>
+        <source>棋谱上一手</source>
+        <translation>Previous move of the record</translation>
+    </message>
+    <message>
+        <source>棋谱下一手</source>
+        <translation>Next move of the record</translation>
+    </message>
+    <message>
+        <source>棋谱最后一手</source>
+        <translation>Last move of the record</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>玩家</source>
+        <translation>Player</translation>
+    </message>
+</context>
+<context>
+    <name>CGameDlg</name>
+    <message>
+        <source>PelltarV1.20 单机版</source>
+        <translation>PelltarV1.20 Offline</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>悔 棋</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>换棋盘</source>
+        <translation>Change board</translation>
+    </message>
+    <message>
+        <source>关 于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>退 出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>玩 家:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>玩 家:%1</source>
+        <translation>Player: %1</translation>
+    </message>
+    <message>
+        <source>步数:</source>
+        <translation>Steps:</translation>
+    </message>
+    <message>
+        <source>步数:%1步</source>
+        <translation>Steps: %1</translation>
+    </message>
+    <message>
+        <source>用时:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>用时:%1秒</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>胜/败:</source>
+        <translation>Won/lost:</translation>
+    </message>
+    <message>
+        <source>胜/败:%1/%2</source>
+        <translation>Won/lost: %1/%2</translation>
+    </message>
+    <message>
+        <source>最短用时:</source>
+        <translation>Best time:</translation>
+    </message>
+    <message>
+        <source>最短用时:%1秒</source>
+        <translation>Best time: %1 s</translation>
+    </message>
+    <message>
+        <source>最少棋步:</source>
+        <translation>Fewest steps:</translation>
+    </message>
+    <message>
+        <source>最少棋步:%1步</source>
+        <translation>Fewest steps: %1</translation>
+    </message>
+    <message>
+        <source>玩家执黑!
+</source>
+        <translation>You play black!
+</translation>
+    </message>
+    <message>
+        <source>玩家执白!
+</source>
+        <translation>You play white!
+</translation>
+    </message>
+    <message>
+        <source>1执黑,2执白!
+</source>
+        <translation>1 black, 2 white!
+</translation>
+    </message>
+    <message>
+        <source>该玩家下子了!</source>
+        <translation>Your move!</translation>
+    </message>
+    <message>
+        <source>该黑子下子了!</source>
+        <translation>Black&apos;s move!</translation>
+    </message>
+    <message>
+        <source>该白子下子了!</source>
+        <translation>White&apos;s move!</translation>
+    </message>
+    <message>
+        <source>正在游戏中进行换棋盘操作
+会刷新游戏进入新游戏
+继续吗?</source>
+        <translation>Changing the board during a game
+starts a new game.
+Continue?</translation>
+    </message>
+    <message>
+        <source>提示!</source>
+        <translation>Notice!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请开始新游戏!</source>
+        <translation>Please start a new game!</translation>
+    </message>
+    <message>
+        <source>战局胜负!</source>
+        <translation>Game result!</translation>
+    </message>
+    <message>
+        <source>玩家获胜!厉害哟!
+请开始新游戏!</source>
+        <translation>You win! Impressive!
+Please start a new game!</translation>
+    </message>
+    <message>
+        <source>电脑获胜,努力!请开始新游戏!</source>
+        <translation>The computer wins! Keep at it! Please start a new game!</translation>
+    </message>
+    <message>
+        <source>电脑获胜!再接再厉哟!
+请开始新游戏!</source>
+        <translation>The computer wins! Keep trying!
+Please start a new game!</translation>
+    </message>
+    <message>
+        <source>黑棋获胜!
+请开始新游戏!</source>
+        <translation>Black wins!
+Please start a new game!</translation>
+    </message>
+    <message>
+        <source>白棋获胜!
+请开始新游戏!</source>
+        <translation>White wins!
+Please start a new game!</translation>
+    </message>
+    <message>
+        <source>真的不玩了吗?</source>
+        <translation>Do you really want to stop playing?</translation>
+    </message>
+    <message>
+        <source>棋谱 %1/%2手
+←/→ 查看棋谱</source>
+        <translation>Record: move %1/%2
+←/→ to step through</translation>
+    </message>
+    <message>
+        <source>黑棋</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白棋</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>棋谱无法保存到
+%1</source>
+        <translation>The game record could not be saved to
+%1</translation>
+    </message>
+    <message>
+        <source>保存棋谱</source>
+        <translation>Save game record</translation>
+    </message>
+    <message>
+        <source>打开棋谱</source>
+        <translation>Open game record</translation>
+    </message>
+    <message>
+        <source>正在游戏中打开棋谱
+会结束这一局
+继续吗?</source>
+        <translation>Opening a game record during a game
+ends this game.
+Continue?</translation>
+    </message>
+    <message>
+        <source>继续上一局吗?</source>
+        <translation>Continue the last game?</translation>
+    </message>
+    <message>
+        <source>电脑思考中...</source>
+        <translation>The computer is thinking...</translation>
+    </message>
+</context>
+<context>
+    <name>CQtFileDialogs</name>
+    <message>
+        <source>PSQ 棋谱 (*.psq *.PSQ);;所有文件 (*)</source>
+        <translation>PSQ game records (*.psq *.PSQ);;All files (*)</translation>
+    </message>
+    <message>
+        <source>打开棋谱</source>
+        <translation>Open game record</translation>
+    </message>
+    <message>
+        <source>保存棋谱</source>
+        <translation>Save game record</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsDlg</name>
+    <message>
+        <source>功能设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>玩家名:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source> 启用老板键(SHIFT)</source>
+        <translation> Enable boss key (SHIFT)</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>人先机后</source>
+        <translation>You first</translation>
+    </message>
+    <message>
+        <source>机先人后</source>
+        <translation>Computer first</translation>
+    </message>
+    <message>
+        <source>双人对弈</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>电脑智商</source>
+        <translation>Computer level</translation>
+    </message>
+    <message>
+        <source>弱智</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>聪明</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <source>大师</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Defaults</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>help.txt</source>
+        <extracomment>The file name of the help text in this language, beside the program.</extracomment>
+        <translation>help_en.txt</translation>
+    </message>
+</context>
+<context>
+    <name>PsqFault</name>
+    <message>
+        <source>棋谱文件太大 (超过 64 KB), 不是棋谱。</source>
+        <translation>The file is too large (over 64 KB) to be a game record.</translation>
+    </message>
+    <message>
+        <source>无法读取棋谱文件。</source>
+        <translation>The game record file cannot be read.</translation>
+    </message>
+    <message>
+        <source>这不是 PSQ 棋谱: 第一行应为 &quot;Piskvorky 15x15, ...&quot;。</source>
+        <translation>This is not a PSQ game record: its first line should read &quot;Piskvorky 15x15, ...&quot;.</translation>
+    </message>
+    <message>
+        <source>这是 %1x%2 棋盘的棋谱, 本游戏的棋盘是 15x15。</source>
+        <translation>This is a record of a game on a %1x%2 board; this game&apos;s board is 15x15.</translation>
+    </message>
+    <message>
+        <source>棋谱第 %1 行的点不在 15x15 棋盘上。</source>
+        <translation>Line %1 of the record names a point off the 15x15 board.</translation>
+    </message>
+    <message>
+        <source>棋谱第 %1 行的点已经下过子。</source>
+        <translation>Line %1 of the record names a point that already holds a stone.</translation>
+    </message>
+    <message>
+        <source>棋谱超过 225 步 (第 %1 行)。</source>
+        <translation>The record has more than 225 moves (line %1).</translation>
+    </message>
+    <message>
+        <source>棋谱第 %1 行无法识别。</source>
+        <translation>Line %1 of the record cannot be understood.</translation>
+    </message>
+</context>
+</TS>
