@@ -353,8 +353,9 @@ void CGameDlg::ShowTurn() {
     const GameMode mode = m_board.Mode();
     const bool known = mode == GameMode::HumanFirst || mode == GameMode::ComputerFirst ||
                        mode == GameMode::TwoPlayers;
-    m_turnLabel->setText(known ? TurnText(mode, m_session.Outcome(), m_board.Turn(),
-                                          m_thinking == EThinking::Answer) : QString());
+    m_turnLabel->setText(
+        known ? TurnText(mode, m_session.Outcome(), m_board.Turn(), m_thinking == EThinking::Answer)
+              : QString());
 }
 
 // A game that has ended keeps its stones: taking them back would leave a board on which
