@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// CBoardView: shows the board's drawing target in the window and follows its changes at once.
 #include "ui/board_view.h"
 
 #include <QPaintEvent>

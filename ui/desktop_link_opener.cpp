@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// Opens links through the desktop: xdg-open first, then the default web browser's own command.
 #include "ui/desktop_link_opener.h"
 
 #include <QDir>

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// The 9-point "宋体" face of every window, mapped to the Song face installed on this system.
 #include "ui/dialog_font.h"
 
 namespace {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// CEventLoopWait: the board's pause, during which the window repaints but takes no user input.
 #include "ui/event_loop_wait.h"
 
 #include <QEventLoop>

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// Builds the browser command line that opens a link when the desktop could not.
 #include "ui/fallback_command.h"
 
 #include <QProcess>

@@ -225,7 +225,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     // The window has no default button: Enter is handled below, whichever button has the focus.
     ClearAutoDefault(*this);
 
-    // The message map.
+    // The buttons and the clock, each to its handler.
     connect(newGame, &QPushButton::clicked, this, &CGameDlg::OnNewGame);
     connect(m_undoButton, &QPushButton::clicked, this, &CGameDlg::OnUndo);
     connect(settings, &QPushButton::clicked, this, &CGameDlg::OnSettings);

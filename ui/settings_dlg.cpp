@@ -117,7 +117,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     setTabOrder(m_bossKeyCheck, m_confirmButton);
     setTabOrder(m_confirmButton, m_defaultsButton);
 
-    // The message map: one handler per control.
+    // One handler per control.
     auto onClick = [this](QAbstractButton* button, void (CSettingsDlg::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, handler);
     };
