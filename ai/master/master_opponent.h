@@ -17,7 +17,7 @@
 #include "core/types.h"
 
 // How much one move may cost; 0 means no limit of that kind. A node limit makes the choice
-// depend on nothing but the position, the seed and the calls before it.
+// depend on nothing but the position, its seed and the calls before it.
 struct CMasterLimits {
     std::int64_t timeMs = 1000;
     std::int64_t nodes = 0;
@@ -39,7 +39,7 @@ class CMasterOpponent : public COpponent {
     static constexpr std::int64_t DefaultTimeMs = 1000;
     static constexpr std::size_t DefaultMemory = std::size_t{32} << 20;
     static constexpr std::size_t MaxMemory = std::size_t{64} << 20;
-    // Stones on the board up to which moves rated equal are picked among by the seed.
+    // Stones on the board up to which moves rated equal are picked among by its seed.
     static constexpr int VarietyStones = 6;
 
     CMasterOpponent();

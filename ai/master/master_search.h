@@ -29,7 +29,7 @@ class CMasterSearch {
         : m_board(board), m_clock(clock), m_table(table), m_threats(threats) {}
 
     // Searches the board's position for its side to move. With `vary`, one of the moves rated
-    // equal to the best is taken, picked by the seed.
+    // equal to the best is taken, picked by its seed.
     CMasterReport Run(std::uint64_t seed, bool vary);
     // Forgets the move-ordering statistics of earlier games.
     void Clear();
