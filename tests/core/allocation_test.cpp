@@ -2,30 +2,11 @@
 // Whole games through the board allocate nothing: moves, undo and the computer's choice alike.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "ai/shape_opponent.h"
 #include "core/board.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/null_services.h"
 #include "tests/support/recording_services.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -43,7 +24,7 @@ TEST(BoardAllocation, PlayUndoAndChooseMoveAllocateNothing) {
         for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
             board.SetMode(mode);
             board.SetLevel(level);
-            const long before = g_allocations.load();
+            const long before = AllocationCount();
             board.NewGame();
             for (int i = 0; i < 60 && board.Turn() != TurnState::Over; ++i) {
                 const BoardPoint p = board.ChooseMove(i % 2 == 0 ? Colour::White : Colour::Black);
@@ -51,7 +32,7 @@ TEST(BoardAllocation, PlayUndoAndChooseMoveAllocateNothing) {
                 if (i % 7 == 6) board.Undo();
             }
             board.Undo();
-            EXPECT_EQ(g_allocations.load() - before, 0)
+            EXPECT_EQ(AllocationCount() - before, 0)
                 << "mode " << static_cast<int>(mode) << " level " << static_cast<int>(level);
         }
     }

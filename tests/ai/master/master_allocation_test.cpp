@@ -2,27 +2,8 @@
 // The master allocates its table once: its searches allocate nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "ai/master/master_opponent.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -30,7 +11,7 @@ TEST(MasterAllocation, WholeGamesAllocateNothing) {
     auto master = std::make_unique<CMasterOpponent>();
     master->SetMemory(std::size_t{4} << 20);
     master->SetLimits({0, 20000});
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     for (int game = 0; game < 2; ++game) {
         master->NewGame();
         master->SetSeed(static_cast<std::uint64_t>(game));
@@ -42,7 +23,7 @@ TEST(MasterAllocation, WholeGamesAllocateNothing) {
             grid[CellIndex(p.x, p.y)] = StoneOf(colour);
         }
     }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 }  // namespace
