@@ -11,16 +11,6 @@ namespace {
 using Trace = std::vector<std::string>;
 const std::string Cue = "cue 0";  // the stone cue
 
-std::vector<std::string> Records(const CBoard& board) {
-    std::vector<std::string> out;
-    for (int i = 0; i < board.MoveCount(); ++i) {
-        const MoveRecord& r = board.Moves()[i];
-        out.push_back(std::to_string(r.x) + "," + std::to_string(r.y) +
-                      (r.colour == Colour::Black ? " black" : " white"));
-    }
-    return out;
-}
-
 TEST(BoardRedo, TwoPlayersRedoOneStoneAtATimeInTheOrderPlayedWithCuesAndPauses) {
     CBoardFixture f;
     f.Start(GameMode::TwoPlayers);
@@ -40,7 +30,8 @@ TEST(BoardRedo, TwoPlayersRedoOneStoneAtATimeInTheOrderPlayedWithCuesAndPauses) 
     EXPECT_TRUE(f.board.Redo());
     EXPECT_EQ(f.trace.Take(), (Trace{"wait 200", Cue, "stone 8,8 white"}));
     EXPECT_TRUE(f.board.Redo());
-    EXPECT_EQ(Records(f.board), (std::vector<std::string>{"7,7 black", "8,8 white", "9,9 black"}));
+    EXPECT_EQ(MoveRecordTexts(f.board),
+              (std::vector<std::string>{"7,7 black", "8,8 white", "9,9 black"}));
     EXPECT_EQ(f.board.Steps(), 3);
     EXPECT_STREQ(f.board.TurnText(), "该白子下子了!");
     EXPECT_FALSE(f.board.CanRedo());
@@ -53,7 +44,7 @@ TEST(BoardRedo, OnePlayerRedoPlaysTheWholeExchangeWithoutAskingTheComputer) {
     CBoardFixture f;
     f.Start(GameMode::HumanFirst);
     f.board.PlayAt(7, 7);
-    const std::vector<std::string> before = Records(f.board);
+    const std::vector<std::string> before = MoveRecordTexts(f.board);
     f.board.Undo();
     EXPECT_EQ(f.board.Steps(), 0);
     f.trace.Take();
@@ -62,7 +53,7 @@ TEST(BoardRedo, OnePlayerRedoPlaysTheWholeExchangeWithoutAskingTheComputer) {
     ASSERT_EQ(trace.size(), 6u);
     EXPECT_EQ(Trace(trace.begin(), trace.begin() + 5),
               (Trace{Cue, "wait 200", "stone 7,7 black", "wait 200", Cue}));
-    EXPECT_EQ(Records(f.board), before);
+    EXPECT_EQ(MoveRecordTexts(f.board), before);
     EXPECT_EQ(f.board.Steps(), 2);
     EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
 }
@@ -112,7 +103,7 @@ TEST(BoardSetUp, StonesGoOnInTurnWithoutCuesAndTheOpeningStaysUnrecorded) {
     EXPECT_EQ(trace.front(), "background 446x446");
     EXPECT_EQ(std::count(trace.begin(), trace.end(), Cue), 0);
     EXPECT_EQ(f.board.Steps(), 3);
-    EXPECT_EQ(Records(f.board), (std::vector<std::string>{"8,8 white", "6,6 black"}));
+    EXPECT_EQ(MoveRecordTexts(f.board), (std::vector<std::string>{"8,8 white", "6,6 black"}));
     EXPECT_EQ(f.board.At(7, 7), Stone::Black);
     EXPECT_STREQ(f.board.TurnText(), "该玩家下子了!");
     EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);

@@ -9,16 +9,6 @@ namespace {
 using Trace = std::vector<std::string>;
 const std::string Cue = "cue 0";  // the stone cue
 
-std::vector<std::string> Records(const CBoard& board) {
-    std::vector<std::string> out;
-    for (int i = 0; i < board.MoveCount(); ++i) {
-        const MoveRecord& r = board.Moves()[i];
-        out.push_back(std::to_string(r.x) + "," + std::to_string(r.y) +
-                      (r.colour == Colour::Black ? " black" : " white"));
-    }
-    return out;
-}
-
 TEST(BoardTurns, HumanFirstExchangeInTheOrderThePlayerSeesAndHears) {
     CBoardFixture f;
     f.Start(GameMode::HumanFirst);
@@ -30,7 +20,7 @@ TEST(BoardTurns, HumanFirstExchangeInTheOrderThePlayerSeesAndHears) {
     EXPECT_EQ(trace[5].substr(0, 6), "stone ");
     EXPECT_EQ(trace[5].substr(trace[5].size() - 5), "white");
     EXPECT_EQ(f.board.MoveCount(), 2);
-    EXPECT_EQ(Records(f.board)[0], "7,7 black");
+    EXPECT_EQ(MoveRecordTexts(f.board)[0], "7,7 black");
     EXPECT_EQ(f.board.Steps(), 2);
     EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
     EXPECT_STREQ(f.board.TurnText(), "该玩家下子了!");
@@ -44,7 +34,7 @@ TEST(BoardTurns, ComputerFirstHumanWaitsBeforeTheCueComputerAfter) {
     ASSERT_EQ(trace.size(), 6u);
     EXPECT_EQ(Trace(trace.begin(), trace.begin() + 5),
               (Trace{"wait 200", Cue, "stone 0,0 white", Cue, "wait 200"}));
-    EXPECT_EQ(Records(f.board)[0], "0,0 white");
+    EXPECT_EQ(MoveRecordTexts(f.board)[0], "0,0 white");
     EXPECT_EQ(f.board.Steps(), 3);
     EXPECT_STREQ(f.board.TurnText(), "该玩家下子了!");
 }
@@ -98,7 +88,7 @@ TEST(BoardTurns, TwoPlayersAlternateRefuseAndUndo) {
     EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
     f.board.PlayAt(7, 7);
     EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
-    EXPECT_EQ(Records(f.board), (std::vector<std::string>{"7,7 black", "8,8 white"}));
+    EXPECT_EQ(MoveRecordTexts(f.board), (std::vector<std::string>{"7,7 black", "8,8 white"}));
     f.trace.Take();
 
     f.board.Undo();
@@ -149,7 +139,7 @@ TEST(BoardTurns, HumanFiveGetsNoAnswerAndUndoTakesTwoButKeepsTheGameOver) {
     EXPECT_EQ(f.trace.Take(), (Trace{Cue, "wait 200", "stone 7,7 black"}));
     EXPECT_EQ(f.board.Turn(), TurnState::Over);
     EXPECT_EQ(f.board.Winner(), Stone::Black);
-    EXPECT_EQ(Records(f.board).back(), "7,7 black");
+    EXPECT_EQ(MoveRecordTexts(f.board).back(), "7,7 black");
 
     f.board.Undo();
     EXPECT_EQ(f.board.Winner(), Stone::Empty);
@@ -171,7 +161,7 @@ TEST(BoardTurns, ComputerFiveRecordsBothStones) {
     EXPECT_EQ(f.board.Turn(), TurnState::Over);
     EXPECT_EQ(f.board.Winner(), Stone::White);
     ASSERT_EQ(f.board.MoveCount(), 2);
-    EXPECT_EQ(Records(f.board)[0], "0,14 black");
+    EXPECT_EQ(MoveRecordTexts(f.board)[0], "0,14 black");
     EXPECT_EQ(f.board.Moves()[1].colour, Colour::White);
 }
 
@@ -199,7 +189,7 @@ TEST(BoardTurns, WithOneRecordLeftUndoTakesJustThatOne) {
     ASSERT_EQ(f.board.Steps(), 3);
     f.board.SetMode(GameMode::HumanFirst);
     f.board.Undo();
-    EXPECT_EQ(Records(f.board), (std::vector<std::string>{"1,1 black"}));
+    EXPECT_EQ(MoveRecordTexts(f.board), (std::vector<std::string>{"1,1 black"}));
     f.trace.Take();
     f.board.Undo();
     EXPECT_EQ(f.trace.Take(), (Trace{"restore 1,1"}));
@@ -221,7 +211,7 @@ TEST(BoardTurns, HalvesPlayTheSameTurnAsPlayAt) {
         ASSERT_TRUE(halves.board.PlayHumanAt(3, 4));
         halves.board.PlayAnswerAt(halves.board.ChooseMove(Other(halves.board.HumanColour())));
         EXPECT_EQ(halves.trace.Take(), whole.trace.Take());
-        EXPECT_EQ(Records(halves.board), Records(whole.board));
+        EXPECT_EQ(MoveRecordTexts(halves.board), MoveRecordTexts(whole.board));
         EXPECT_EQ(halves.board.Steps(), whole.board.Steps());
         EXPECT_FALSE(halves.board.PlayHumanAt(3, 4));
         EXPECT_FALSE(halves.board.PlayHumanAt(-1, 4));
@@ -247,7 +237,7 @@ TEST(BoardTurns, HalvesEndOnAFiveAndAnswerOnlyOnTheBoard) {
     f.board.PlayAnswerAt({4, 1});
     EXPECT_EQ(f.board.Winner(), Stone::White);
     EXPECT_EQ(f.board.Turn(), TurnState::Over);
-    EXPECT_EQ(Records(f.board), (std::vector<std::string>{"7,7 black", "4,1 white"}));
+    EXPECT_EQ(MoveRecordTexts(f.board), (std::vector<std::string>{"7,7 black", "4,1 white"}));
 }
 
 }  // namespace

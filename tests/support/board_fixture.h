@@ -2,6 +2,7 @@
 // CBoardFixture: a board wired to recording fakes and the real opponent, with the window's sizes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ai/shape_opponent.h"
@@ -35,3 +36,14 @@ struct CBoardFixture {
         for (BoardPoint p : points) board.PutStone(p.x, p.y, StoneOf(colour));
     }
 };
+
+// The move list as "x,y colour" lines, for comparing whole lists.
+inline std::vector<std::string> MoveRecordTexts(const CBoard& board) {
+    std::vector<std::string> out;
+    for (int i = 0; i < board.MoveCount(); ++i) {
+        const MoveRecord& r = board.Moves()[i];
+        out.push_back(std::to_string(r.x) + "," + std::to_string(r.y) +
+                      (r.colour == Colour::Black ? " black" : " white"));
+    }
+    return out;
+}
