@@ -3,6 +3,8 @@
 #include "engine/brain.h"
 
 #include <charconv>
+#include <chrono>
+#include <limits>
 
 #include "engine/playable_point.h"
 
@@ -77,19 +79,32 @@ bool IsEmpty(const CPosition& position) {
 
 }  // namespace
 
-CBrain::CBrain(AiLevel level) : m_level(level) {
-    if (level == AiLevel::Master) m_master = std::make_unique<CMasterOpponent>();
-    // The raters build their tables on first use; building them here keeps that off the first
-    // move's clock.
-    if (m_master)
-        m_master->ChooseMove(m_position, Colour::Black, m_level);
-    else
+CBrain::CBrain(AiLevel level, std::int64_t masterNodes, std::optional<std::uint64_t> seed)
+    : m_level(level), m_masterNodes(std::max<std::int64_t>(masterNodes, 0)) {
+    if (level != AiLevel::Master) {
+        // The rater builds its tables on first use; building them here keeps that off the
+        // first move's clock. The master builds its own as it is made, and takes its table's
+        // memory only at the first move, once the manager has given its limits.
         m_opponent.ChooseMove(m_position, Colour::Black, m_level);
+        return;
+    }
+    m_master = std::make_unique<CMasterOpponent>();
+    m_master->SetSeed(seed ? *seed
+                           : static_cast<std::uint64_t>(
+                                 std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 std::optional<CMasterLimits> CBrain::MasterLimits() const {
     if (!m_master) return std::nullopt;
-    return CMasterLimits{MasterMoveTime(m_limits), 0};
+    const std::int64_t us = MasterMoveTimeUs(m_limits);
+    return CMasterLimits{us / 1000, m_masterNodes, us};
+}
+
+void CBrain::AbandonSearch() {
+    const std::lock_guard lock(m_searchLock);
+    if (!m_searching) return;
+    m_abandoned = true;
+    m_master->RequestStop();
 }
 
 std::string CBrain::HandleLine(std::string_view line) {
@@ -100,12 +115,9 @@ std::string CBrain::HandleLine(std::string_view line) {
     const std::string word = Upper(line.substr(0, blank));
     const std::string_view args =
         blank == std::string_view::npos ? std::string_view() : Trim(line.substr(blank));
-    // INFO never answers, END leaves at once and BOARD answers at DONE: none of them takes
+    // INFO answers at most a MESSAGE, END leaves at once and BOARD answers at DONE: none takes
     // the reply that an unsupported rule is owed.
-    if (word == "INFO") {
-        Info(args);
-        return {};
-    }
+    if (word == "INFO") return Info(args);
     if (word == "END") {
         m_finished = true;
         return {};
@@ -199,7 +211,7 @@ std::string CBrain::Turn(std::string_view args) {
     if (reply.empty()) {
         m_position.Put(p[0], p[1], Stone::Empty);
         m_side = sideBefore;
-        return "ERROR no empty point left to answer on";
+        return NoAnswer();
     }
     return reply;
 }
@@ -222,7 +234,7 @@ std::string CBrain::Restart(std::string_view args) {
     return "OK";
 }
 
-void CBrain::Info(std::string_view args) {
+std::string CBrain::Info(std::string_view args) {
     const auto blank = args.find_first_of(" \t\v\f");
     const std::string key = Upper(args.substr(0, blank));
     const std::string_view value =
@@ -231,20 +243,29 @@ void CBrain::Info(std::string_view args) {
         std::array<int, 1> rule{};
         m_ruleSupported = ParseNumbers(value, rule) && rule[0] == 0;
         m_ruleErrorPending = !m_ruleSupported;
-        return;
+        return {};
     }
     // The limits matter to the master alone: the other levels take far less than any time
-    // limit, and keep no files and little memory. A value that is not a number is ignored.
+    // limit, and keep no files and little memory. A value that is not a number, or negative,
+    // is ignored; one too large for 64 bits counts as the largest.
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number < 0) return;
+    if (end != value.data() + value.size() || value.starts_with('-')) return {};
+    if (error == std::errc::result_out_of_range)
+        number = std::numeric_limits<std::int64_t>::max();
+    else if (error != std::errc())
+        return {};
     if (key == "TIMEOUT_TURN") m_limits.timeoutTurn = number;
     if (key == "TIMEOUT_MATCH") m_limits.timeoutMatch = number;
     if (key == "TIME_LEFT") m_limits.timeLeft = number;
-    if (key == "MAX_MEMORY") {
+    if (key == "MAX_MEMORY" && m_limits.maxMemory != number) {
         m_limits.maxMemory = number;
-        if (m_master) m_master->SetMemory(MasterTableBytes(m_limits));
+        if (!m_master) return {};
+        // Only sized here: the memory is taken at the next move.
+        m_master->SetMemory(MasterTableBytes(m_limits));
+        return MasterMemoryMessage(m_limits);
     }
+    return {};
 }
 
 std::string CBrain::BoardLine(std::string_view line) {
@@ -297,7 +318,7 @@ std::string CBrain::BoardDone() {
     if (reply.empty()) {
         m_position = before;
         m_side = sideBefore;
-        return "ERROR no empty point left to answer on";
+        return NoAnswer();
     }
     return reply;
 }
@@ -306,7 +327,16 @@ std::string CBrain::Answer() {
     BoardPoint chosen{};
     if (m_master) {
         m_master->SetLimits(*MasterLimits());
+        {
+            const std::lock_guard lock(m_searchLock);
+            m_searching = true;
+            m_abandoned = false;
+        }
         chosen = m_master->ChooseMove(m_position, *m_side, m_level);
+        const std::lock_guard lock(m_searchLock);
+        m_searching = false;
+        // The command that gave it up comes next and sets up what follows.
+        if (m_abandoned) return {};
     } else {
         chosen = m_opponent.ChooseMove(m_position, *m_side, m_level);
     }
@@ -314,6 +344,14 @@ std::string CBrain::Answer() {
     if (!move) return {};
     m_position.Put(move->x, move->y, StoneOf(*m_side));
     return PointText(move->x, move->y);
+}
+
+std::string CBrain::NoAnswer() {
+    if (!m_abandoned) return "ERROR no empty point left to answer on";
+    m_abandoned = false;
+    // The stop holds for the master's later searches until a new game lifts it.
+    m_master->NewGame();
+    return {};
 }
 
 void CBrain::ClearGame() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,11 @@
 class CBrain {
   public:
     // Levels 0 to 2 set only how much the shape opponent works on a move, never which move it
-    // plays; Master plays the master within the manager's time and memory limits.
-    explicit CBrain(AiLevel level = AiLevel::Normal);
+    // plays; Master plays the master within the manager's time and memory limits, and within
+    // `masterNodes` nodes a move when that is above 0. The master's seed, which varies its
+    // opening among equal moves, comes from the clock unless one is given.
+    explicit CBrain(AiLevel level = AiLevel::Normal, std::int64_t masterNodes = 0,
+                    std::optional<std::uint64_t> seed = std::nullopt);
     CBrain(const CBrain&) = delete;
     CBrain& operator=(const CBrain&) = delete;
 
@@ -27,6 +31,10 @@ class CBrain {
     std::string HandleLine(std::string_view line);
     // Answers a line that the reader dropped for being over its length limit.
     std::string HandleTooLong();
+
+    // Safe from any thread: a move being searched now is given up at once and gets no reply;
+    // for END and RESTART read while the brain thinks. Does nothing between moves.
+    void AbandonSearch();
 
     // True once END has been read: the caller stops at once.
     bool Finished() const { return m_finished; }
@@ -38,6 +46,8 @@ class CBrain {
     std::optional<CMasterLimits> MasterLimits() const;
     // The bytes of the master's table (0 for the other levels), sized from INFO max_memory.
     std::size_t MasterMemory() const { return m_master ? m_master->TableBytes() : 0; }
+    // Whether the master's table has been allocated: not before the first move.
+    bool MasterTableAllocated() const { return m_master && m_master->TableAllocated(); }
 
   private:
     std::string Dispatch(std::string_view word, std::string_view args);
@@ -47,14 +57,18 @@ class CBrain {
     std::string Turn(std::string_view args);
     std::string TakeBack(std::string_view args);
     std::string Restart(std::string_view args);
-    void Info(std::string_view args);
+    // "" or a MESSAGE line for the manager.
+    std::string Info(std::string_view args);
     std::string BoardLine(std::string_view line);
     std::string BoardStone(std::string_view line);
     std::string BoardDone();
     // Why a move command cannot run now, or "" when it can.
     std::string MoveRefusal();
-    // Plays the engine's answer on the grid and returns it, or "" when no point is empty.
+    // Plays the engine's answer on the grid and returns it, or "" when no point is empty or
+    // the search was abandoned (then m_abandoned tells which).
     std::string Answer();
+    // The reply of a move command whose answer came back empty, the position restored.
+    std::string NoAnswer();
     void ClearGame();
 
     // Only the grid is kept: the protocol's commands name stones, not the order of the moves.
@@ -63,7 +77,12 @@ class CBrain {
     AiLevel m_level;
     // Only at level Master: its table is tens of megabytes.
     std::unique_ptr<CMasterOpponent> m_master;
+    std::int64_t m_masterNodes = 0;
     CManagerLimits m_limits;
+    // Set while the master searches, so that another thread can give the search up.
+    std::mutex m_searchLock;
+    bool m_searching = false;
+    bool m_abandoned = false;
     std::optional<Colour> m_side;
     bool m_started = false;
     bool m_finished = false;

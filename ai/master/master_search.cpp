@@ -213,24 +213,32 @@ int CMasterSearch::DefendAgainstThreats(int count) {
     if (!byFours && !byThrees) return count;
     auto& moves = m_moves[0];
     auto& order = m_order[0];
+    // Moves whose check ran out of time are neither safe nor lost: they follow the safe ones.
+    std::array<std::int16_t, PointCount> unknown{};
+    int unknownCount = 0;
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         const int cell = moves[i];
         // A four of our own must be answered first; the main search judges what follows.
         bool keep = IsFour(b.Threat(me, cell));
+        bool checked = true;
         if (!keep) {
             b.Play(cell);
             int move = -1;
             keep = byFours ? !m_threats.Vcf(RootFourDepth, move)
                            : !m_threats.Vct(DefenceThreatDepth, ThreatFourDepth, move);
+            checked = !m_clock.CapHit() && !m_clock.Stopped();
             b.Undo();
         }
-        if (keep) {
+        if (keep && !checked) {
+            unknown[unknownCount++] = moves[i];
+        } else if (keep) {
             moves[kept] = moves[i];
             order[kept] = order[i];
             ++kept;
         }
     }
+    for (int i = 0; i < unknownCount; ++i) moves[kept++] = unknown[i];
     return kept ? kept : count;
 }
 
@@ -310,9 +318,9 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
 
     // The threat searches get a share of the budget; the main search has the rest.
     const std::int64_t shareNodes = m_clock.NodeLimit() ? m_clock.NodeLimit() / 8 : INT64_MAX / 4;
-    const std::int64_t shareMs = m_clock.TimeLimit() / 8;
+    const std::int64_t shareUs = m_clock.TimeLimitUs() / 8;
     int move = -1;
-    m_clock.SetCap(shareNodes, shareMs);
+    m_clock.SetCap(shareNodes, shareUs);
     const bool fourWin = b.FourCount(me) && m_threats.Vcf(RootFourDepth, move);
     m_clock.ClearCap();
     if (fourWin) {
@@ -323,14 +331,14 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     }
 
     int count = Generate(0, -1);
-    m_clock.SetCap(shareNodes, shareMs);
+    m_clock.SetCap(shareNodes, shareUs);
     count = DefendAgainstThreats(count);
     m_clock.ClearCap();
     report.cell = m_moves[0][0];
     if (count == 1) return report;
     report.forced = false;
 
-    m_clock.SetCap(shareNodes, shareMs);
+    m_clock.SetCap(shareNodes, shareUs);
     const bool threatWin = m_threats.Vct(RootThreatDepth, ThreatFourDepth, move);
     m_clock.ClearCap();
     if (threatWin) {
@@ -354,7 +362,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         report.depth = depth;
         if (score > WinThreshold || score < -WinThreshold) break;
         // Past 60% of the time another iteration would seldom get beyond its first moves.
-        if (m_clock.TimeLimit() > 0 && m_clock.ElapsedMs() * 5 > m_clock.TimeLimit() * 3) break;
+        if (m_clock.TimeLimitUs() > 0 && m_clock.ElapsedUs() > m_clock.TimeLimitUs() / 5 * 3) break;
     }
     report.cell = m_moves[0][0];
     report.score = bestScore;
