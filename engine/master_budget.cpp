@@ -13,8 +13,10 @@ constexpr std::int64_t UsPerMs = 1000;
 // "As fast as possible" still leaves the threat searches a moment.
 constexpr std::int64_t FastUs = 20 * UsPerMs;
 // What the reply's way back to the manager may cost: 30 ms, or a tenth of a long turn, and half
-// of a turn too short for either.
+// of a turn too short for either, but never under 0.75 ms (the position's set-up, a clock
+// reading's worth of nodes and the two pipes).
 constexpr std::int64_t ReplyMarginUs = 30 * UsPerMs;
+constexpr std::int64_t LeastMarginUs = 750;
 constexpr std::int64_t MinimumUs = 250;
 // A game's clock is shared out as if this many moves were still to come.
 constexpr std::int64_t MovesToCome = 20;
@@ -30,11 +32,11 @@ std::int64_t UsOf(std::int64_t ms) {
 }
 
 std::int64_t TurnLessMargin(std::int64_t us) {
-    return us - std::max(std::min(ReplyMarginUs, us / 2), us / 10);
+    return us - std::max({std::min(ReplyMarginUs, us / 2), us / 10, LeastMarginUs});
 }
 
 std::int64_t ClockLessMargin(std::int64_t us) {
-    return us - std::min(ReplyMarginUs, us / 2);
+    return us - std::max(std::min(ReplyMarginUs, us / 2), LeastMarginUs);
 }
 
 }  // namespace

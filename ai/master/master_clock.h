@@ -31,9 +31,9 @@ class CMasterClock {
     std::int64_t ElapsedMs() const { return ElapsedUs() / 1000; }
 
   private:
-    // The clock and the stop flag are read every 256 nodes: a few tenths of a millisecond at
-    // most, so that even a turn of one millisecond is kept.
-    static constexpr std::int64_t CheckMask = 255;
+    // The clock and the stop flag are read every 64 nodes, some tens of microseconds: even a
+    // turn of one millisecond is kept, and reading the clock costs well under 1% of the time.
+    static constexpr std::int64_t CheckMask = 63;
     static constexpr std::int64_t NoCap = INT64_MAX;
 
     void Check();

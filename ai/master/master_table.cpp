@@ -2,6 +2,7 @@
 #include "ai/master/master_table.h"
 
 #include <algorithm>
+#include <cassert>
 
 void CMasterTable::Resize(std::size_t bytes) {
     m_count = std::max(bytes / sizeof(CMasterEntry), MinimumEntries);
@@ -14,8 +15,13 @@ void CMasterTable::Resize(std::size_t bytes) {
 
 void CMasterTable::Allocate() {
     if (m_entries) return;
-    // Value-initialised: every entry starts empty, and each page is touched once here.
-    m_entries = std::make_unique<CMasterEntry[]>(m_count);
+    for (;;) {
+        static_assert(BoundNone == 0, "a zeroed entry is an empty one");
+        m_entries.reset(static_cast<CMasterEntry*>(std::calloc(m_count, sizeof(CMasterEntry))));
+        if (m_entries || m_count <= MinimumEntries) break;
+        m_count /= 2;
+    }
+    assert(m_entries);
     m_allocatedCount = m_count;
     m_age = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 enum TableBound : std::uint8_t { BoundNone = 0, BoundUpper = 1, BoundLower = 2, BoundExact = 3 };
@@ -24,7 +25,9 @@ class CMasterTable {
     // Sizes the table to as many entries as fit in the bytes given (at least MinimumEntries);
     // the memory itself is taken only by Allocate, so a size may be set before the limits are.
     void Resize(std::size_t bytes);
-    // Takes the memory of the size set, if not done yet, and clears it.
+    // Takes the memory of the size set, if not done yet. The system's zeroed pages are empty
+    // entries, touched only as the search stores into them: the first move pays nothing for
+    // the table's size, and memory grows with what is used. Short of memory, it takes less.
     void Allocate();
     bool Allocated() const { return m_entries != nullptr; }
     void Clear();
@@ -45,7 +48,11 @@ class CMasterTable {
         return static_cast<std::size_t>((static_cast<unsigned __int128>(key) * m_count) >> 64);
     }
 
-    std::unique_ptr<CMasterEntry[]> m_entries;
+    struct CFree {
+        void operator()(CMasterEntry* entries) const { std::free(entries); }
+    };
+
+    std::unique_ptr<CMasterEntry[], CFree> m_entries;
     std::size_t m_count = MinimumEntries;
     std::size_t m_allocatedCount = 0;
     std::uint8_t m_age = 0;

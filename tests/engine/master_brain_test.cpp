@@ -27,7 +27,7 @@ TEST(MasterBrainTest, BudgetFollowsTheManagersLimits) {
         {"a short turn keeps 30 ms for the reply", {"timeout_turn 100"}, 70000, 32 * MB},
         {"a turn of 20 ms keeps half of it", {"timeout_turn 20"}, 10000, 32 * MB},
         {"and so does a turn of 5 ms", {"timeout_turn 5"}, 2500, 32 * MB},
-        {"and one of a single millisecond", {"timeout_turn 1"}, 500, 32 * MB},
+        {"but at least 0.75 ms of one millisecond", {"timeout_turn 1"}, 250, 32 * MB},
         {"as fast as possible", {"timeout_turn 0"}, 20000, 32 * MB},
         {"the game's clock shared over the moves to come",
          {"timeout_turn 5000", "timeout_match 180000", "time_left 60030"},

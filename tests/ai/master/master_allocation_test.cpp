@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The master allocates its table once, at its first move: its searches allocate nothing else.
+// The master takes its table from the system at its first move, and allocates nothing else.
 #include <gtest/gtest.h>
 
 #include "ai/master/master_opponent.h"
@@ -27,7 +27,7 @@ TEST(MasterAllocation, WholeGamesAllocateNothing) {
             grid[CellIndex(p.x, p.y)] = StoneOf(colour);
         }
     }
-    EXPECT_EQ(AllocationCount() - before, 1);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_TRUE(master->TableAllocated());
 }
 
