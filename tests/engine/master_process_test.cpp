@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -30,10 +31,15 @@ long PeakKiBOfAGame(const std::string& maxMemory) {
         if (line == "OK") break;
         EXPECT_TRUE(line->starts_with("MESSAGE ")) << *line;
     }
-    for (const char* turn : {"TURN 7,7", "TURN 8,8", "TURN 6,9", "TURN 9,6", "TURN 5,10"}) {
-        engine.SendLine(turn);
+    // The opponent plays the first of its points the master has not taken.
+    std::set<std::string> taken;
+    for (const char* point : {"7,7", "8,8", "6,9", "9,6", "5,10", "10,5", "4,11", "11,4"}) {
+        if (taken.contains(point)) continue;
+        engine.SendLine(std::string("TURN ") + point);
         const auto reply = engine.ReadLine();
-        EXPECT_TRUE(reply && !reply->starts_with("ERROR")) << turn;
+        EXPECT_TRUE(reply && !reply->starts_with("ERROR")) << point;
+        if (!reply) break;
+        taken.insert(*reply);
     }
     engine.SendLine("END");
     EXPECT_EQ(engine.Wait(), 0);
