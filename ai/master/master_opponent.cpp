@@ -54,6 +54,7 @@ BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
     m_stats.move = cell < 0 ? BoardPoint{-1, -1}
                             : BoardPoint{CMasterBoard::CellX(cell), CMasterBoard::CellY(cell)};
     m_stats.depth = report.depth;
+    m_stats.selectiveDepth = report.selectiveDepth;
     m_stats.nodes = m_clock.Nodes();
     m_stats.timeMs = m_clock.ElapsedMs();
     m_stats.score = report.score;

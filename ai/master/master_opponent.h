@@ -29,6 +29,7 @@ struct CMasterLimits {
 struct CMasterStats {
     BoardPoint move{-1, -1};
     int depth = 0;           // the deepest iteration of the main search completed
+    int selectiveDepth = 0;  // the deepest ply its lines reached, forced replies included
     std::int64_t nodes = 0;  // nodes of the main and the threat searches together
     std::int64_t timeMs = 0;
     int score = 0;           // from the mover's side

@@ -115,6 +115,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     const int me = b.SideToMove();
     const int you = 1 - me;
     if (b.ThreatCount(me, ThreatFive)) return WinScore - ply - 1;
+    m_selectiveDepth = std::max(m_selectiveDepth, ply);
     const int theirFives = b.ThreatCount(you, ThreatFive);
     if (theirFives > 1) return -(WinScore - ply - 2);
     if (!theirFives && b.ThreatCount(me, ThreatFlexFour)) return WinScore - ply - 3;
@@ -286,12 +287,25 @@ int CMasterSearch::RootSearch(int depth, int count, bool vary, int& equalCount) 
     return best;
 }
 
+bool CMasterSearch::StopsBeforeNextIteration(int steady, bool dropped) const {
+    const std::int64_t limit = m_clock.TimeLimitUs();
+    if (limit <= 0) return false;
+    // A best move that just changed, or a score that fell, gets the whole time: the next
+    // iteration, even cut short, has moved any better move to the front. One that has held for
+    // several iterations gets less.
+    if (steady == 0 || dropped) return false;
+    const std::int64_t optimum =
+        steady >= SteadyIterations ? limit / 100 * SteadyShare : limit / 100 * OptimumShare;
+    return m_clock.ElapsedUs() > optimum;
+}
+
 CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     CMasterBoard& b = m_board;
     CMasterReport report;
     const int me = b.SideToMove();
     const int you = 1 - me;
     m_aborted = false;
+    m_selectiveDepth = 0;
     m_table.NextAge();
     for (auto& side : m_history)
         for (auto& h : side) h /= 4;
@@ -351,21 +365,26 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
 
     int bestScore = 0;
     int equalCount = 0;
+    int lastBest = -1;
+    int steady = 0;
     for (int depth = 1; depth <= MaxDepth; ++depth) {
         int equal = 0;
         const int score = RootSearch(depth, count, vary, equal);
         // A partly searched iteration has still moved any better move to the front.
         if (m_aborted) break;
+        const bool dropped = depth > 1 && score < bestScore - ScoreDrop;
         bestScore = score;
         equalCount = equal;
         std::copy_n(m_equal.begin(), equal, m_equalDone.begin());
         report.depth = depth;
         if (score > WinThreshold || score < -WinThreshold) break;
-        // Past 60% of the time another iteration would seldom get beyond its first moves.
-        if (m_clock.TimeLimitUs() > 0 && m_clock.ElapsedUs() > m_clock.TimeLimitUs() / 5 * 3) break;
+        steady = m_moves[0][0] == lastBest ? steady + 1 : 0;
+        lastBest = m_moves[0][0];
+        if (StopsBeforeNextIteration(steady, dropped)) break;
     }
     report.cell = m_moves[0][0];
     report.score = bestScore;
+    report.selectiveDepth = m_selectiveDepth;
     report.forcedWin = bestScore > WinThreshold;
     if (vary && equalCount > 1)
         report.cell = m_equalDone[Mix(seed ^ b.Hash()) % static_cast<std::uint64_t>(equalCount)];
