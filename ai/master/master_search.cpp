@@ -14,7 +14,9 @@ constexpr int ThreatFourDepth = 12;
 constexpr int RootThreatDepth = 8;
 constexpr int DefenceThreatDepth = 6;
 // Moves searched at an inner node that is not answering an open three, best first.
-constexpr int Width = 14;
+constexpr int Width = 10;
+// Root moves searched, best first by their order after the defence check.
+constexpr int RootWidth = 20;
 constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
 constexpr int DoubleThreeBonus = 600;
@@ -351,6 +353,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     report.cell = m_moves[0][0];
     if (count == 1) return report;
     report.forced = false;
+    count = std::min(count, RootWidth);
 
     m_clock.SetCap(shareNodes, shareUs);
     const bool threatWin = m_threats.Vct(RootThreatDepth, ThreatFourDepth, move);
