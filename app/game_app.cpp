@@ -12,6 +12,7 @@
 #include "sound/sound_cue_player.h"
 #include "store/info_file.h"
 #include "store/program_places.h"
+#include "store/settings_schema.h"
 #include "store/starting_info.h"
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
@@ -49,8 +50,7 @@ bool CGameApp::InitInstance() {
     PrepareSettings(settings);
     // A new player's name is the starting file's word for a player, in the player's language.
     if (firstRun && m_language == ELanguage::English)
-        info.WriteInfoValue(QStringLiteral("PLT"), QStringLiteral("user"),
-                            QCoreApplication::translate("CGameApp", "玩家"));
+        Settings::WriteUser(info, QCoreApplication::translate("CGameApp", "玩家"));
     CSoundCuePlayer cues(directory);
     CEventLoopWait wait;
     CMessageBox messages;

@@ -22,7 +22,7 @@
 #include "session/record_replay.h"
 #include "sound/cue_player.h"
 #include "store/info_store.h"
-#include "store/info_value.h"
+#include "store/settings_schema.h"
 #include "ui/about_dlg.h"
 #include "ui/board_actions.h"
 #include "ui/board_view.h"
@@ -41,7 +41,6 @@
 
 namespace {
 
-const QString Section = QStringLiteral("PLT");
 constexpr int ClockPeriod = 1000;
 // How long a hint stays on the board when the player does not move.
 constexpr int HintTime = 5000;
@@ -254,7 +253,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
     m_undoButton->setEnabled(false);
-    m_playerLabel->setText(PlayerText(m_services.info.ReadInfoValue(Section, "user")));
+    m_playerLabel->setText(PlayerText(Settings::ReadUser(m_services.info)));
     m_session.Open();
     ShowCounts();
     Attach();
@@ -647,7 +646,7 @@ void CGameDlg::done(int result) {
 void CGameDlg::PreTranslateKey(int key) {
     // The boss key follows its option as the settings dialog shows it: ticked for 1 and 2.
     if (key == Qt::Key_Shift) {
-        const int option = InfoToInt(m_services.info.ReadInfoValue(Section, "esc"));
+        const int option = Settings::ReadNumber(m_services.info, Settings::BossKey);
         if (option == 1 || option == 2) showMinimized();
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) Cue(ECue::Tab);
@@ -768,7 +767,7 @@ void CGameDlg::OnSaveRecord() {
     QString black = tr("黑棋");
     QString white = tr("白棋");
     if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
-        const QString user = m_services.info.ReadInfoValue(Section, QStringLiteral("user"));
+        const QString user = Settings::ReadUser(m_services.info);
         const QString computer = tr("电脑");
         const bool humanBlack = m_board.Mode() == GameMode::HumanFirst;
         black = humanBlack ? user : computer;
