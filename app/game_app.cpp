@@ -9,6 +9,7 @@
 #include "app/first_paint_stamp.h"
 #include "app/skin_kit.h"
 #include "i18n/translations.h"
+#include "session/timer_wait.h"
 #include "sound/sound_cue_player.h"
 #include "store/info_file.h"
 #include "store/program_places.h"
@@ -17,7 +18,6 @@
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
-#include "ui/event_loop_wait.h"
 #include "ui/file_dialogs.h"
 #include "ui/game_dlg.h"
 #include "ui/message_box.h"
@@ -52,7 +52,7 @@ bool CGameApp::InitInstance() {
     if (firstRun && m_language == ELanguage::English)
         Settings::WriteUser(info, QCoreApplication::translate("CGameApp", "玩家"));
     CSoundCuePlayer cues(directory);
-    CEventLoopWait wait;
+    CTimerWait wait;
     CMessageBox messages;
     CMonotonicClock clock;
     CModalDialogRunner dialogs;
