@@ -32,10 +32,6 @@ bool OnePlayer(GameMode mode) {
     return mode == GameMode::HumanFirst || mode == GameMode::ComputerFirst;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CGameDlg", text);
-}
-
 }  // namespace
 
 CGame::CGame(const CGamePlaces& places, const CBoardPictures& pictures, QObject* parent)
@@ -407,11 +403,12 @@ void CGame::SetShowNumbers(bool shown) {
 }
 
 bool CGame::SaveRecord(const QString& path) {
-    QString black = Tr("黑棋");
-    QString white = Tr("白棋");
+    // The names keep the window's translation context, where they have always been translated.
+    QString black = QCoreApplication::translate("CGameDlg", "黑棋");
+    QString white = QCoreApplication::translate("CGameDlg", "白棋");
     if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
         const QString user = Settings::ReadUser(m_places.info);
-        const QString computer = Tr("电脑");
+        const QString computer = QCoreApplication::translate("CGameDlg", "电脑");
         const bool humanBlack = m_board.Mode() == GameMode::HumanFirst;
         black = humanBlack ? user : computer;
         white = humanBlack ? computer : user;
