@@ -153,6 +153,8 @@ void CGame::StartGame() {
     m_board.SetMode(settings.mode);
     m_board.SetLevel(settings.level);
     ChooseOpponent(settings.level);
+    // The master, which also gives the hints, has heard of the new game above.
+    if (m_opponent != m_master.get()) m_opponent->NewGame();
     emit PlayerChanged(settings.user);
     NewBoardGame();
     EmitAll();
