@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every turn takes one path: the board places the player's stone through its pause, asks for the
 // answer, the opponent answers (at once, or later from its worker) and the board places the answer
-// through its pause. Nothing waits inside the event loop; a command that arrives meanwhile is
-// refused by the state it finds.
+// through its pause. Nothing waits inside the event loop; a command that arrives meanwhile meets
+// the state it finds: refused, or kept for the end of a turn that needs no thinking.
 #include "session/game.h"
 
 #include <QCoreApplication>
@@ -483,8 +483,9 @@ void CGame::ResumeKeptGame() {
     // A hint shown before the window closed still keeps the game from a record.
     if (kept.hintUsed) m_session.UseHint();
     m_board.SetMode(static_cast<GameMode>(kept.mode));
-    m_board.SetLevel(static_cast<AiLevel>(kept.level));
-    ChooseOpponent(m_board.Level());
+    const AiLevel level = static_cast<AiLevel>(kept.level);
+    m_board.SetLevel(level);
+    ChooseOpponent(level);
     emit PlayerChanged(settings.user);
     const std::vector<BoardPoint> stones = RecordPoints(kept.moves);
     // A kept game was running: one that holds a five was not written by this game.
