@@ -104,12 +104,18 @@ TEST(BoardPlace, AStoredModeOutOfRangeTakesNoStone) {
 TEST(BoardPlace, AFullBoardRefusesEveryStone) {
     CBoardFixture f;
     f.Start(GameMode::TwoPlayers);
+    std::vector<BoardPoint> all;
     for (int x = 0; x < BoardSize; ++x)
-        for (int y = 0; y < BoardSize; ++y) f.Put(Colour::Black, {{x, y}});
+        for (int y = 0; y < BoardSize; ++y) all.push_back({x, y});
+    ASSERT_TRUE(f.board.SetUpGame(all.data(), PointCount));
+    EXPECT_EQ(f.board.Steps(), PointCount);
+    f.board.SetTurn(TurnState::BlackToMove);
+    f.listener.stones = 0;
     for (int x = 0; x < BoardSize; ++x)
         for (int y = 0; y < BoardSize; ++y) EXPECT_TRUE(f.board.PlayAt(x, y));
-    EXPECT_EQ(f.board.Steps(), 0);
+    EXPECT_EQ(f.board.Steps(), PointCount);
     EXPECT_EQ(f.listener.stones, 0);
+    EXPECT_EQ(f.listener.turnsEnded, PointCount);
 }
 
 // The pause is the wait service's: until it ends the stone is not down, no command starts
