@@ -505,6 +505,8 @@ void CGame::ResumeKeptGame() {
 
 void CGame::Interrupt() {
     m_interrupted = true;
+    // What came in during the turn is dropped, as anything that comes in during the question.
+    m_deferred.clear();
     if (m_think == EThink::Answer) m_owed = true;
     StopThinking();
     while (m_board.Placing()) m_board.FinishPlacing();
@@ -518,7 +520,6 @@ void CGame::Resume() {
 
 void CGame::Close() {
     Interrupt();
-    m_deferred.clear();
     if (Running())
         m_keeper.Keep(m_board, m_session.Elapsed(), m_session.HintUsed());
     else
