@@ -6,6 +6,7 @@
 #include <chrono>
 #include <limits>
 
+#include "ai/opponent_factory.h"
 #include "engine/playable_point.h"
 
 namespace {
@@ -80,31 +81,33 @@ bool IsEmpty(const CPosition& position) {
 }  // namespace
 
 CBrain::CBrain(AiLevel level, std::int64_t masterNodes, std::optional<std::uint64_t> seed)
-    : m_level(level), m_masterNodes(std::max<std::int64_t>(masterNodes, 0)) {
-    if (level != AiLevel::Master) {
-        // The rater builds its tables on first use; building them here keeps that off the
-        // first move's clock. The master builds its own as it is made, and takes its table's
-        // memory only at the first move, once the manager has given its limits.
-        m_opponent.ChooseMove(m_position, Colour::Black, m_level);
-        return;
-    }
-    m_master = std::make_unique<CMasterOpponent>();
-    m_master->SetSeed(seed ? *seed
-                           : static_cast<std::uint64_t>(
-                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+    : m_level(level),
+      m_masterNodes(std::max<std::int64_t>(masterNodes, 0)),
+      m_opponent(MakeOpponent(
+          level, seed ? *seed
+                      : static_cast<std::uint64_t>(
+                            std::chrono::steady_clock::now().time_since_epoch().count()))) {
+    // The rater builds its tables on first use; building them here keeps that off the first
+    // move's clock. The master builds its own as it is made, and takes its table's memory only
+    // at the first move, once the manager has given its limits.
+    if (level != AiLevel::Master) ChooseNow(*m_opponent, m_position, Colour::Black);
 }
 
 std::optional<CMasterLimits> CBrain::MasterLimits() const {
-    if (!m_master) return std::nullopt;
+    if (m_level != AiLevel::Master) return std::nullopt;
     const std::int64_t us = MasterMoveTimeUs(m_limits);
     return CMasterLimits{us / 1000, m_masterNodes, us};
+}
+
+std::size_t CBrain::MasterTableSize() const {
+    return m_level == AiLevel::Master ? MasterTableBytes(m_limits) : 0;
 }
 
 void CBrain::AbandonSearch() {
     const std::lock_guard lock(m_searchLock);
     if (!m_searching) return;
     m_abandoned = true;
-    m_master->RequestStop();
+    m_opponent->StopThinking();
 }
 
 std::string CBrain::HandleLine(std::string_view line) {
@@ -260,9 +263,9 @@ std::string CBrain::Info(std::string_view args) {
     if (key == "TIME_LEFT") m_limits.timeLeft = number;
     if (key == "MAX_MEMORY" && m_limits.maxMemory != number) {
         m_limits.maxMemory = number;
-        if (!m_master) return {};
+        if (m_level != AiLevel::Master) return {};
         // Only sized here: the memory is taken at the next move.
-        m_master->SetMemory(MasterTableBytes(m_limits));
+        m_opponent->SetMemory(MasterTableBytes(m_limits));
         return MasterMemoryMessage(m_limits);
     }
     return {};
@@ -324,21 +327,19 @@ std::string CBrain::BoardDone() {
 }
 
 std::string CBrain::Answer() {
-    BoardPoint chosen{};
-    if (m_master) {
-        m_master->SetLimits(*MasterLimits());
-        {
-            const std::lock_guard lock(m_searchLock);
-            m_searching = true;
-            m_abandoned = false;
-        }
-        chosen = m_master->ChooseMove(m_position, *m_side, m_level);
+    if (const std::optional<CMasterLimits> limits = MasterLimits())
+        m_opponent->SetBudget(COpponentBudget{limits->timeMs, limits->nodes, limits->timeUs});
+    {
+        const std::lock_guard lock(m_searchLock);
+        m_searching = true;
+        m_abandoned = false;
+    }
+    const BoardPoint chosen = ChooseNow(*m_opponent, m_position, *m_side);
+    {
         const std::lock_guard lock(m_searchLock);
         m_searching = false;
         // The command that gave it up comes next and sets up what follows.
         if (m_abandoned) return {};
-    } else {
-        chosen = m_opponent.ChooseMove(m_position, *m_side, m_level);
     }
     const std::optional<BoardPoint> move = PlayablePoint(m_position, chosen);
     if (!move) return {};
@@ -350,12 +351,12 @@ std::string CBrain::NoAnswer() {
     if (!m_abandoned) return "ERROR no empty point left to answer on";
     m_abandoned = false;
     // The stop holds for the master's later searches until a new game lifts it.
-    m_master->NewGame();
+    m_opponent->NewGame();
     return {};
 }
 
 void CBrain::ClearGame() {
     m_position.Clear();
     m_side.reset();
-    if (m_master) m_master->NewGame();
+    m_opponent->NewGame();
 }

@@ -12,6 +12,7 @@
 
 #include "ai/master/master_opponent.h"
 #include "ai/shape_opponent.h"
+#include "core/opponent.h"
 #include "core/position.h"
 #include "core/types.h"
 #include "engine/master_budget.h"
@@ -45,9 +46,10 @@ class CBrain {
     // The master's limits for its next move (none for the other levels), from INFO.
     std::optional<CMasterLimits> MasterLimits() const;
     // The bytes of the master's table (0 for the other levels), sized from INFO max_memory.
-    std::size_t MasterMemory() const { return m_master ? m_master->TableBytes() : 0; }
-    // Whether the master's table has been allocated: not before the first move.
-    bool MasterTableAllocated() const { return m_master && m_master->TableAllocated(); }
+    // The bytes the master's table takes now: none before its first move (0 at other levels).
+    std::size_t MasterMemory() const { return m_opponent->MemoryBytes(); }
+    // The bytes of the table the master will take, sized from INFO max_memory.
+    std::size_t MasterTableSize() const;
 
   private:
     std::string Dispatch(std::string_view word, std::string_view args);
@@ -73,11 +75,10 @@ class CBrain {
 
     // Only the grid is kept: the protocol's commands name stones, not the order of the moves.
     CPosition m_position;
-    CShapeOpponent m_opponent;
     AiLevel m_level;
-    // Only at level Master: its table is tens of megabytes.
-    std::unique_ptr<CMasterOpponent> m_master;
     std::int64_t m_masterNodes = 0;
+    // Chosen by the level; the master's table is tens of megabytes.
+    std::unique_ptr<COpponent> m_opponent;
     CManagerLimits m_limits;
     // Set while the master searches, so that another thread can give the search up.
     std::mutex m_searchLock;

@@ -73,7 +73,8 @@ TEST(MasterBrainTest, BudgetFollowsTheManagersLimits) {
         EXPECT_EQ(brain.MasterLimits()->timeUs, c.timeUs) << c.what;
         EXPECT_EQ(brain.MasterLimits()->timeMs, c.timeUs / 1000) << c.what;
         EXPECT_EQ(brain.MasterLimits()->nodes, 0) << c.what;
-        EXPECT_EQ(brain.MasterMemory() / sizeof(CMasterEntry), c.tableBytes / sizeof(CMasterEntry))
+        EXPECT_EQ(brain.MasterTableSize() / sizeof(CMasterEntry),
+                  c.tableBytes / sizeof(CMasterEntry))
             << c.what;
     }
 }
@@ -91,14 +92,13 @@ TEST(MasterBrainTest, AnswersWithinTheLargestLimits) {
 
 TEST(MasterBrainTest, TableIsTakenAtTheFirstMoveWithTheSizeAskedAndTooLittleIsSaid) {
     CBrain brain(AiLevel::Master);
-    EXPECT_FALSE(brain.MasterTableAllocated());
+    EXPECT_EQ(brain.MasterMemory(), 0u);
     EXPECT_EQ(brain.HandleLine("INFO max_memory 20000000"), "");
     ASSERT_EQ(brain.HandleLine("START 15"), "OK");
-    EXPECT_FALSE(brain.MasterTableAllocated());
+    EXPECT_EQ(brain.MasterMemory(), 0u);
     brain.HandleLine("INFO timeout_turn 50");
     const std::string reply = brain.HandleLine("TURN 7,7");
     EXPECT_FALSE(reply.empty() || reply.starts_with("ERROR")) << reply;
-    EXPECT_TRUE(brain.MasterTableAllocated());
     EXPECT_EQ(brain.MasterMemory() / MB, 14u);
 
     // A limit that leaves the table small, or cannot be kept at all, is told to the manager.
@@ -114,6 +114,7 @@ TEST(MasterBrainTest, OtherLevelsIgnoreTheLimits) {
         EXPECT_EQ(brain.HandleLine("INFO max_memory 1000"), "");
         EXPECT_FALSE(brain.MasterLimits());
         EXPECT_EQ(brain.MasterMemory(), 0u);
+        EXPECT_EQ(brain.MasterTableSize(), 0u);
     }
 }
 
