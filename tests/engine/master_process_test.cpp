@@ -47,6 +47,9 @@ long PeakKiBOfAGame(const std::string& maxMemory) {
 }
 
 TEST(MasterProcessTest, PeakMemoryStaysUnderMaxMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory is no part of the brain's own";
+#endif
     for (long limit : {6000000L, 12000000L, 40000000L}) {
         const long peak = PeakKiBOfAGame(std::to_string(limit));
         std::cout << "max_memory " << limit << ": peak " << peak << " KiB\n";
