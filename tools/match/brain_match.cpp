@@ -190,6 +190,8 @@ int RunBrainMatch(const CBrainMatchOptions& options) {
     std::atomic<bool> decided{false};
     std::atomic<bool> broken{false};
     double llr = 0;
+    double decidedLlr = 0;
+    long decidedGames = 0;
 
     auto worker = [&] {
         CBrainSeat candidate(options.candidate, options.candidateArgs, options);
@@ -221,7 +223,13 @@ int RunBrainMatch(const CBrainMatchOptions& options) {
                 draws += g.score == 0.5;
             }
             llr = SprtLlr(counts, options.elo0, options.elo1);
-            if (counts.Total() >= MinimumPairs && (llr <= lower || llr >= upper)) decided = true;
+            // The test ends where the LLR first leaves its bounds; pairs under way still count
+            // in the figures, not in the verdict.
+            if (!decided && counts.Total() >= MinimumPairs && (llr <= lower || llr >= upper)) {
+                decided = true;
+                decidedLlr = llr;
+                decidedGames = counts.Total() * 2;
+            }
             if (!options.quiet) {
                 const CEloEstimate elo = EstimateElo(counts);
                 std::printf(
@@ -254,9 +262,9 @@ int RunBrainMatch(const CBrainMatchOptions& options) {
     }
 
     const CEloEstimate elo = EstimateElo(counts);
-    const char* verdict = llr >= upper   ? "H1 accepted: the candidate is stronger"
-                          : llr <= lower ? "H0 accepted: no gain shown"
-                                         : "undecided at the game cap";
+    const char* verdict = !decidedGames         ? "undecided at the game cap"
+                          : decidedLlr >= upper ? "H1 accepted: the candidate is stronger"
+                                                : "H0 accepted: no gain shown";
     std::printf(
         "\ncandidate vs baseline at %ld ms a move: %ld games, W %ld L %ld D %ld, "
         "score %.1f%%\n",
@@ -265,8 +273,10 @@ int RunBrainMatch(const CBrainMatchOptions& options) {
     std::printf("  pairs by the candidate's points 0, 1/2, 1, 3/2, 2: %ld %ld %ld %ld %ld\n",
                 counts.pairs[0], counts.pairs[1], counts.pairs[2], counts.pairs[3],
                 counts.pairs[4]);
-    std::printf("  SPRT [%.0f, %.0f]: LLR %.2f (bounds %.2f, %.2f): %s\n", options.elo0,
-                options.elo1, llr, lower, upper, verdict);
+    std::printf("  SPRT [%.0f, %.0f]: LLR %.2f over all games (bounds %.2f, %.2f): %s",
+                options.elo0, options.elo1, llr, lower, upper, verdict);
+    if (decidedGames) std::printf(" at %ld games, LLR %.2f", decidedGames, decidedLlr);
+    std::printf("\n");
     std::printf("  Elo %.1f +- %.1f (95%%)\n", elo.elo, elo.error);
     std::printf("reply times:\n");
     PrintTimes("candidate", candidateTimes, options.timeMs);
