@@ -256,6 +256,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     m_undoButton->setEnabled(false);
     m_playerLabel->setText(PlayerText(m_services.info.ReadInfoValue(Section, "user")));
     m_session.Open();
+    m_session.SetResultWrittenHandler([this] { ShowCounts(); });
     ShowCounts();
     Attach();
     m_board.NewGame();
@@ -632,16 +633,35 @@ void CGameDlg::reject() {
 }
 
 void CGameDlg::done(int result) {
-    // However the window closes, the exit cue starts and the clock stops; a game still running
-    // is kept for the next start.
+    // However the window closes, the exit cue starts; the player hears of anything lost.
     Cue(ECue::Exit);
-    StopThinking();
-    if (!m_replay && m_session.Running(m_board.Steps()))
-        m_keeper.Keep(m_board, m_session.Elapsed(), m_session.HintUsed());
-    else
-        m_keeper.Drop();
-    m_clock.stop();
+    const QString lost = KeepForNextStart();
+    if (!lost.isEmpty())
+        m_services.messages.Show(this, lost, tr("提示"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
     QDialog::done(result);
+}
+
+QString CGameDlg::KeepForNextStart() {
+    StopThinking();
+    m_clock.stop();
+    const bool running = !m_replay && m_session.Running(m_board.Steps());
+    const EFileWrite kept =
+        m_keeper.Close(m_board, running, m_session.Elapsed(), m_session.HintUsed());
+    const EFileWrite stored = m_session.WritePendingResults();
+    QStringList lost;
+    if (stored == EFileWrite::Busy) lost << tr("这一局的胜负没能记入 INFO.INI。");
+    if (kept == EFileWrite::Busy) lost << tr("这一局没能保留到下次启动。");
+    if (lost.isEmpty()) return {};
+    return lost.join(u'\n') + u'\n' + tr("另一个程序一直锁着设置文件夹。");
+}
+
+void CGameDlg::KeepAndQuit() {
+    const QString lost = KeepForNextStart();
+    if (!lost.isEmpty()) qWarning("%s", qPrintable(lost));
+    hide();
+    // Every event loop ends, those of open boxes and dialogs too, and none starts again.
+    QCoreApplication::exit(0);
 }
 
 void CGameDlg::PreTranslateKey(int key) {
@@ -826,10 +846,11 @@ void CGameDlg::OfferKeptGame() {
     const std::optional<ResumeGame> kept = m_keeper.Kept();
     if (!kept) return;
     if (!m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
-                                  MessageButtons::OkCancel)) {
+                                  MessageButtons::OkDefaultCancel)) {
         m_keeper.Drop();
         return;
     }
+    m_keeper.Resumed();
     Cue(ECue::Set);
     m_replay.reset();
     m_clock.start(ClockPeriod);

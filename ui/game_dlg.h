@@ -90,6 +90,9 @@ class CGameDlg : public QDialog {
     // Asks whether the game kept when the window last closed goes on; the app calls it once the
     // window is on the screen.
     void OfferKeptGame();
+    // Ends the program at once, asking nothing (the desktop logging out): the running game and
+    // any result not yet written are kept as a close keeps them.
+    void KeepAndQuit();
 
     // The window's state, for its labels and its tests.
     CBoard& Board() { return m_board; }
@@ -140,6 +143,9 @@ class CGameDlg : public QDialog {
     void ShowReplay();
     void ConnectCommands();
     void KeepTitleBarOnScreen();
+    // What every close does: the search stopped, the running game kept, results not yet
+    // written written. The text of what could not be kept, empty when nothing was lost.
+    QString KeepForNextStart();
     void Cue(ECue cue);
 
     CGameServices m_services;
