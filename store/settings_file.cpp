@@ -115,9 +115,11 @@ EFileRead ReadBoundedFile(const QString& path, qint64 limit, QByteArray& bytes) 
     if (fd < 0) return errno == ENOENT ? EFileRead::Missing : EFileRead::Unreadable;
     EFileRead result = EFileRead::Unreadable;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        // The file may grow while it is read: never more than one byte past the limit.
-        const qint64 want = qMin<qint64>(st.st_size, limit) + 1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > limit) {
+        result = EFileRead::TooLarge;
+    } else if (S_ISREG(st.st_mode)) {
+        // The file may grow while it is read: never more than one byte past its size.
+        const qint64 want = qint64(st.st_size) + 1;
         qint64 got = 0;
         bool failed = false;
         while (got < want) {
@@ -132,12 +134,8 @@ EFileRead ReadBoundedFile(const QString& path, qint64 limit, QByteArray& bytes) 
             got += n;
         }
         bytes.truncate(qsizetype(got));
-        if (failed)
-            result = EFileRead::Unreadable;
-        else if (got > limit)
-            result = EFileRead::TooLarge;
-        else
-            result = EFileRead::Ok;
+        // A file that grew while it was read was not read whole.
+        if (!failed && got <= st.st_size) result = EFileRead::Ok;
     }
     ::close(fd);
     if (result != EFileRead::Ok) bytes.clear();

@@ -15,13 +15,15 @@ class CFolderLock;
 enum class EFileRead : std::int32_t {
     Ok = 0,
     Missing = 1,     // nothing at the path
-    Unreadable = 2,  // a folder, a pipe, a device, no permission or a read error
+    Unreadable = 2,  // a folder, a pipe, a device, no permission, a read error or a file that
+                     // grew while it was read
     TooLarge = 3,    // over the limit; refused before anything is read
 };
 
 // Reads a regular file of at most limit bytes whole (bytes left empty unless Ok). The open never
 // waits on a pipe or a device, and what was opened is checked after the open, so a file swapped
-// for a pipe in between cannot hold the reader; no more than the limit and one byte are read.
+// for a pipe in between cannot hold the reader; a file over the limit is refused by its size, and
+// no more than its size and one byte are read.
 EFileRead ReadBoundedFile(const QString& path, qint64 limit, QByteArray& bytes);
 
 enum class EFileWrite : std::int32_t {

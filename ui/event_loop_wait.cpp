@@ -4,9 +4,21 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace {
+
+// Pauses run on the window's thread only, one inside another at most through a nested box.
+int g_pausing = 0;
+
+}  // namespace
+
 void CEventLoopWait::Wait(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    // Nor the quit signals' socket: the game is kept between moves, never within one.
-    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    ++g_pausing;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --g_pausing;
+}
+
+bool CEventLoopWait::Pausing() {
+    return g_pausing > 0;
 }

@@ -9,4 +9,6 @@ class CEventLoopWait : public CWaitService {
     // Runs the event loop for the time without user input; input that arrives meanwhile stays
     // queued and is handled after the caller goes on.
     void Wait(int milliseconds) override;
+    // True while such a pause runs: the board is within a move, between a stone and the next.
+    static bool Pausing();
 };

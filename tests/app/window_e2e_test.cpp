@@ -588,6 +588,23 @@ INSTANTIATE_TEST_SUITE_P(Signals, WindowQuitSignal, testing::Values(SIGTERM, SIG
                              return std::string(sigabbrev_np(info.param));
                          });
 
+// A signal right after a click, while the stone's pause runs, waits for the computer's answer:
+// the game is kept whole, before the move or after it, never with the player to move twice.
+TEST_F(WindowEndToEnd, TerminatedWithinAMoveKeepsAWholeMove) {
+    ASSERT_NO_FATAL_FAILURE(Launch(1, false));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    Click(29 * 3 + 21, 29 * 3 + 21);
+    // Into the pause before the answer, once the player's stone is down (200 ms each).
+    QThread::msleep(150);
+    ASSERT_EQ(::kill(pid_t(m_game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(GameEnded());
+    EXPECT_EQ(m_game.exitCode(), 0);
+    const QString kept = KeptMoves(m_home);
+    EXPECT_TRUE(kept == "moves=2" || kept == "moves=4") << kept.toStdString();
+}
+
 // While the master thinks, the game is kept with the player's last stone, as a close keeps it.
 TEST_F(WindowEndToEnd, TerminatedWhileTheMasterThinksKeepsThePlayersStone) {
     ASSERT_NO_FATAL_FAILURE(WriteInfo(3));
