@@ -4,19 +4,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QTimer>
 #include <array>
 #include <cerrno>
 #include <csignal>
 
-#include "ui/event_loop_wait.h"
-
 namespace {
 
 constexpr std::array QuitSignals = {SIGTERM, SIGHUP, SIGINT};
-// How often a signal that came within a move looks again whether the move is over; the board's
-// pauses take 200 ms.
-constexpr int PauseRetryMs = 20;
 // The handler's end and the event loop's end of one socket pair; a handler may only write.
 int g_fds[2] = {-1, -1};
 
@@ -56,14 +50,6 @@ CQuitSignals::~CQuitSignals() {
 void CQuitSignals::OnSignal() {
     char bytes[16];
     while (::read(g_fds[1], bytes, sizeof bytes) > 0) {
-    }
-    Deliver();
-}
-
-void CQuitSignals::Deliver() {
-    if (CEventLoopWait::Pausing()) {
-        QTimer::singleShot(PauseRetryMs, this, &CQuitSignals::Deliver);
-        return;
     }
     if (m_quit) m_quit();
 }

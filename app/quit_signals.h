@@ -11,8 +11,7 @@
 class CQuitSignals : public QObject {
   public:
     // The handlers stay installed for the object's life; quit runs in the event loop, once for
-    // each signal that comes, and never within the board's pause: a move ends first, so the
-    // game is kept between moves.
+    // each signal that comes.
     explicit CQuitSignals(std::function<void()> quit);
     ~CQuitSignals() override;
     CQuitSignals(const CQuitSignals&) = delete;
@@ -20,7 +19,6 @@ class CQuitSignals : public QObject {
 
   private:
     void OnSignal();
-    void Deliver();
 
     std::function<void()> m_quit;
     std::unique_ptr<QSocketNotifier> m_notifier;

@@ -8,10 +8,9 @@
 #include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
+#include "store/settings_schema.h"
 
 namespace {
-
-const QString Section = QStringLiteral("PLT");
 
 // A count that has reached the largest int stays there rather than turning negative.
 std::int32_t CountOneMore(std::int32_t count) {
@@ -36,19 +35,15 @@ CGameSession::CGameSession(CInfoStore& info, CCuePlayer& cues, CGameClock& clock
     QObject::connect(&m_retry, &QTimer::timeout, &m_retry, [this] { RetryResults(); });
 }
 
-std::int32_t CGameSession::ReadNumber(const char* key) {
-    return InfoToInt(m_info.ReadInfoValue(Section, QString::fromLatin1(key)));
-}
-
 void CGameSession::Open() {
-    m_wins = ReadNumber("win");
-    m_losses = ReadNumber("fail");
+    m_wins = Settings::ReadNumber(m_info, Settings::Wins);
+    m_losses = Settings::ReadNumber(m_info, Settings::Losses);
     ReadRecords();
 }
 
 void CGameSession::ReadRecords() {
-    m_recordTime = ReadNumber("recordtime");
-    m_recordSteps = ReadNumber("recordstep");
+    m_recordTime = Settings::ReadNumber(m_info, Settings::RecordTime);
+    m_recordSteps = Settings::ReadNumber(m_info, Settings::RecordSteps);
     if (!m_pending) return;
     if (m_pending->time) m_recordTime = std::min(m_recordTime, *m_pending->time);
     if (m_pending->steps) m_recordSteps = std::min(m_recordSteps, *m_pending->steps);
@@ -62,9 +57,9 @@ CGameSettings CGameSession::StartGame() {
     m_elapsed = 0;
     CGameSettings settings;
     // Values out of range are kept as they are stored; the board knows what they mean.
-    settings.mode = static_cast<GameMode>(ReadNumber("model"));
-    settings.level = static_cast<AiLevel>(ReadNumber("ai"));
-    settings.user = m_info.ReadInfoValue(Section, QStringLiteral("user"));
+    settings.mode = static_cast<GameMode>(Settings::ReadNumber(m_info, Settings::Mode));
+    settings.level = static_cast<AiLevel>(Settings::ReadNumber(m_info, Settings::Level));
+    settings.user = Settings::ReadUser(m_info);
     m_started = true;
     return settings;
 }
@@ -129,27 +124,27 @@ EFileWrite CGameSession::WriteResults(bool wait) {
     // them.
     const auto change = [&](const InfoReader& read) {
         InfoValueList update;
-        const auto add = [&](const char* key, std::int32_t more, std::int32_t& shown) {
-            shown = CountMore(InfoToInt(read(QString::fromLatin1(key))), more);
-            if (more > 0) update.append({QString::fromLatin1(key), QString::number(shown)});
+        const auto add = [&](const CNumberSetting& key, std::int32_t more, std::int32_t& shown) {
+            shown = CountMore(InfoToInt(read(Settings::Key(key))), more);
+            if (more > 0) update.append({Settings::Key(key), QString::number(shown)});
         };
-        add("fail", pending.losses, m_losses);
-        add("win", pending.wins, m_wins);
+        add(Settings::Losses, pending.losses, m_losses);
+        add(Settings::Wins, pending.wins, m_wins);
         // The records as stored now, should another game have set one meanwhile.
-        const auto better = [&](const char* key, std::optional<std::int32_t> value,
+        const auto better = [&](const CNumberSetting& key, std::optional<std::int32_t> value,
                                 std::int32_t& shown) {
             if (!value) return;
-            shown = InfoToInt(read(QString::fromLatin1(key)));
+            shown = InfoToInt(read(Settings::Key(key)));
             if (*value >= shown) return;
             shown = *value;
-            update.append({QString::fromLatin1(key), QString::number(shown)});
+            update.append({Settings::Key(key), QString::number(shown)});
         };
-        better("recordtime", pending.time, m_recordTime);
-        better("recordstep", pending.steps, m_recordSteps);
+        better(Settings::RecordTime, pending.time, m_recordTime);
+        better(Settings::RecordSteps, pending.steps, m_recordSteps);
         return update;
     };
-    const EFileWrite written = wait ? m_info.UpdateInfoValues(Section, change)
-                                    : m_info.TryUpdateInfoValues(Section, change);
+    const EFileWrite written = wait ? m_info.UpdateInfoValues(Settings::Section, change)
+                                    : m_info.TryUpdateInfoValues(Settings::Section, change);
     // A store that refuses the update (a file marked read-only) will refuse it next time too.
     if (written != EFileWrite::Busy) {
         m_pending.reset();

@@ -91,7 +91,6 @@ class CGameSession {
         std::optional<std::int32_t> steps;
     };
 
-    std::int32_t ReadNumber(const char* key);
     // Writes the pending results against the values stored now, trying the lock once or
     // waiting for it; the counts and records shown follow what was stored.
     EFileWrite WriteResults(bool wait);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The quit signals reach the event loop once each, and never during the board's pause.
+// The quit signals reach the event loop once each, never inside the handler.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "app/quit_signals.h"
-#include "ui/event_loop_wait.h"
 
 namespace {
 
@@ -32,18 +31,6 @@ TEST(QuitSignals, EachSignalIsOneCallInTheEventLoop) {
         EXPECT_EQ(calls, before);
         EXPECT_TRUE(Eventually([&] { return calls == before + 1; }));
     }
-}
-
-// A signal that comes during the board's pause between a stone and its answer waits for the
-// pause to end, so the game is kept between moves, never within one.
-TEST(QuitSignals, WaitForTheEndOfTheBoardsPause) {
-    int calls = 0;
-    const CQuitSignals quitSignals([&] { ++calls; });
-    ASSERT_EQ(::raise(SIGTERM), 0);
-    CEventLoopWait pause;
-    pause.Wait(50);
-    EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(Eventually([&] { return calls == 1; }));
 }
 
 }  // namespace

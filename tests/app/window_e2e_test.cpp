@@ -588,8 +588,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, WindowQuitSignal, testing::Values(SIGTERM, SIG
                              return std::string(sigabbrev_np(info.param));
                          });
 
-// A signal right after a click, while the stone's pause runs, waits for the computer's answer:
-// the game is kept whole, before the move or after it, never with the player to move twice.
+// A signal right after a click, while a stone's pause runs: the stones on their way go down, the
+// computer's answer with them, and the game is kept whole, before the move or after it, never
+// with the player to move twice.
 TEST_F(WindowEndToEnd, TerminatedWithinAMoveKeepsAWholeMove) {
     ASSERT_NO_FATAL_FAILURE(Launch(1, false));
     Click(507, 34);  // 新游戏
@@ -612,7 +613,8 @@ TEST_F(WindowEndToEnd, TerminatedWhileTheMasterThinksKeepsThePlayersStone) {
     Click(507, 34);  // 新游戏
     QThread::msleep(300);
     Click(29 * 7 + 21, 29 * 7 + 21);
-    ASSERT_TRUE(StonesAre(1, 0));
+    // The stone's pause is over, and the master thinks far longer than the rest of the wait.
+    QThread::msleep(400);
     ASSERT_EQ(::kill(pid_t(m_game.processId()), SIGTERM), 0);
     ASSERT_TRUE(GameEnded());
     EXPECT_EQ(m_game.exitCode(), 0);

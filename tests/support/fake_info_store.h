@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "store/info_store.h"
+#include "store/settings_schema.h"
 #include "tests/support/window_trace.h"
 
 class CFakeInfoStore : public CInfoStore {
@@ -55,12 +56,14 @@ class CFakeInfoStore : public CInfoStore {
     // Another game holds the store's lock.
     bool locked = false;
 
-    void Set(const QString& key, const QString& value) { m_values["PLT/" + key] = value; }
+    void Set(const QString& key, const QString& value) {
+        m_values[Settings::Section + "/" + key] = value;
+    }
     // Forgets every value, as if the file were gone.
     void Clear() { m_values.clear(); }
     // The stored text, empty when the key was never stored.
-    QString Get(const QString& key) const { return m_values.value("PLT/" + key); }
-    bool Has(const QString& key) const { return m_values.contains("PLT/" + key); }
+    QString Get(const QString& key) const { return m_values.value(Settings::Section + "/" + key); }
+    bool Has(const QString& key) const { return m_values.contains(Settings::Section + "/" + key); }
 
   private:
     EFileWrite Update(const QString& kind, const QString& section,
@@ -75,7 +78,7 @@ class CFakeInfoStore : public CInfoStore {
 
     // Every caller of the game uses the section "PLT"; any other shows in the trace.
     static QString Name(const QString& section, const QString& key) {
-        return section == QStringLiteral("PLT") ? key : section + "/" + key;
+        return section == Settings::Section ? key : section + "/" + key;
     }
 
     CWindowTrace& m_trace;
