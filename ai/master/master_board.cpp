@@ -13,11 +13,9 @@ struct CZobrist {
     CZobrist() {
         std::uint64_t state = 0x5eed'0f'7a11'a5e5ull;
         auto next = [&state] {
+            const std::uint64_t z = MixBits(state);
             state += 0x9e3779b97f4a7c15ull;
-            std::uint64_t z = state;
-            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-            z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-            return z ^ (z >> 31);
+            return z;
         };
         for (auto& cell : stones)
             for (auto& word : cell) word = next();

@@ -20,6 +20,14 @@ constexpr std::uint8_t CellOf(int side) {
     return static_cast<std::uint8_t>(side + 1);
 }
 
+// Spreads the bits of a word evenly (the splitmix step): for the hash keys and the seed's picks.
+constexpr std::uint64_t MixBits(std::uint64_t z) {
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
 class CMasterBoard {
   public:
     // Cells live in a grid framed by four off-board cells on every side, so that a walk of four

@@ -29,6 +29,11 @@ enum PointThreat : std::uint8_t {
 };
 constexpr int ThreatKinds = 7;
 
+// Whether the threat holds at least a closed four.
+constexpr bool IsFour(PointThreat t) {
+    return t >= ThreatDeadFour;
+}
+
 class CMasterPatterns {
   public:
     // The eight neighbours P-4..P-1, P+1..P+4 of a point on one line, two bits each from the

@@ -21,10 +21,6 @@ constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
 constexpr int DoubleThreeBonus = 600;
 
-bool IsFour(PointThreat t) {
-    return t >= ThreatDeadFour;
-}
-
 int ToTable(int score, int ply) {
     if (score > CMasterSearch::WinThreshold) return score + ply;
     if (score < -CMasterSearch::WinThreshold) return score - ply;
@@ -35,13 +31,6 @@ int FromTable(int score, int ply) {
     if (score > CMasterSearch::WinThreshold) return score - ply;
     if (score < -CMasterSearch::WinThreshold) return score + ply;
     return score;
-}
-
-std::uint64_t Mix(std::uint64_t z) {
-    z += 0x9e3779b97f4a7c15ull;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
 }
 
 }  // namespace
@@ -390,6 +379,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     report.selectiveDepth = m_selectiveDepth;
     report.forcedWin = bestScore > WinThreshold;
     if (vary && equalCount > 1)
-        report.cell = m_equalDone[Mix(seed ^ b.Hash()) % static_cast<std::uint64_t>(equalCount)];
+        report.cell =
+            m_equalDone[MixBits(seed ^ b.Hash()) % static_cast<std::uint64_t>(equalCount)];
     return report;
 }

@@ -7,10 +7,6 @@ constexpr std::uint64_t VcfSalt = 0x6a09e667f3bcc908ull;
 constexpr std::uint64_t VctSalt = 0xbb67ae8584caa73bull;
 constexpr std::uint64_t DepthMix = 0x9e3779b97f4a7c15ull;
 
-bool IsFour(PointThreat t) {
-    return t >= ThreatDeadFour;
-}
-
 }  // namespace
 
 void CMasterThreats::Clear() {
