@@ -96,9 +96,11 @@ TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
 
 TEST_F(GameDlgTest, OpeningPlaysItsCuesAndReadsOnlyTheLabelsValues) {
     window = std::make_unique<CGameDlg>(fakes.Services(), nullptr, 1);
-    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\init.wav", "read lastmove", "read numbers",
-                                         "read board", "cue dat\\set.wav", "read user", "read win",
-                                         "read fail", "read recordtime", "read recordstep"}));
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\init.wav", "read lastmove", "read numbers", "read board",
+                           "read coords", "cue dat\\set.wav", "read user", "read win", "read fail",
+                           "read recordtime", "read recordstep", "read winwidth", "read winheight",
+                           "read winmax"}));
 }
 
 struct CClickCase {
