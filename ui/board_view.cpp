@@ -71,10 +71,9 @@ void CBoardView::SetCoordinates(bool shown) {
 
 bool CBoardView::FitInto(QSize room) {
     const QSize smallest = SmallestSize();
-    const double zoom = std::max(1.0, std::min(room.width() / double(smallest.width()),
-                                               room.height() / double(smallest.height())));
     // The board's side is a whole number of pixels, so the image fills it one to one.
-    const int side = static_cast<int>(std::floor(BoardArea * zoom));
+    const int side = std::max(BoardArea, std::min(room.width() * BoardArea / smallest.width(),
+                                                  room.height() * BoardArea / smallest.height()));
     const double before = m_target.Zoom();
     m_target.SetZoom(side / double(BoardArea));
     resize(LeftMargin() + side, side + BottomMargin());
