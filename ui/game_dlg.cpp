@@ -31,6 +31,7 @@
 #include "ui/dialog_runner.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialogs.h"
+#include "ui/help_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_service.h"
 #include "ui/open_link.h"
@@ -389,15 +390,15 @@ void CGameDlg::OnSettings() {
 void CGameDlg::OnAbout() {
     Cue(ECue::Init);
     CAboutDlg dialog(m_services.cues, m_services.links, m_services.appDirectory, this);
+    connect(&dialog, &CAboutDlg::HelpWanted, this, &CGameDlg::OnHelp);
     m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnHelp() {
-    OpenLink(m_services.links, m_services.appDirectory + HelpFileName(), this, [](int result) {
-        if (result > 32) return;
-        QApplication::beep();
-        CLinkLabel::ShowOpenError(result);
-    });
+    // Over the window it was asked from: the main window, the settings or the About box.
+    QWidget* over = QApplication::activeWindow();
+    CHelpDlg dialog(m_services.appDirectory, over != nullptr ? over : this);
+    m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnChangeBoard() {

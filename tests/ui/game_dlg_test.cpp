@@ -732,22 +732,15 @@ TEST_F(GameDlgTest, TurnLineAfterUndoInTheOnePlayerGame) {
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
 }
 
-// F1 is the application's Help command: the help text opens as the About box's help link
-// opens it, and a failure shows the link's box.
-TEST_F(GameDlgTest, HelpKeyOpensTheHelpText) {
+// F1 is the application's Help command: the help window opens inside the game, and the desktop
+// is never asked.
+TEST_F(GameDlgTest, HelpKeyOpensTheHelpWindow) {
     Open();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
-    EXPECT_EQ(trace.Take(), QStringList{"desktop /game/help.txt"});
-
-    links.desktopResults = {2};
-    CMessageBoxCatcher boxes;
-    QTest::keyClick(window.get(), Qt::Key_F1);
-    EXPECT_EQ(trace.Take(), (QStringList{"desktop /game/help.txt", "browser command"}));
-    ASSERT_EQ(boxes.m_boxes.size(), 1u);
-    EXPECT_EQ(boxes.m_boxes[0].text, CLinkLabel::OpenErrorText(2));
+    EXPECT_EQ(trace.Take(), QStringList{"dialog CHelpDlg"});
 }
 
 }  // namespace
