@@ -94,6 +94,10 @@
         <source>显示坐标</source>
         <translation>Show coordinates</translation>
     </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>CGame</name>

@@ -36,6 +36,7 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
         {EBoardCommand::ReplayPrevious, QT_TR_NOOP("棋谱上一手"), {QKeySequence(Qt::Key_Left)}},
         {EBoardCommand::ReplayNext, QT_TR_NOOP("棋谱下一手"), {QKeySequence(Qt::Key_Right)}},
         {EBoardCommand::ReplayLast, QT_TR_NOOP("棋谱最后一手"), {QKeySequence(Qt::Key_End)}},
+        {EBoardCommand::Help, QT_TR_NOOP("帮助"), {QKeySequence(Qt::Key_F1)}},
     };
     for (const CCommandText& c : commands) {
         auto* action = new QAction(tr(c.text), this);
@@ -49,6 +50,8 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
     Action(EBoardCommand::LastMove)->setCheckable(true);
     Action(EBoardCommand::Numbers)->setCheckable(true);
     Action(EBoardCommand::Coordinates)->setCheckable(true);
+    // The application's Help command: F1 in every window of the game.
+    Action(EBoardCommand::Help)->setShortcutContext(Qt::ApplicationShortcut);
 
     m_menu.addAction(Action(EBoardCommand::Undo));
     m_menu.addAction(Action(EBoardCommand::Redo));
@@ -66,4 +69,6 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
     m_menu.addAction(Action(EBoardCommand::ReplayPrevious));
     m_menu.addAction(Action(EBoardCommand::ReplayNext));
     m_menu.addAction(Action(EBoardCommand::ReplayLast));
+    m_menu.addSeparator();
+    m_menu.addAction(Action(EBoardCommand::Help));
 }

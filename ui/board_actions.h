@@ -24,6 +24,7 @@ enum class EBoardCommand : std::int32_t {
     ReplayPrevious,
     ReplayNext,
     ReplayLast,
+    Help,
     Count
 };
 

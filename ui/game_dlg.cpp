@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -155,10 +154,6 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     connect(about, &QPushButton::clicked, this, &CGameDlg::OnAbout);
     connect(exitButton, &QPushButton::clicked, this, &CGameDlg::OnExit);
     ConnectCommands();
-    // The application's Help command, from every window of the game.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, &CGameDlg::OnHelp);
     qApp->installEventFilter(this);
 
     CBoardPictures pictures;
@@ -323,6 +318,7 @@ void CGameDlg::ConnectCommands() {
     on(EBoardCommand::SaveRecord, &CGameDlg::OnSaveRecord);
     on(EBoardCommand::OpenRecord, &CGameDlg::OnOpenRecord);
     on(EBoardCommand::NewGame, &CGameDlg::OnNewGame);
+    on(EBoardCommand::Help, &CGameDlg::OnHelp);
     on(EBoardCommand::LastMove, [this](bool shown) { m_game->SetShowLastMove(shown); });
     on(EBoardCommand::Numbers, [this](bool shown) { m_game->SetShowNumbers(shown); });
     on(EBoardCommand::Coordinates, [this](bool shown) {
