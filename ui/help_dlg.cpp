@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVBoxLayout>
 
 #include "i18n/game_texts.h"
@@ -28,9 +30,19 @@ CHelpDlg::CHelpDlg(const QString& appDirectory, QWidget* parent)
     m_text->setObjectName(QStringLiteral("helpText"));
     m_text->setOpenLinks(false);
     QFile file(appDirectory + HelpFileName());
-    if (file.open(QIODevice::ReadOnly) && file.size() <= MostHelp)
+    if (file.open(QIODevice::ReadOnly) && file.size() <= MostHelp) {
         m_text->setMarkdown(QString::fromUtf8(file.readAll()));
-    else
+        // The tables' cells get room between their text and their lines.
+        for (QTextFrame* frame : m_text->document()->rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (table == nullptr) continue;
+            QTextTableFormat format = table->format();
+            format.setCellPadding(3);
+            format.setCellSpacing(0);
+            format.setBorderCollapse(true);
+            table->setFormat(format);
+        }
+    } else
         m_text->setPlainText(tr("帮助文件 %1 无法读取。").arg(file.fileName()));
 
     auto* buttons = new QDialogButtonBox(this);
