@@ -502,6 +502,16 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
         QWidget* focused = QApplication::focusWidget();
         QWidget* first = focused != nullptr && focused->window() == this ? focused : this;
         if (watched == first) PreTranslateKey(static_cast<QKeyEvent*>(event)->key());
+        // F1 over a dialog of the game, whose modality keeps the board menu's shortcut from it:
+        // the help over that dialog, once, at the key's first receiver.
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* window = widget->window();
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && window != this &&
+            qobject_cast<CHelpDlg*>(window) == nullptr && window->parentWidget() != nullptr &&
+            widget == (focused != nullptr && focused->window() == window ? focused : window)) {
+            OnHelp();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -741,6 +741,14 @@ TEST_F(GameDlgTest, HelpKeyOpensTheHelpWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(trace.Take(), QStringList{"dialog CHelpDlg"});
+    // Over a modal dialog of the game too, once.
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(trace.Take(), QStringList{"dialog CHelpDlg"});
 }
 
 }  // namespace
