@@ -29,6 +29,13 @@ case "$flavour" in
     *)
         echo "build.sh: unknown flavour $flavour (release, core, asan, fuzz)" >&2; exit 2 ;;
 esac
+# The release and core flavours compile the core, the opponent and the engine alike: through a
+# compiler cache kept in build/ (empty in a fresh checkout), whichever builds second reuses those
+# objects. The cache ignores the build folder's name and reads the headers from the compiler's own
+# dependency files.
+if [ "$flavour" = release ] || [ "$flavour" = core ]; then
+    options+=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_DIR=$PWD/build/ccache;CCACHE_NOHASHDIR=1;CCACHE_DEPEND=1;ccache")
+fi
 dir=build/$flavour
 # Ninja re-runs CMake by itself when a CMakeLists.txt changes, so a folder configured with these
 # same options is configured again only when they change.
