@@ -7,16 +7,18 @@
 
 #include "ai/shape_code.h"
 #include "ai/shape_rater.h"
-#include "core/opponent.h"
+#include "core/position.h"
+#include "core/types.h"
 
 // Plays a five at once where one can be made or must be stopped; otherwise probes the best
 // candidate and falls back on the codes. The level sets only how deep a probe may go, never which
 // point is chosen. Its tables stay as the last move left them, for inspection.
-class CShapeOpponent : public COpponent {
+class CShapeOpponent {
   public:
     CShapeOpponent();
 
-    BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level) override;
+    // The point `colour` plays next on `position`, which stays as it was.
+    BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level);
 
     // The ply limit of a probe at a level: 6, 10 or 20; any other level searches like Normal.
     static int DepthForLevel(AiLevel level);

@@ -9,14 +9,15 @@
 #include "app/first_paint_stamp.h"
 #include "app/skin_kit.h"
 #include "i18n/translations.h"
+#include "session/timer_wait.h"
 #include "sound/sound_cue_player.h"
 #include "store/info_file.h"
 #include "store/program_places.h"
+#include "store/settings_schema.h"
 #include "store/starting_info.h"
 #include "ui/desktop_link_opener.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_runner.h"
-#include "ui/event_loop_wait.h"
 #include "ui/file_dialogs.h"
 #include "ui/game_dlg.h"
 #include "ui/message_box.h"
@@ -49,10 +50,9 @@ bool CGameApp::InitInstance() {
     PrepareSettings(settings);
     // A new player's name is the starting file's word for a player, in the player's language.
     if (firstRun && m_language == ELanguage::English)
-        info.WriteInfoValue(QStringLiteral("PLT"), QStringLiteral("user"),
-                            QCoreApplication::translate("CGameApp", "玩家"));
+        Settings::WriteUser(info, QCoreApplication::translate("CGameApp", "玩家"));
     CSoundCuePlayer cues(directory);
-    CEventLoopWait wait;
+    CTimerWait wait;
     CMessageBox messages;
     CMonotonicClock clock;
     CModalDialogRunner dialogs;

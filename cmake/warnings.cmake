@@ -30,3 +30,9 @@ function(pelltar_add_fuzzer name seconds corpus)
             sh -c "mkdir -p '${work}' && exec $<TARGET_FILE:${name}> -max_total_time=${seconds} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 '${work}' '${corpus}'")
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600)
 endfunction()
+
+# The plain C++ layers (core, the opponents, the engine) are built without exceptions: refusals
+# are return values there, and a precondition is an assert.
+function(pelltar_plain_cxx target)
+    target_compile_options(${target} PRIVATE -fno-exceptions)
+endfunction()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Every stone is paused for and cued before it shows; the turn text follows the mode.
+// Every stone is cued and paused for before it shows, the pause heard through its listener.
 #include "core/board.h"
 
 #include <cassert>
@@ -8,22 +8,18 @@ namespace {
 
 constexpr int StonePause = 200;
 
-// Turn texts set by a placement, by mode: after a white stone, after a black stone.
-constexpr const char* TextPlayer = "该玩家下子了!";
-constexpr const char* TextComputer = "该电脑下子了!";
-constexpr const char* TextBlackToMove = "该黑子下子了!";
-constexpr const char* TextWhiteToMove = "该白子下子了!";
-
 int Sign(int v) {
     return (v > 0) - (v < 0);
 }
 
 }  // namespace
 
-CBoard::CBoard(CCueService& cue, CWaitService& wait, COpponent& opponent)
-    : m_cue(cue), m_wait(wait), m_opponent(opponent) {}
+CBoard::CBoard(CCueService& cue, CWaitService& wait, CBoardListener& listener)
+    : m_cue(cue), m_wait(wait), m_listener(listener) {}
 
-CBoard::~CBoard() = default;
+CBoard::~CBoard() {
+    CancelPlacing();
+}
 
 void CBoard::AttachSurfaces(const CSurface& background, const CSurface& blackStone,
                             const CSurface& whiteStone, const CSurface& stoneMask,
@@ -37,60 +33,93 @@ void CBoard::AttachSurfaces(const CSurface& background, const CSurface& blackSto
     m_ready = true;
 }
 
-void CBoard::NewGame() {
+bool CBoard::NewGame() {
+    CancelPlacing();
     m_steps = 0;
-    if (!m_ready) return;
+    if (!m_ready) return false;
     m_position.Clear();
     BackgroundCopy();
     m_winner = Stone::Empty;
     m_turn = TurnState::BlackToMove;
     m_redoCount = 0;
-    if (m_mode == GameMode::ComputerFirst) PlaceBlack(7, 7);
-}
-
-void CBoard::SetTurnText(Colour placed) {
-    const bool white = placed == Colour::White;
-    switch (m_mode) {
-        case GameMode::HumanFirst:
-            m_turnText = white ? TextPlayer : TextComputer;
-            break;
-        case GameMode::ComputerFirst:
-            m_turnText = white ? TextComputer : TextPlayer;
-            break;
-        case GameMode::TwoPlayers:
-            m_turnText = white ? TextBlackToMove : TextWhiteToMove;
-            break;
-        default:
-            break;
-    }
-}
-
-bool CBoard::PlaceWhite(int x, int y) {
-    assert(OnBoard(x, y));
-    m_wait.Wait(StonePause);
-    m_cue.PlayCue(ECue::Stone);
-    return SettleStone(x, y, Colour::White);
-}
-
-bool CBoard::PlaceBlack(int x, int y) {
-    assert(OnBoard(x, y));
-    m_cue.PlayCue(ECue::Stone);
-    m_wait.Wait(StonePause);
-    return SettleStone(x, y, Colour::Black);
-}
-
-// What a placement does once its cue and pause are under way.
-bool CBoard::SettleStone(int x, int y, Colour colour) {
-    if (!m_ready || m_position.At(x, y) != Stone::Empty) return false;
-    ++m_steps;
-    SetTurnText(colour);
-    m_position.Put(x, y, StoneOf(colour));
-    DrawStone(x, y, colour);
+    if (m_mode != GameMode::ComputerFirst) return false;
+    BeginStone(EPlacing::Opening, Colour::Black, 7, 7);
     return true;
 }
 
-void CBoard::PushMove(int x, int y, Colour colour) {
-    m_position.PushMove(x, y, colour);
+void CBoard::BeginStone(EPlacing what, Colour colour, int x, int y) {
+    assert(OnBoard(x, y) && !Placing());
+    m_placing = what;
+    m_placingColour = colour;
+    m_placingAt = {x, y};
+    if (colour == Colour::Black) m_cue.PlayCue(ECue::Stone);
+    m_wait.Wait(StonePause, *this);
+}
+
+void CBoard::PauseEnded() {
+    const EPlacing what = m_placing;
+    const Colour colour = m_placingColour;
+    const auto [x, y] = m_placingAt;
+    m_placing = EPlacing::None;
+    if (colour == Colour::White) m_cue.PlayCue(ECue::Stone);
+    const bool settled = SettleStone(x, y, colour);
+    switch (what) {
+        case EPlacing::Human:
+            if (!settled) break;
+            // A new stone makes another game of it: what was taken back cannot come again.
+            m_redoCount = 0;
+            if (m_mode == GameMode::TwoPlayers) {
+                Record(x, y, colour);
+                break;
+            }
+            if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
+            m_position.PushMove(x, y, colour);
+            if (m_turn == TurnState::Over) break;
+            m_listener.StonePlaced();
+            m_listener.AnswerWanted(Other(colour));
+            return;
+        case EPlacing::Answer:
+            if (!settled) break;
+            m_position.PushMove(x, y, colour);
+            if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
+            break;
+        case EPlacing::Redo:
+            // Only Undo fills the list and any new stone empties it, so the point is free.
+            assert(settled);
+            Record(x, y, colour);
+            if (m_redoLeft > 0 && m_redoCount > 0 && m_turn != TurnState::Over) {
+                m_listener.StonePlaced();
+                BeginRedoStone();
+                return;
+            }
+            break;
+        case EPlacing::Opening:
+        case EPlacing::None:
+            break;
+    }
+    if (settled) m_listener.StonePlaced();
+    m_listener.TurnEnded();
+}
+
+void CBoard::FinishPlacing() {
+    if (!Placing()) return;
+    m_wait.Cancel();
+    PauseEnded();
+}
+
+void CBoard::CancelPlacing() {
+    if (!Placing()) return;
+    m_wait.Cancel();
+    m_placing = EPlacing::None;
+}
+
+// What a placement does once its cue and pause are behind it.
+bool CBoard::SettleStone(int x, int y, Colour colour) {
+    if (!m_ready || m_position.At(x, y) != Stone::Empty) return false;
+    ++m_steps;
+    m_position.Put(x, y, StoneOf(colour));
+    DrawStone(x, y, colour);
+    return true;
 }
 
 bool CBoard::CheckFive(Colour colour, int x, int y) {
@@ -101,63 +130,38 @@ bool CBoard::CheckFive(Colour colour, int x, int y) {
     return true;
 }
 
-BoardPoint CBoard::ChooseMove(Colour colour) {
-    return m_opponent.ChooseMove(m_position, colour, m_level);
-}
-
-bool CBoard::Place(Colour colour, int x, int y) {
-    return colour == Colour::White ? PlaceWhite(x, y) : PlaceBlack(x, y);
-}
-
 void CBoard::Record(int x, int y, Colour colour) {
     // A record may go on past its five; the game stays won by the first.
     if (m_turn == TurnState::Over) {
-        PushMove(x, y, colour);
+        m_position.PushMove(x, y, colour);
         return;
     }
     if (m_mode == GameMode::TwoPlayers)
         m_turn = colour == Colour::White ? TurnState::BlackToMove : TurnState::WhiteToMove;
     if (CheckFive(colour, x, y)) m_turn = TurnState::Over;
-    PushMove(x, y, colour);
+    m_position.PushMove(x, y, colour);
 }
 
-void CBoard::PlayAt(int x, int y) {
-    if (!PlayHumanAt(x, y)) return;
-    PlayAnswerAt(ChooseMove(Other(HumanColour())));
-}
-
-bool CBoard::PlayHumanAt(int x, int y) {
-    if (!OnBoard(x, y) || m_turn == TurnState::Over) return false;
-    if (m_mode == GameMode::TwoPlayers) {
-        const Colour colour = m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
-        if (!Place(colour, x, y)) return false;
-        // A new stone makes another game of it: what was taken back cannot come again.
-        m_redoCount = 0;
-        Record(x, y, colour);
+bool CBoard::PlayAt(int x, int y) {
+    if (Placing() || !OnBoard(x, y) || m_turn == TurnState::Over) return false;
+    Colour colour = HumanColour();
+    if (m_mode == GameMode::TwoPlayers)
+        colour = m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
+    else if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst)
         return false;
-    }
-    if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst) return false;
-
-    const Colour human = HumanColour();
-    if (!Place(human, x, y)) return false;
-    m_redoCount = 0;
-    const bool five = CheckFive(human, x, y);
-    if (five) m_turn = TurnState::Over;
-    PushMove(x, y, human);
-    return !five;
+    BeginStone(EPlacing::Human, colour, x, y);
+    return true;
 }
 
-void CBoard::PlayAnswerAt(BoardPoint answer) {
-    const Colour computer = Other(HumanColour());
+bool CBoard::PlayAnswerAt(BoardPoint answer) {
     // An opponent finds no point once the board is full.
-    if (!OnBoard(answer.x, answer.y) || m_turn == TurnState::Over) return;
-    if (Place(computer, answer.x, answer.y)) {
-        PushMove(answer.x, answer.y, computer);
-        if (CheckFive(computer, answer.x, answer.y)) m_turn = TurnState::Over;
-    }
+    if (Placing() || !OnBoard(answer.x, answer.y) || m_turn == TurnState::Over) return false;
+    BeginStone(EPlacing::Answer, Other(HumanColour()), answer.x, answer.y);
+    return true;
 }
 
 void CBoard::Undo() {
+    assert(!Placing());
     if (!HasMoves()) return;
     const bool twoPlayers = m_mode == GameMode::TwoPlayers;
     const int takeBack = twoPlayers ? 1 : 2;
@@ -178,21 +182,21 @@ void CBoard::Undo() {
 }
 
 bool CBoard::Redo() {
-    if (!CanRedo()) return false;
-    const int playBack = m_mode == GameMode::TwoPlayers ? 1 : 2;
-    for (int i = 0; i < playBack && m_redoCount > 0 && m_turn != TurnState::Over; ++i) {
-        const MoveRecord record = m_redo[--m_redoCount];
-        // Only Undo fills the list and any new stone empties it, so the point is free.
-        const bool placed = Place(record.colour, record.x, record.y);
-        assert(placed);
-        if (!placed) return false;
-        Record(record.x, record.y, record.colour);
-    }
+    if (Placing() || !CanRedo()) return false;
+    m_redoLeft = m_mode == GameMode::TwoPlayers ? 1 : 2;
+    BeginRedoStone();
     return true;
+}
+
+void CBoard::BeginRedoStone() {
+    --m_redoLeft;
+    const MoveRecord& record = m_redo[--m_redoCount];
+    BeginStone(EPlacing::Redo, record.colour, record.x, record.y);
 }
 
 bool CBoard::SetUpGame(const BoardPoint* stones, int count) {
     assert(count >= 0 && count <= PointCount);
+    CancelPlacing();
     m_steps = 0;
     m_position.Clear();
     m_winner = Stone::Empty;
@@ -208,7 +212,6 @@ bool CBoard::SetUpGame(const BoardPoint* stones, int count) {
         }
         m_position.Put(p.x, p.y, StoneOf(colour));
         ++m_steps;
-        SetTurnText(colour);
         if (i == 0 && m_mode == GameMode::ComputerFirst) continue;
         Record(p.x, p.y, colour);
     }

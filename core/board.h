@@ -1,23 +1,36 @@
 // SPDX-License-Identifier: MIT
-// CBoard: the one game of five-in-a-row, with its turns, its texts and its drawing.
+// CBoard: the one game of five-in-a-row, with its turns, their pauses and its drawing.
 #pragma once
 
 #include <cstdint>
 
 #include "core/cue_service.h"
 #include "core/draw_target.h"
-#include "core/opponent.h"
 #include "core/position.h"
 #include "core/surface.h"
 #include "core/types.h"
 #include "core/wait_service.h"
 
-class CBoard {
+// What the board's owner hears while a turn goes on through its pauses.
+class CBoardListener {
   public:
-    // The board starts the stone cue, makes its pause and asks the opponent for the computer's
-    // moves through these for its whole life.
-    CBoard(CCueService& cue, CWaitService& wait, COpponent& opponent);
-    virtual ~CBoard();
+    virtual ~CBoardListener() = default;
+    // A stone is down and drawn.
+    virtual void StonePlaced() = 0;
+    // A one-player move is down without five: the computer answers it with `colour`, through
+    // PlayAnswerAt.
+    virtual void AnswerWanted(Colour colour) = 0;
+    // The stones that a PlayAt, PlayAnswerAt, Redo or NewGame began are down (or refused after
+    // their pause); the board takes the next command.
+    virtual void TurnEnded() = 0;
+};
+
+class CBoard : private CPauseListener {
+  public:
+    // The board starts the stone cue, makes its pause and tells the listener of its turns through
+    // these for its whole life.
+    CBoard(CCueService& cue, CWaitService& wait, CBoardListener& listener);
+    ~CBoard() override;
     CBoard(const CBoard&) = delete;
     CBoard& operator=(const CBoard&) = delete;
 
@@ -28,21 +41,21 @@ class CBoard {
     void SetMode(GameMode mode) { m_mode = mode; }
     void SetLevel(AiLevel level) { m_level = level; }
 
-    // A new game, and the placing steps that every move goes through.
-    void NewGame();
-    bool PlaceWhite(int x, int y);
-    bool PlaceBlack(int x, int y);
-    void PushMove(int x, int y, Colour colour);
+    // A new game; in computer-first mode the computer's opening stone goes on the centre, with
+    // its pause, and TurnEnded follows it. True when that stone is on its way.
+    bool NewGame();
     // Five-in-a-row test through (x, y); records the winner and the line when it finds one.
     bool CheckFive(Colour colour, int x, int y);
 
-    // Turns: the human's move (and the computer's answer in the one-player modes), taking back.
-    void PlayAt(int x, int y);
-    // The same turn in two halves, for an opponent that thinks elsewhere while the window goes
-    // on: the human's stone, true when the computer is to answer it; then the answer at the
-    // point that opponent chose.
-    bool PlayHumanAt(int x, int y);
-    void PlayAnswerAt(BoardPoint answer);
+    // Every stone is cued and paused for before it shows: black's cue before the pause, white's
+    // after it. Each call below is refused at once (false, nothing heard) or begins stones that
+    // end in AnswerWanted or TurnEnded; only one turn runs at a time.
+    //
+    // The human's move: in the one-player modes AnswerWanted follows a stone without five.
+    bool PlayAt(int x, int y);
+    // The computer's answer at the point its opponent chose; refused once the game is over or
+    // when no point was found.
+    bool PlayAnswerAt(BoardPoint answer);
     // The human's side in the one-player modes.
     Colour HumanColour() const {
         return m_mode == GameMode::ComputerFirst ? Colour::White : Colour::Black;
@@ -58,8 +71,13 @@ class CBoard {
     // stone is the computer's opening and is not recorded. The five test runs on the last stone.
     // False (and an empty board) when a point is off the board or taken twice.
     bool SetUpGame(const BoardPoint* stones, int count);
-    // The computer's choice for a colour on the game's position, from the board's opponent.
-    BoardPoint ChooseMove(Colour colour);
+
+    // A stone in its pause: true until its TurnEnded, AnswerWanted or a cancel.
+    bool Placing() const { return m_placing != EPlacing::None; }
+    // Puts the stone in its pause down now, as its pause's end would.
+    void FinishPlacing();
+    // Drops the stone in its pause: it never goes down, and nothing more is heard of its turn.
+    void CancelPlacing();
 
     // Drawing.
     void DrawStone(int x, int y, Colour colour);
@@ -68,6 +86,7 @@ class CBoard {
     // Setting up a position to play on, as a saved game or a test needs it: a stone goes
     // straight on the grid (or off it) without a cue, a pause, drawing, a record or a step.
     void PutStone(int x, int y, Stone stone) { m_position.Put(x, y, stone); }
+    void PushMove(int x, int y, Colour colour) { m_position.PushMove(x, y, colour); }
     void SetTurn(TurnState turn) { m_turn = turn; }
 
     // What the window shows and the records are kept from.
@@ -86,23 +105,25 @@ class CBoard {
     AiLevel Level() const { return m_level; }
     // Stones placed in this game, the computer's opening stone included.
     int Steps() const { return m_steps; }
-    // Names the side to move; "" until the first stone of the board's life.
-    const char* TurnText() const { return m_turnText; }
     bool Ready() const { return m_ready; }
 
   private:
+    // What the stone in its pause is.
+    enum class EPlacing : std::uint8_t { None, Opening, Human, Answer, Redo };
+
+    void PauseEnded() override;
     void DrawMasked(int x, int y, const CSurface& picture);
     void BackgroundCopy();
     void RestoreSquare(int x, int y);
-    void SetTurnText(Colour placed);
     bool SettleStone(int x, int y, Colour colour);
-    bool Place(Colour colour, int x, int y);
+    void BeginStone(EPlacing what, Colour colour, int x, int y);
+    void BeginRedoStone();
     // Records a placed stone and ends the game when it makes five; two-player turns follow it.
     void Record(int x, int y, Colour colour);
 
     CCueService& m_cue;
     CWaitService& m_wait;
-    COpponent& m_opponent;
+    CBoardListener& m_listener;
 
     CPosition m_position;
     TurnState m_turn = TurnState::BlackToMove;
@@ -112,10 +133,14 @@ class CBoard {
     // Any mode but ComputerFirst keeps the board empty when the window first opens.
     GameMode m_mode = GameMode::HumanFirst;
     std::int32_t m_steps = 0;
-    const char* m_turnText = "";
     // What Undo took back, the earliest of the game on top.
     std::array<MoveRecord, PointCount> m_redo{};
     std::int32_t m_redoCount = 0;
+    // The stones a Redo has still to play after the one in its pause.
+    std::int32_t m_redoLeft = 0;
+    EPlacing m_placing = EPlacing::None;
+    Colour m_placingColour = Colour::Black;
+    BoardPoint m_placingAt{};
 
     // Not owned: the window keeps the pictures and its target alive as long as the board.
     const CSurface* m_background = nullptr;

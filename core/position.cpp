@@ -9,6 +9,21 @@ constexpr int LineStep[DirectionCount][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
 }  // namespace
 
+LineRun RunThrough(const StoneGrid& grid, int x, int y, Colour colour, int line) {
+    assert(OnBoard(x, y) && line >= 0 && line < DirectionCount);
+    LineRun run{1, 0};
+    for (int sign : {-1, 1}) {
+        int cx = x + sign * LineStep[line][0], cy = y + sign * LineStep[line][1];
+        while (OnBoard(cx, cy) && grid[CellIndex(cx, cy)] == StoneOf(colour)) {
+            ++run.length;
+            cx += sign * LineStep[line][0];
+            cy += sign * LineStep[line][1];
+        }
+        run.openEnds += OnBoard(cx, cy) && grid[CellIndex(cx, cy)] == Stone::Empty;
+    }
+    return run;
+}
+
 std::optional<FiveLine> CPosition::FindFive(Colour colour, int x, int y) const {
     const Stone stone = StoneOf(colour);
     int run[DirectionCount] = {};

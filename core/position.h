@@ -20,6 +20,15 @@ struct FiveLine {
     friend bool operator==(const FiveLine&, const FiveLine&) = default;
 };
 
+// The unbroken run of a colour's stones along one line through a point, the point counted as the
+// colour's whatever it holds, and how many of the run's two ends are empty points; five or more
+// is a five. Lines 0 to 3 run horizontal, vertical, down right and up right.
+struct LineRun {
+    int length;
+    int openEnds;
+};
+LineRun RunThrough(const StoneGrid& grid, int x, int y, Colour colour, int line);
+
 // Opponents are handed it read-only; the board and the engine own one each and change it.
 class CPosition {
   public:

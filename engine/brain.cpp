@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "ai/opponent_factory.h"
 #include "engine/playable_point.h"
 
 namespace {
@@ -77,18 +78,14 @@ bool IsEmpty(const CPosition& position) {
 
 }  // namespace
 
-CBrain::CBrain(AiLevel level) : m_level(level) {
-    if (level == AiLevel::Master) m_master = std::make_unique<CMasterOpponent>();
+CBrain::CBrain(AiLevel level) : m_level(level), m_opponent(MakeOpponent(level)) {
     // The raters build their tables on first use; building them here keeps that off the first
     // move's clock.
-    if (m_master)
-        m_master->ChooseMove(m_position, Colour::Black, m_level);
-    else
-        m_opponent.ChooseMove(m_position, Colour::Black, m_level);
+    ChooseNow(*m_opponent, m_position, Colour::Black);
 }
 
 std::optional<CMasterLimits> CBrain::MasterLimits() const {
-    if (!m_master) return std::nullopt;
+    if (m_level != AiLevel::Master) return std::nullopt;
     return CMasterLimits{MasterMoveTime(m_limits), 0};
 }
 
@@ -243,7 +240,7 @@ void CBrain::Info(std::string_view args) {
     if (key == "TIME_LEFT") m_limits.timeLeft = number;
     if (key == "MAX_MEMORY") {
         m_limits.maxMemory = number;
-        if (m_master) m_master->SetMemory(MasterTableBytes(m_limits));
+        m_opponent->SetMemory(MasterTableBytes(m_limits));
     }
 }
 
@@ -303,13 +300,9 @@ std::string CBrain::BoardDone() {
 }
 
 std::string CBrain::Answer() {
-    BoardPoint chosen{};
-    if (m_master) {
-        m_master->SetLimits(*MasterLimits());
-        chosen = m_master->ChooseMove(m_position, *m_side, m_level);
-    } else {
-        chosen = m_opponent.ChooseMove(m_position, *m_side, m_level);
-    }
+    if (const std::optional<CMasterLimits> limits = MasterLimits())
+        m_opponent->SetBudget(COpponentBudget{limits->timeMs, limits->nodes});
+    const BoardPoint chosen = ChooseNow(*m_opponent, m_position, *m_side);
     const std::optional<BoardPoint> move = PlayablePoint(m_position, chosen);
     if (!move) return {};
     m_position.Put(move->x, move->y, StoneOf(*m_side));
@@ -319,5 +312,5 @@ std::string CBrain::Answer() {
 void CBrain::ClearGame() {
     m_position.Clear();
     m_side.reset();
-    if (m_master) m_master->NewGame();
+    m_opponent->NewGame();
 }

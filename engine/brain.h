@@ -11,6 +11,7 @@
 
 #include "ai/master/master_opponent.h"
 #include "ai/shape_opponent.h"
+#include "core/opponent.h"
 #include "core/position.h"
 #include "core/types.h"
 #include "engine/master_budget.h"
@@ -37,7 +38,7 @@ class CBrain {
     // The master's limits for its next move (none for the other levels), from INFO.
     std::optional<CMasterLimits> MasterLimits() const;
     // The bytes of the master's table (0 for the other levels), sized from INFO max_memory.
-    std::size_t MasterMemory() const { return m_master ? m_master->TableBytes() : 0; }
+    std::size_t MasterMemory() const { return m_opponent->MemoryBytes(); }
 
   private:
     std::string Dispatch(std::string_view word, std::string_view args);
@@ -59,10 +60,9 @@ class CBrain {
 
     // Only the grid is kept: the protocol's commands name stones, not the order of the moves.
     CPosition m_position;
-    CShapeOpponent m_opponent;
     AiLevel m_level;
-    // Only at level Master: its table is tens of megabytes.
-    std::unique_ptr<CMasterOpponent> m_master;
+    // Chosen by the level; the master's table is tens of megabytes.
+    std::unique_ptr<COpponent> m_opponent;
     CManagerLimits m_limits;
     std::optional<Colour> m_side;
     bool m_started = false;

@@ -6,9 +6,10 @@
 
 class CInfoStore;
 
-// Stored in INFO.INI as "lastmove" and "numbers".
+// Stored in INFO.INI as "lastmove" and "numbers" (Settings::LastMove, Settings::Numbers).
 enum class EShowOption : std::int32_t { Hidden = 0, Shown = 1 };
-// Stored as "board": the board picture, in the order Change board goes through them.
+// Stored as "board" (Settings::Board): the board picture, in the order Change board goes through
+// them.
 enum class EBoardPicture : std::int32_t { Blue = 1, Wood = 2, Green = 3 };
 
 struct CBoardOptions {

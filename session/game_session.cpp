@@ -8,10 +8,9 @@
 #include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/info_value.h"
+#include "store/settings_schema.h"
 
 namespace {
-
-const QString Section = QStringLiteral("PLT");
 
 // A count that has reached the largest int stays there rather than turning negative.
 std::int32_t CountOneMore(std::int32_t count) {
@@ -23,15 +22,11 @@ std::int32_t CountOneMore(std::int32_t count) {
 CGameSession::CGameSession(CInfoStore& info, CCuePlayer& cues, CGameClock& clock)
     : m_info(info), m_cues(cues), m_clock(clock) {}
 
-std::int32_t CGameSession::ReadNumber(const char* key) {
-    return InfoToInt(m_info.ReadInfoValue(Section, QString::fromLatin1(key)));
-}
-
 void CGameSession::Open() {
-    m_wins = ReadNumber("win");
-    m_losses = ReadNumber("fail");
-    m_recordTime = ReadNumber("recordtime");
-    m_recordSteps = ReadNumber("recordstep");
+    m_wins = Settings::ReadNumber(m_info, Settings::Wins);
+    m_losses = Settings::ReadNumber(m_info, Settings::Losses);
+    m_recordTime = Settings::ReadNumber(m_info, Settings::RecordTime);
+    m_recordSteps = Settings::ReadNumber(m_info, Settings::RecordSteps);
 }
 
 CGameSettings CGameSession::StartGame() {
@@ -42,9 +37,9 @@ CGameSettings CGameSession::StartGame() {
     m_elapsed = 0;
     CGameSettings settings;
     // Values out of range are kept as they are stored; the board knows what they mean.
-    settings.mode = static_cast<GameMode>(ReadNumber("model"));
-    settings.level = static_cast<AiLevel>(ReadNumber("ai"));
-    settings.user = m_info.ReadInfoValue(Section, QStringLiteral("user"));
+    settings.mode = static_cast<GameMode>(Settings::ReadNumber(m_info, Settings::Mode));
+    settings.level = static_cast<AiLevel>(Settings::ReadNumber(m_info, Settings::Level));
+    settings.user = Settings::ReadUser(m_info);
     m_started = true;
     return settings;
 }
@@ -57,8 +52,8 @@ CGameSettings CGameSession::ResumeGame(std::int32_t elapsedSeconds) {
 }
 
 void CGameSession::AfterMove() {
-    m_recordTime = ReadNumber("recordtime");
-    m_recordSteps = ReadNumber("recordstep");
+    m_recordTime = Settings::ReadNumber(m_info, Settings::RecordTime);
+    m_recordSteps = Settings::ReadNumber(m_info, Settings::RecordSteps);
 }
 
 void CGameSession::Tick() {
@@ -84,29 +79,29 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
     // The stored counts, not the copies, are incremented, and the count goes with its records in
     // one update: another game sharing the file loses nothing, and a win is never stored without
     // them.
-    m_info.UpdateInfoValues(Section, [&](const InfoReader& read) {
-        m_losses = InfoToInt(read(QStringLiteral("fail")));
-        m_wins = InfoToInt(read(QStringLiteral("win")));
+    m_info.UpdateInfoValues(Settings::Section, [&](const InfoReader& read) {
+        m_losses = InfoToInt(read(Settings::Key(Settings::Losses)));
+        m_wins = InfoToInt(read(Settings::Key(Settings::Wins)));
         InfoValueList update;
         if (!humanWon) {
             m_losses = CountOneMore(m_losses);
-            update.append({QStringLiteral("fail"), QString::number(m_losses)});
+            update.append({Settings::Key(Settings::Losses), QString::number(m_losses)});
             return update;
         }
         m_wins = CountOneMore(m_wins);
-        update.append({QStringLiteral("win"), QString::number(m_wins)});
+        update.append({Settings::Key(Settings::Wins), QString::number(m_wins)});
         if (m_hintUsed) return update;
         // The records as stored now, should another game have set one meanwhile. Both
         // comparisons are strict: an equal time or step count is no record.
-        m_recordTime = InfoToInt(read(QStringLiteral("recordtime")));
-        m_recordSteps = InfoToInt(read(QStringLiteral("recordstep")));
+        m_recordTime = InfoToInt(read(Settings::Key(Settings::RecordTime)));
+        m_recordSteps = InfoToInt(read(Settings::Key(Settings::RecordSteps)));
         if (m_elapsed < m_recordTime) {
             m_recordTime = m_elapsed;
-            update.append({QStringLiteral("recordtime"), QString::number(m_recordTime)});
+            update.append({Settings::Key(Settings::RecordTime), QString::number(m_recordTime)});
         }
         if (m_recordSteps > steps) {
             m_recordSteps = steps;
-            update.append({QStringLiteral("recordstep"), QString::number(m_recordSteps)});
+            update.append({Settings::Key(Settings::RecordSteps), QString::number(m_recordSteps)});
         }
         return update;
     });

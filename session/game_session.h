@@ -67,8 +67,6 @@ class CGameSession {
     std::int32_t Elapsed() const { return m_elapsed; }
 
   private:
-    std::int32_t ReadNumber(const char* key);
-
     CInfoStore& m_info;
     CCuePlayer& m_cues;
     CGameClock& m_clock;

@@ -12,19 +12,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "i18n/game_texts.h"
-#include "record/record_file.h"
 #include "res/picture_names.h"
-#include "session/game_clock.h"
-#include "session/game_record.h"
 #include "session/record_replay.h"
+#include "session/turn_texts.h"
 #include "sound/cue_player.h"
-#include "store/info_store.h"
-#include "store/info_value.h"
+#include "store/settings_schema.h"
 #include "ui/about_dlg.h"
 #include "ui/board_actions.h"
+#include "ui/board_marks.h"
 #include "ui/board_view.h"
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
@@ -32,19 +31,15 @@
 #include "ui/dialog_units.h"
 #include "ui/file_dialogs.h"
 #include "ui/link_label.h"
-#include "ui/master_thinker.h"
 #include "ui/message_service.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
 #include "ui/text_room.h"
-#include "ui/think_worker.h"
 
 namespace {
 
-const QString Section = QStringLiteral("PLT");
-constexpr int ClockPeriod = 1000;
-// How long a hint stays on the board when the player does not move.
-constexpr int HintTime = 5000;
+// The pause between the exit's cue and its question.
+constexpr int ExitPause = 500;
 // Long enough for a window manager to frame a new window and report its frame.
 constexpr int FramePlacementDelay = 300;
 // Left of the client area below the 443 rows of the board pictures, and behind the board view.
@@ -66,58 +61,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, const char* na
     return label;
 }
 
-// The text of each result's box; its first sentence also ends the turn line.
-QString ResultText(EGameOutcome outcome, GameMode mode) {
-    switch (outcome) {
-        case EGameOutcome::HumanWins:
-            return QCoreApplication::translate("CGameDlg", "玩家获胜!厉害哟!\n请开始新游戏!");
-        case EGameOutcome::ComputerWins:
-            return mode == GameMode::HumanFirst
-                       ? QCoreApplication::translate("CGameDlg", "电脑获胜,努力!请开始新游戏!")
-                       : QCoreApplication::translate("CGameDlg",
-                                                     "电脑获胜!再接再厉哟!\n请开始新游戏!");
-        case EGameOutcome::BlackWins:
-            return QCoreApplication::translate("CGameDlg", "黑棋获胜!\n请开始新游戏!");
-        case EGameOutcome::WhiteWins:
-            return QCoreApplication::translate("CGameDlg", "白棋获胜!\n请开始新游戏!");
-        case EGameOutcome::None:
-            break;
-    }
-    return {};
-}
-
-QString FirstSentence(const QString& text) {
-    const qsizetype end = text.indexOf(QLatin1Char('!'));
-    return end < 0 ? text : text.left(end + 1);
-}
-
-// The turn line: whose stones the player has, then who is to move or, once the game is over, who
-// won. In the one-player modes the computer answers within the player's move, so the player is
-// always the one to move, but for the time the master thinks on its answer.
-QString TurnText(GameMode mode, EGameOutcome outcome, TurnState turn, bool thinking) {
-    QString next;
-    if (outcome != EGameOutcome::None) {
-        next = FirstSentence(ResultText(outcome, mode));
-    } else if (thinking) {
-        next = QCoreApplication::translate("CGameDlg", "电脑思考中...");
-    } else if (mode == GameMode::TwoPlayers) {
-        next = turn == TurnState::WhiteToMove
-                   ? QCoreApplication::translate("CGameDlg", "该白子下子了!")
-                   : QCoreApplication::translate("CGameDlg", "该黑子下子了!");
-    } else {
-        next = QCoreApplication::translate("CGameDlg", "该玩家下子了!");
-    }
-    switch (mode) {
-        case GameMode::HumanFirst:
-            return QCoreApplication::translate("CGameDlg", "玩家执黑!\n") + next;
-        case GameMode::ComputerFirst:
-            return QCoreApplication::translate("CGameDlg", "玩家执白!\n") + next;
-        case GameMode::TwoPlayers:
-            return QCoreApplication::translate("CGameDlg", "1执黑,2执白!\n") + next;
-    }
-    return {};
-}
-
 QString PlayerText(const QString& name) {
     return QCoreApplication::translate("CGameDlg", "玩 家:%1").arg(name);
 }
@@ -133,27 +76,8 @@ QString ScoreText(int wins, int losses) {
 QString RecordTimeText(int seconds) {
     return QCoreApplication::translate("CGameDlg", "最短用时:%1秒").arg(seconds);
 }
-// The turn line while a record is shown: the move shown, of how many, and the keys that step.
-QString ReplayText(int shown, int count) {
-    return QCoreApplication::translate("CGameDlg", "棋谱 %1/%2手\n←/→ 查看棋谱")
-        .arg(shown)
-        .arg(count);
-}
 QString RecordStepsText(int steps) {
     return QCoreApplication::translate("CGameDlg", "最少棋步:%1步").arg(steps);
-}
-
-// Every line the turn label can show, in every mode and at every end of a game.
-QStringList AllTurnLines() {
-    QStringList lines;
-    for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers})
-        for (EGameOutcome outcome :
-             {EGameOutcome::None, EGameOutcome::HumanWins, EGameOutcome::ComputerWins,
-              EGameOutcome::BlackWins, EGameOutcome::WhiteWins})
-            for (TurnState turn : {TurnState::BlackToMove, TurnState::WhiteToMove})
-                for (bool thinking : {false, true})
-                    lines << TurnText(mode, outcome, turn, thinking).split(QLatin1Char('\n'));
-    return lines;
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char* name) {
@@ -170,11 +94,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_services(services),
-      m_cueAdapter(services.cues),
-      m_session(services.info, services.cues, services.clock),
-      m_keeper(services.settingsDirectory),
-      m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround),
-      m_board(m_cueAdapter, services.wait, m_opponent) {
+      m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround) {
     setWindowTitle(tr("PelltarV1.20 单机版"));
     setFont(DialogFont());
     setFixedSize(DluX(384), DluY(291));
@@ -225,16 +145,13 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     // The window has no default button: Enter is handled below, whichever button has the focus.
     ClearAutoDefault(*this);
 
-    // The buttons and the clock, each to its handler.
+    // The buttons, each to its handler.
     connect(newGame, &QPushButton::clicked, this, &CGameDlg::OnNewGame);
     connect(m_undoButton, &QPushButton::clicked, this, &CGameDlg::OnUndo);
     connect(settings, &QPushButton::clicked, this, &CGameDlg::OnSettings);
     connect(changeBoard, &QPushButton::clicked, this, &CGameDlg::OnChangeBoard);
     connect(about, &QPushButton::clicked, this, &CGameDlg::OnAbout);
     connect(exitButton, &QPushButton::clicked, this, &CGameDlg::OnExit);
-    connect(&m_clock, &QTimer::timeout, this, &CGameDlg::OnTimer);
-    m_hintTimer.setSingleShot(true);
-    connect(&m_hintTimer, &QTimer::timeout, this, &CGameDlg::ExpireHint);
     ConnectCommands();
     // The application's Help command, from every window of the game.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -242,24 +159,26 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     connect(help, &QShortcut::activated, this, &CGameDlg::OnHelp);
     qApp->installEventFilter(this);
 
-    // Opening. The board picture chosen last time comes back: the opening's change of board
-    // moves on to it from the one before.
-    Cue(ECue::Init);
-    m_options = ReadBoardOptions(m_services.info);
-    m_boardChoice = (static_cast<int>(m_options.board) + 1) % 3 + 1;
-    m_actions->Action(EBoardCommand::LastMove)
-        ->setChecked(m_options.lastMove == EShowOption::Shown);
-    m_actions->Action(EBoardCommand::Numbers)->setChecked(m_options.numbers == EShowOption::Shown);
-    OnChangeBoard();
+    CBoardPictures pictures;
+    for (int i = 0; i < 3; ++i) pictures.boards[i] = &m_boardPictures[i];
+    pictures.blackStone = &m_blackStone;
+    pictures.whiteStone = &m_whiteStone;
+    pictures.stoneMask = &m_stoneMask;
+    pictures.winMark = &m_winMark;
+    pictures.target = &m_target;
+    m_game = std::make_unique<CGame>(
+        CGamePlaces{services.info, services.cues, services.wait, services.clock,
+                    services.settingsDirectory, services.master},
+        pictures);
+    ConnectGame();
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
-    m_undoButton->setEnabled(false);
-    m_playerLabel->setText(PlayerText(m_services.info.ReadInfoValue(Section, "user")));
-    m_session.Open();
-    ShowCounts();
-    Attach();
-    m_board.NewGame();
-    EnableUndo();
+    m_game->Open();
+    m_actions->Action(EBoardCommand::LastMove)
+        ->setChecked(m_game->Options().lastMove == EShowOption::Shown);
+    m_actions->Action(EBoardCommand::Numbers)
+        ->setChecked(m_game->Options().numbers == EShowOption::Shown);
+    ShowMarks();
     newGame->setFocus();
 }
 
@@ -271,12 +190,9 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
                         const std::vector<QWidget*>& frames) {
     constexpr int Many = 9999;
     const std::pair<QLabel*, QStringList> labels[] = {
-        {m_stepLabel, {StepsText(PointCount)}},
-        {m_timeLabel, {TimeText(Many)}},
-        {m_scoreLabel, {ScoreText(Many, Many)}},
-        {m_recordTimeLabel, {RecordTimeText(Many)}},
-        {m_recordStepLabel, {RecordStepsText(Many)}},
-        {m_turnLabel, AllTurnLines() + ReplayText(PointCount, PointCount).split(QLatin1Char('\n'))},
+        {m_stepLabel, {StepsText(PointCount)}},       {m_timeLabel, {TimeText(Many)}},
+        {m_scoreLabel, {ScoreText(Many, Many)}},      {m_recordTimeLabel, {RecordTimeText(Many)}},
+        {m_recordStepLabel, {RecordStepsText(Many)}}, {m_turnLabel, AllTurnLines()},
     };
     int growth = 0;
     for (const auto& [label, texts] : labels)
@@ -300,6 +216,38 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
         button->setGeometry(centre - buttonWidth / 2, button->y(), buttonWidth, button->height());
 }
 
+// The window draws what the game tells it, and nothing else.
+void CGameDlg::ConnectGame() {
+    CGame& game = *m_game;
+    connect(&game, &CGame::GameStarted, this, [this] {
+        if (QWidget* focused = focusWidget()) focused->clearFocus();
+    });
+    connect(&game, &CGame::PlayerChanged, this,
+            [this](const QString& name) { m_playerLabel->setText(PlayerText(name)); });
+    connect(&game, &CGame::PositionChanged, this, [this] {
+        m_stepLabel->setText(StepsText(m_game->Board().Steps()));
+        ShowMarks();
+    });
+    connect(&game, &CGame::TurnChanged, m_turnLabel, &QLabel::setText);
+    connect(&game, &CGame::TimeChanged, this,
+            [this](int seconds) { m_timeLabel->setText(TimeText(seconds)); });
+    connect(&game, &CGame::CountsChanged, this,
+            [this](int wins, int losses, int recordTime, int recordSteps) {
+                m_scoreLabel->setText(ScoreText(wins, losses));
+                m_recordTimeLabel->setText(RecordTimeText(recordTime));
+                m_recordStepLabel->setText(RecordStepsText(recordSteps));
+            });
+    connect(&game, &CGame::CommandsChanged, this, &CGameDlg::ShowCommands);
+    connect(&game, &CGame::GameOver, this, [this](const QString& text) {
+        m_services.messages.Show(this, text, tr("战局胜负!"), MessageIcon::Information,
+                                 MessageButtons::Ok);
+    });
+    connect(&game, &CGame::HintShown, this, [this](BoardPoint point, Colour colour) {
+        m_view->ShowHint(point, colour == Colour::Black ? m_blackStone : m_whiteStone, m_stoneMask);
+    });
+    connect(&game, &CGame::HintHidden, m_view, &CBoardView::HideHint);
+}
+
 void CGameDlg::ConnectCommands() {
     const auto on = [this](EBoardCommand command, auto handler) {
         connect(m_actions->Action(command), &QAction::triggered, this, handler);
@@ -307,16 +255,21 @@ void CGameDlg::ConnectCommands() {
     on(EBoardCommand::Undo, [this] {
         if (m_undoButton->isEnabled()) OnUndo();
     });
-    on(EBoardCommand::Redo, &CGameDlg::OnRedo);
-    on(EBoardCommand::Hint, &CGameDlg::OnHint);
+    on(EBoardCommand::Redo, [this] { m_game->Redo(); });
+    on(EBoardCommand::Hint, [this] { m_game->Hint(); });
     on(EBoardCommand::SaveRecord, &CGameDlg::OnSaveRecord);
     on(EBoardCommand::OpenRecord, &CGameDlg::OnOpenRecord);
     on(EBoardCommand::NewGame, &CGameDlg::OnNewGame);
-    on(EBoardCommand::LastMove, &CGameDlg::OnShowLastMove);
-    on(EBoardCommand::Numbers, &CGameDlg::OnShowNumbers);
+    on(EBoardCommand::LastMove, [this](bool shown) { m_game->SetShowLastMove(shown); });
+    on(EBoardCommand::Numbers, [this](bool shown) { m_game->SetShowNumbers(shown); });
     const auto step = [this](EBoardCommand command, auto to) {
         connect(m_actions->Action(command), &QAction::triggered, this, [this, to] {
-            if (m_replay) OnReplayStep(to(m_replay->Shown(), m_replay->Count()));
+            const CRecordReplay* replay = m_game->Replay();
+            if (!replay) return;
+            // The record's stones are shown together in the next paint, with their marks.
+            m_view->SetImmediate(false);
+            m_game->StepReplay(to(replay->Shown(), replay->Count()));
+            m_view->SetImmediate(true);
         });
     };
     step(EBoardCommand::ReplayFirst, [](int, int) { return 0; });
@@ -327,91 +280,37 @@ void CGameDlg::ConnectCommands() {
 
 CGameDlg::~CGameDlg() {
     qApp->removeEventFilter(this);
-    m_worker.reset();
+    if (m_asking) m_services.wait.Cancel();
+    m_game.reset();
 }
 
 void CGameDlg::Cue(ECue cue) {
     m_services.cues.PlayCue(cue);
 }
 
-void CGameDlg::Attach() {
-    m_board.AttachSurfaces(m_boardPictures[m_boardChoice - 1], m_blackStone, m_whiteStone,
-                           m_stoneMask, m_winMark, m_target);
-}
-
-void CGameDlg::ShowSteps() {
-    m_stepLabel->setText(StepsText(m_board.Steps()));
-}
-
-void CGameDlg::ShowCounts() {
-    m_scoreLabel->setText(ScoreText(m_session.Wins(), m_session.Losses()));
-    m_recordTimeLabel->setText(RecordTimeText(m_session.RecordTime()));
-    m_recordStepLabel->setText(RecordStepsText(m_session.RecordSteps()));
-}
-
-void CGameDlg::ShowTurn() {
-    const GameMode mode = m_board.Mode();
-    const bool known = mode == GameMode::HumanFirst || mode == GameMode::ComputerFirst ||
-                       mode == GameMode::TwoPlayers;
-    m_turnLabel->setText(
-        known ? TurnText(mode, m_session.Outcome(), m_board.Turn(), m_thinking == EThinking::Answer)
-              : QString());
-}
-
-// A game that has ended keeps its stones: taking them back would leave a board on which
-// nothing can be played.
-void CGameDlg::EnableUndo() {
-    const bool playing = m_session.Started() && !m_session.Over() && !m_replay;
-    // Nothing is taken back or played again before the computer's stone is down.
-    const bool answered = m_thinking != EThinking::Answer;
-    m_undoButton->setEnabled(playing && answered && m_board.HasMoves());
+void CGameDlg::ShowCommands() {
+    m_undoButton->setEnabled(m_game->CanUndo());
     m_actions->Action(EBoardCommand::Undo)->setEnabled(m_undoButton->isEnabled());
-    m_actions->Action(EBoardCommand::Redo)->setEnabled(playing && answered && m_board.CanRedo());
-    m_actions->Action(EBoardCommand::Hint)->setEnabled(HintPossible());
-    m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_replay || m_board.Steps() > 0);
+    m_actions->Action(EBoardCommand::Redo)->setEnabled(m_game->CanRedo());
+    m_actions->Action(EBoardCommand::Hint)->setEnabled(m_game->HintPossible());
+    m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_game->CanSave());
     for (EBoardCommand step : {EBoardCommand::ReplayFirst, EBoardCommand::ReplayPrevious,
                                EBoardCommand::ReplayNext, EBoardCommand::ReplayLast})
-        m_actions->Action(step)->setEnabled(m_replay != nullptr);
+        m_actions->Action(step)->setEnabled(m_game->Replay() != nullptr);
 }
 
 void CGameDlg::ShowMarks() {
-    m_view->SetMarks(MarksOf(m_board, m_actions->Action(EBoardCommand::LastMove)->isChecked(),
-                             m_actions->Action(EBoardCommand::Numbers)->isChecked()));
-}
-
-void CGameDlg::StartGame() {
-    StopThinking();
-    HideHint();
-    if (m_worker) m_worker->Reset();
-    m_replay.reset();
-    m_clock.start(ClockPeriod);
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-    const CGameSettings settings = m_session.StartGame();
-    m_board.SetMode(settings.mode);
-    m_board.SetLevel(settings.level);
-    m_playerLabel->setText(PlayerText(settings.user));
-    m_board.NewGame();
-    EnableUndo();
-    ShowSteps();
-    ShowTurn();
-    ShowMarks();
+    const CBoardOptions& options = m_game->Options();
+    m_view->SetMarks(MarksOf(m_game->Board(), options.lastMove == EShowOption::Shown,
+                             options.numbers == EShowOption::Shown));
 }
 
 void CGameDlg::OnNewGame() {
-    Cue(ECue::Set);
-    StartGame();
+    m_game->NewGame();
 }
 
 void CGameDlg::OnUndo() {
-    if (m_thinking == EThinking::Answer) return;
-    StopThinking();
-    HideHint();
-    Cue(ECue::Set);
-    m_board.Undo();
-    EnableUndo();
-    ShowSteps();
-    ShowTurn();
-    ShowMarks();
+    m_game->Undo();
 }
 
 // The dialogs sit over the main window; they pass nothing back but through the settings file.
@@ -436,183 +335,43 @@ void CGameDlg::OnHelp() {
 }
 
 void CGameDlg::OnChangeBoard() {
-    if (!m_replay && m_session.Started() && m_board.Steps() != 0 &&
+    if (m_game->ChangeBoardAsks() &&
         !m_services.messages.Show(this,
                                   tr("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
                                   tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
         return;
-    Cue(ECue::Set);
-    if (m_boardChoice < 1 || m_boardChoice > 3) return;
-    m_boardChoice = m_boardChoice % 3 + 1;
-    if (static_cast<int>(m_options.board) != m_boardChoice) {
-        m_options.board = static_cast<EBoardPicture>(m_boardChoice);
-        WriteBoardOption(m_services.info, m_options.board);
-    }
-    Attach();
-    // A record keeps being looked at on the new board. Otherwise the question promised a new
-    // game, and a new game it is; before the first one only the picture changes.
-    if (m_replay)
-        ShowReplay();
-    else if (m_session.Started())
-        StartGame();
-    else
-        m_board.NewGame();
+    // A record looked at is drawn again whole on the new picture.
+    m_view->SetImmediate(false);
+    m_game->ChangeBoard();
+    m_view->SetImmediate(true);
 }
 
 void CGameDlg::OnBoardClick(int px, int py) {
-    if (!m_session.Started() && px < BoardArea && py < BoardArea) {
-        Cue(ECue::Error);
-        m_services.messages.Show(this, tr("请开始新游戏!"), tr("提示!"), MessageIcon::Exclamation,
-                                 MessageButtons::Ok);
-        EnableUndo();
-        return;
-    }
-    // A record is looked at, not played on.
-    if (m_replay) {
-        if (px < BoardArea && py < BoardArea) Cue(ECue::Error);
-        return;
-    }
-    // The computer's stone is not down yet: the click is dropped, not kept for later.
-    if (m_thinking == EThinking::Answer) return;
-    StopThinking();
-    HideHint();
     // Truncation toward zero: the seven pixels before the first cell also give 0.
     const int x = (px - BoardMargin) / BoardPitch;
     const int y = (py - BoardMargin) / BoardPitch;
-    const bool onePlayer =
-        m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst;
-    if (m_board.Level() != AiLevel::Master || !onePlayer) {
-        m_board.PlayAt(x, y);
-        AfterMove();
-        return;
-    }
-    if (!m_board.PlayHumanAt(x, y)) {
-        AfterMove();
-        return;
-    }
-    ShowSteps();
-    ShowMarks();
-    Think(EThinking::Answer, Other(m_board.HumanColour()));
-}
-
-void CGameDlg::AfterMove() {
-    ShowSteps();
-    m_session.AfterMove();
-    const bool wasOver = m_session.Over();
-    const EGameOutcome outcome =
-        m_session.EndGame(m_board.Winner(), m_board.Mode(), m_board.Steps());
-    if (!wasOver && m_session.Over()) m_clock.stop();
-    ShowTurn();
-    EnableUndo();
-    ShowMarks();
-    if (outcome == EGameOutcome::None) return;
-    // A finished game is not offered again at the next start.
-    m_keeper.Drop();
-    ShowCounts();
-    // The winning line is on the board before the box opens over it.
-    m_board.Redraw();
-    m_services.messages.Show(this, ResultText(outcome, m_board.Mode()), tr("战局胜负!"),
-                             MessageIcon::Information, MessageButtons::Ok);
-}
-
-CThinkWorker& CGameDlg::Worker() {
-    if (!m_worker) {
-        CThinker* thinker = m_services.thinker;
-        if (thinker == nullptr) {
-            m_master = std::make_unique<CMasterThinker>();
-            thinker = m_master.get();
-        }
-        m_worker = std::make_unique<CThinkWorker>(*thinker);
-        connect(m_worker.get(), &CThinkWorker::Answered, this, &CGameDlg::OnAnswered);
-    }
-    return *m_worker;
-}
-
-void CGameDlg::Think(EThinking what, Colour colour) {
-    m_thinking = what;
-    Worker().Start(m_board.Position(), colour);
-    ShowTurn();
-    EnableUndo();
-}
-
-CGameDlg::EThinking CGameDlg::StopThinking() {
-    // Once the answer is in, its stone is being placed: there is nothing left to stop.
-    const EThinking was = m_worker && m_worker->Busy() ? m_thinking : EThinking::None;
-    if (m_worker) m_worker->Stop();
-    m_thinking = EThinking::None;
-    return was;
-}
-
-void CGameDlg::OnAnswered(BoardPoint point) {
-    const EThinking what = m_thinking;
-    if (what == EThinking::Hint) {
-        m_thinking = EThinking::None;
-        if (!OnBoard(point.x, point.y)) return;
-        m_view->ShowHint(point,
-                         m_board.HumanColour() == Colour::Black ? m_blackStone : m_whiteStone,
-                         m_stoneMask);
-        m_session.UseHint();
-        m_hintShownAt = m_services.clock.NowMilliseconds();
-        m_hintTimer.start(HintTime);
-        EnableUndo();
-        return;
-    }
-    if (what != EThinking::Answer) return;
-    m_board.PlayAnswerAt(point);
-    // Clicks and keys made during the stone's pause wait in the queue; they are taken out unused
-    // while the turn is still the computer's, so none of them becomes the player's next move or
-    // acts on a move half done.
-    m_dropInput = true;
-    QCoreApplication::processEvents();
-    m_dropInput = false;
-    m_thinking = EThinking::None;
-    // The close box may have been answered meanwhile.
-    if (!isVisible()) return;
-    AfterMove();
-}
-
-bool CGameDlg::HintPossible() const {
-    const bool onePlayer =
-        m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst;
-    return m_session.Started() && !m_session.Over() && !m_replay && onePlayer &&
-           m_thinking == EThinking::None && m_board.Turn() != TurnState::Over && m_board.Ready();
-}
-
-void CGameDlg::OnHint() {
-    if (!HintPossible()) return;
-    HideHint();
-    Think(EThinking::Hint, m_board.HumanColour());
-}
-
-void CGameDlg::HideHint() {
-    m_hintTimer.stop();
-    m_view->HideHint();
-}
-
-void CGameDlg::ExpireHint() {
-    if (!m_view->Hint()) return;
-    if (m_services.clock.NowMilliseconds() - m_hintShownAt >= HintTime)
-        HideHint();
-    else
-        m_hintTimer.start(HintTime);
-}
-
-void CGameDlg::OnTimer() {
-    if (!m_session.Started()) return;
-    m_session.Tick();
-    m_timeLabel->setText(TimeText(m_session.Elapsed()));
-    ExpireHint();
+    if (m_asking) return;
+    if (m_game->ClickAt(x, y, px < BoardArea && py < BoardArea) == CGame::EClick::NotStarted)
+        m_services.messages.Show(this, tr("请开始新游戏!"), tr("提示!"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
 }
 
 void CGameDlg::OnExit() {
-    // A search is stopped before the question; should the player stay, the computer thinks
-    // its answer again.
-    const EThinking stopped = StopThinking();
+    if (m_asking) return;
+    // The search stops before the question; should the player stay, the computer thinks its
+    // answer again.
+    m_game->Interrupt();
+    m_asking = true;
     Cue(ECue::Set);
-    m_services.wait.Wait(500);
-    if (!m_services.messages.Show(this, tr("真的不玩了吗?"), tr("提示"), MessageIcon::Question,
-                                  MessageButtons::OkCancel)) {
-        if (stopped == EThinking::Answer) Think(EThinking::Answer, Other(m_board.HumanColour()));
+    m_services.wait.Wait(ExitPause, *this);
+}
+
+void CGameDlg::PauseEnded() {
+    const bool leave = m_services.messages.Show(this, tr("真的不玩了吗?"), tr("提示"),
+                                                MessageIcon::Question, MessageButtons::OkCancel);
+    m_asking = false;
+    if (!leave) {
+        m_game->Resume();
         return;
     }
     m_services.cues.PlayCueToEnd(ECue::Exit);
@@ -620,7 +379,10 @@ void CGameDlg::OnExit() {
 }
 
 void CGameDlg::OnClose() {
-    if (!m_replay && m_session.Running(m_board.Steps()))
+    // A stone in its pause goes down first: the question is for the game as it then stands.
+    if (m_asking) return;
+    m_game->Interrupt();
+    if (m_game->Running())
         OnExit();
     else
         done(0);
@@ -635,38 +397,24 @@ void CGameDlg::done(int result) {
     // However the window closes, the exit cue starts and the clock stops; a game still running
     // is kept for the next start.
     Cue(ECue::Exit);
-    StopThinking();
-    if (!m_replay && m_session.Running(m_board.Steps()))
-        m_keeper.Keep(m_board, m_session.Elapsed(), m_session.HintUsed());
-    else
-        m_keeper.Drop();
-    m_clock.stop();
+    if (m_asking) {
+        m_services.wait.Cancel();
+        m_asking = false;
+    }
+    m_game->Close();
     QDialog::done(result);
 }
 
 void CGameDlg::PreTranslateKey(int key) {
     // The boss key follows its option as the settings dialog shows it: ticked for 1 and 2.
     if (key == Qt::Key_Shift) {
-        const int option = InfoToInt(m_services.info.ReadInfoValue(Section, "esc"));
+        const int option = Settings::ReadNumber(m_services.info, Settings::BossKey);
         if (option == 1 || option == 2) showMinimized();
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) Cue(ECue::Tab);
 }
 
 bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (m_dropInput && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-                return true;
-            default:
-                break;
-        }
-    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         // A key press is offered to the focus widget first and then to its parents; it is seen
         // once, at its first receiver in this window.
@@ -739,44 +487,10 @@ void CGameDlg::KeepTitleBarOnScreen() {
     });
 }
 
-void CGameDlg::OnRedo() {
-    if (m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo() ||
-        m_thinking == EThinking::Answer)
-        return;
-    StopThinking();
-    HideHint();
-    m_board.Redo();
-    AfterMove();
-}
-
-void CGameDlg::OnShowLastMove(bool shown) {
-    m_options.lastMove = shown ? EShowOption::Shown : EShowOption::Hidden;
-    WriteLastMoveOption(m_services.info, m_options.lastMove);
-    ShowMarks();
-}
-
-void CGameDlg::OnShowNumbers(bool shown) {
-    m_options.numbers = shown ? EShowOption::Shown : EShowOption::Hidden;
-    WriteNumbersOption(m_services.info, m_options.numbers);
-    ShowMarks();
-}
-
 void CGameDlg::OnSaveRecord() {
-    if (!m_replay && m_board.Steps() == 0) return;
+    if (!m_game->CanSave()) return;
     const QString path = m_services.files.SaveRecordPath(this);
-    if (path.isEmpty()) return;
-    QString black = tr("黑棋");
-    QString white = tr("白棋");
-    if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
-        const QString user = m_services.info.ReadInfoValue(Section, QStringLiteral("user"));
-        const QString computer = tr("电脑");
-        const bool humanBlack = m_board.Mode() == GameMode::HumanFirst;
-        black = humanBlack ? user : computer;
-        white = humanBlack ? computer : user;
-    }
-    const std::vector<PsqMove> moves = m_replay ? m_replay->Moves() : RecordMoves(m_board);
-    if (SavePsqFile(path, moves, black.toStdString(), white.toStdString())) return;
-    Cue(ECue::Error);
+    if (path.isEmpty() || m_game->SaveRecord(path)) return;
     m_services.messages.Show(this, tr("棋谱无法保存到\n%1").arg(path), tr("保存棋谱"),
                              MessageIcon::Exclamation, MessageButtons::Ok);
 }
@@ -784,80 +498,29 @@ void CGameDlg::OnSaveRecord() {
 void CGameDlg::OnOpenRecord() {
     const QString path = m_services.files.OpenRecordPath(this);
     if (path.isEmpty()) return;
-    PsqReadResult read = OpenPsqFile(path);
-    if (!read.Ok()) {
-        Cue(ECue::Error);
-        m_services.messages.Show(this, PsqFaultText(read), tr("打开棋谱"), MessageIcon::Exclamation,
+    const QString fault = m_game->LoadRecord(path);
+    if (!fault.isEmpty()) {
+        m_services.messages.Show(this, fault, tr("打开棋谱"), MessageIcon::Exclamation,
                                  MessageButtons::Ok);
         return;
     }
-    if (!m_replay && m_session.Running(m_board.Steps()) &&
+    if (m_game->Running() &&
         !m_services.messages.Show(this, tr("正在游戏中打开棋谱\n会结束这一局\n继续吗?"),
                                   tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
         return;
-    Cue(ECue::Set);
-    StopThinking();
-    HideHint();
-    m_clock.stop();
-    m_replay = std::make_unique<CRecordReplay>(std::move(read.moves));
-    // Both sides' stones go on in turn, the first one black, as the record has them.
-    m_board.SetMode(GameMode::TwoPlayers);
-    ShowReplay();
-}
-
-void CGameDlg::OnReplayStep(int shown) {
-    if (m_replay && m_replay->StepTo(shown)) ShowReplay();
-}
-
-void CGameDlg::ShowReplay() {
-    const std::span<const BoardPoint> stones = m_replay->ShownPoints();
     m_view->SetImmediate(false);
-    m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    m_game->ShowLoadedRecord();
     m_view->SetImmediate(true);
-    // Nothing is played on a record.
-    m_board.SetTurn(TurnState::Over);
-    ShowSteps();
-    m_turnLabel->setText(ReplayText(m_replay->Shown(), m_replay->Count()));
-    EnableUndo();
-    ShowMarks();
 }
 
 void CGameDlg::OfferKeptGame() {
-    const std::optional<ResumeGame> kept = m_keeper.Kept();
-    if (!kept) return;
+    if (!m_game->HasKeptGame()) return;
     if (!m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
                                   MessageButtons::OkCancel)) {
-        m_keeper.Drop();
+        m_game->DropKeptGame();
         return;
     }
-    Cue(ECue::Set);
-    m_replay.reset();
-    m_clock.start(ClockPeriod);
-    const CGameSettings settings = m_session.ResumeGame(kept->elapsedSeconds);
-    // A hint shown before the window closed still keeps the game from a record.
-    if (kept->hintUsed) m_session.UseHint();
-    m_board.SetMode(static_cast<GameMode>(kept->mode));
-    m_board.SetLevel(static_cast<AiLevel>(kept->level));
-    m_playerLabel->setText(PlayerText(settings.user));
-    const std::vector<BoardPoint> stones = RecordPoints(kept->moves);
-    // A kept game was running: one that holds a five was not written by this game.
     m_view->SetImmediate(false);
-    const bool set = m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    m_game->ResumeKeptGame();
     m_view->SetImmediate(true);
-    if (!set || m_board.Winner() != Stone::Empty) {
-        m_keeper.Drop();
-        m_board.NewGame();
-    }
-    m_timeLabel->setText(TimeText(m_session.Elapsed()));
-    EnableUndo();
-    ShowSteps();
-    ShowTurn();
-    ShowMarks();
-    // A game closed while the master thought about its answer goes on with that answer: the
-    // player's stones are one more than the computer's recorded ones.
-    const bool onePlayer =
-        m_board.Mode() == GameMode::HumanFirst || m_board.Mode() == GameMode::ComputerFirst;
-    if (onePlayer && m_board.Level() == AiLevel::Master && m_board.Turn() != TurnState::Over &&
-        m_board.MoveCount() % 2 == 1)
-        Think(EThinking::Answer, Other(m_board.HumanColour()));
 }

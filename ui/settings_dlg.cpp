@@ -15,15 +15,13 @@
 #include "core/types.h"
 #include "sound/cue_player.h"
 #include "store/info_store.h"
-#include "store/info_value.h"
+#include "store/settings_schema.h"
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
 #include "ui/text_room.h"
 
 namespace {
-
-const QString kSection = QStringLiteral("PLT");
 
 // At most maxBytes of UTF-8, never ending inside a character.
 QString CutToBytes(const QString& text, int maxBytes) {
@@ -70,10 +68,10 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_store(store),
       m_cue(cue) {
-    m_playerName = m_store.ReadInfoValue(kSection, QStringLiteral("user"));
-    m_bossKey = InfoToInt(m_store.ReadInfoValue(kSection, QStringLiteral("esc")));
-    m_mode = InfoToInt(m_store.ReadInfoValue(kSection, QStringLiteral("model")));
-    m_level = InfoToInt(m_store.ReadInfoValue(kSection, QStringLiteral("ai")));
+    m_playerName = Settings::ReadUser(m_store);
+    m_bossKey = Settings::ReadNumber(m_store, Settings::BossKey);
+    m_mode = Settings::ReadNumber(m_store, Settings::Mode);
+    m_level = Settings::ReadNumber(m_store, Settings::Level);
 
     setWindowTitle(tr("功能设置"));
     setFont(DialogFont());
@@ -232,11 +230,11 @@ void CSettingsDlg::OnDefaults() {
 }
 
 void CSettingsDlg::OnConfirm() {
-    m_store.WriteInfoValue(kSection, QStringLiteral("model"), QString::number(m_mode));
-    m_store.WriteInfoValue(kSection, QStringLiteral("ai"), QString::number(m_level));
-    m_store.WriteInfoValue(kSection, QStringLiteral("esc"), QString::number(m_bossKey));
+    Settings::WriteNumber(m_store, Settings::Mode, m_mode);
+    Settings::WriteNumber(m_store, Settings::Level, m_level);
+    Settings::WriteNumber(m_store, Settings::BossKey, m_bossKey);
     m_playerName = CutToBytes(m_nameEdit->text(), kNameMaxBytes);
-    m_store.WriteInfoValue(kSection, QStringLiteral("user"), m_playerName);
+    Settings::WriteUser(m_store, m_playerName);
     m_cue.PlayCue(ECue::Set);
     DoDataExchange(true);
     accept();

@@ -12,7 +12,6 @@
 #include "ai/master/master_search.h"
 #include "ai/master/master_table.h"
 #include "ai/master/master_threats.h"
-#include "core/opponent.h"
 #include "core/position.h"
 #include "core/types.h"
 
@@ -34,7 +33,7 @@ struct CMasterStats {
     bool forced = false;     // the move was the only sensible one: a five, a block, one defence
 };
 
-class CMasterOpponent : public COpponent {
+class CMasterOpponent {
   public:
     static constexpr std::int64_t DefaultTimeMs = 1000;
     static constexpr std::size_t DefaultMemory = std::size_t{32} << 20;
@@ -57,7 +56,7 @@ class CMasterOpponent : public COpponent {
 
     // The point for the colour to play on the grid: always an empty point, or (-1, -1) when
     // none is left. The master has one strength; its budget comes from SetLimits, not the level.
-    BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level) override;
+    BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level);
     BoardPoint ChooseMove(const StoneGrid& grid, Colour colour);
     // Safe from any thread: the search running now returns its best move within milliseconds,
     // and so does every later one until NewGame, so a stop asked for just before a search

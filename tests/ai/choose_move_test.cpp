@@ -129,7 +129,7 @@ TEST(ChooseMove, LeavesTheGameAsItWas) {
     const auto moves = f.board.MoveCount();
     const TurnState turn = f.board.Turn();
     f.trace.Take();
-    f.board.ChooseMove(Colour::White);
+    f.listener.opponent.ChooseMove(f.board.Position(), Colour::White, AiLevel::Normal);
     EXPECT_TRUE(f.board.Grid() == grid);
     EXPECT_EQ(f.board.MoveCount(), moves);
     EXPECT_EQ(f.board.Turn(), turn);

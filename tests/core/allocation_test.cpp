@@ -5,6 +5,7 @@
 #include "ai/shape_opponent.h"
 #include "core/board.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/board_fixture.h"
 #include "tests/support/null_services.h"
 #include "tests/support/recording_services.h"
 
@@ -16,18 +17,21 @@ TEST(BoardAllocation, PlayUndoAndChooseMoveAllocateNothing) {
     CNullWait wait;
     CNullTarget target;
     CFakeSurface picture("board", 446, 446), stone("stone", 27, 27);
-    CShapeOpponent opponent;
-    CBoard board(cue, wait, opponent);
+    CAnsweringListener listener;
+    CBoard board(cue, wait, listener);
+    listener.board = &board;
     board.AttachSurfaces(picture, stone, stone, stone, stone, target);
 
     for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers}) {
         for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
             board.SetMode(mode);
             board.SetLevel(level);
+            listener.level = level;
             const long before = AllocationCount();
             board.NewGame();
             for (int i = 0; i < 60 && board.Turn() != TurnState::Over; ++i) {
-                const BoardPoint p = board.ChooseMove(i % 2 == 0 ? Colour::White : Colour::Black);
+                const BoardPoint p = listener.opponent.ChooseMove(
+                    board.Position(), i % 2 == 0 ? Colour::White : Colour::Black, level);
                 board.PlayAt(p.x, p.y);
                 if (i % 7 == 6) board.Undo();
             }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Board state and move list: new games, placing, turn texts, the cell index and drawing steps.
+// Board state and move list: new games, placing through the pause, the cell index and drawing.
 #include <gtest/gtest.h>
 
 #include "tests/support/board_fixture.h"
@@ -19,10 +19,12 @@ TEST(BoardNewGame, ComputerFirstOpensOnTheCentreUnrecorded) {
     EXPECT_EQ(f.board.Steps(), 1);
     EXPECT_EQ(f.board.MoveCount(), 0);
     EXPECT_FALSE(f.board.HasMoves());
-    EXPECT_STREQ(f.board.TurnText(), "该玩家下子了!");
+    EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
+    EXPECT_EQ(f.listener.turnsEnded, 1);
+    EXPECT_EQ(f.listener.answersWanted, 0);
 }
 
-TEST(BoardNewGame, HumanFirstClearsEverythingButKeepsTheTurnText) {
+TEST(BoardNewGame, HumanFirstClearsEverything) {
     CBoardFixture f;
     f.Start(GameMode::TwoPlayers);
     f.board.PlayAt(3, 3);
@@ -35,7 +37,6 @@ TEST(BoardNewGame, HumanFirstClearsEverythingButKeepsTheTurnText) {
     EXPECT_EQ(f.board.MoveCount(), 0);
     EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
     for (const MoveRecord& r : f.board.Moves()) EXPECT_EQ(r.used, 0);
-    EXPECT_STREQ(f.board.TurnText(), "该黑子下子了!");
 }
 
 TEST(BoardNewGame, BeforeSurfacesOnlyResetsTheStepCount) {
@@ -51,83 +52,102 @@ TEST(BoardNewGame, BeforeSurfacesOnlyResetsTheStepCount) {
 TEST(BoardPlace, WhiteWaitsThenCuesAndBlackCuesThenWaits) {
     CBoardFixture f;
     f.Start(GameMode::TwoPlayers);
-    EXPECT_TRUE(f.board.PlaceWhite(3, 4));
-    EXPECT_EQ(f.trace.Take(), (Trace{"wait 200", Cue, "stone 3,4 white"}));
-    EXPECT_TRUE(f.board.PlaceBlack(4, 3));
+    EXPECT_TRUE(f.board.PlayAt(4, 3));
     EXPECT_EQ(f.trace.Take(), (Trace{Cue, "wait 200", "stone 4,3 black"}));
+    EXPECT_TRUE(f.board.PlayAt(3, 4));
+    EXPECT_EQ(f.trace.Take(), (Trace{"wait 200", Cue, "stone 3,4 white"}));
+    EXPECT_EQ(f.listener.stones, 2);
+    EXPECT_EQ(f.listener.turnsEnded, 2);
 }
 
 TEST(BoardPlace, OccupiedOrNotReadyIsRefusedAfterTheCueAndTheWait) {
     CBoardFixture f;
-    EXPECT_FALSE(f.board.PlaceBlack(2, 2));  // not ready yet
+    f.board.SetMode(GameMode::TwoPlayers);
+    EXPECT_TRUE(f.board.PlayAt(2, 2));  // not ready yet
     EXPECT_EQ(f.trace.Take(), (Trace{Cue, "wait 200"}));
-    f.Start(GameMode::HumanFirst);
-    ASSERT_TRUE(f.board.PlaceWhite(5, 5));
+    EXPECT_EQ(f.board.At(2, 2), Stone::Empty);
+    f.Start(GameMode::TwoPlayers);
+    ASSERT_TRUE(f.board.PlayAt(5, 5));
     f.trace.Take();
-    const char* text = f.board.TurnText();
-    EXPECT_FALSE(f.board.PlaceBlack(5, 5));
-    EXPECT_EQ(f.trace.Take(), (Trace{Cue, "wait 200"}));
-    EXPECT_EQ(f.board.At(5, 5), Stone::White);
+    f.Put(Colour::White, {{6, 6}});
+    EXPECT_TRUE(f.board.PlayAt(6, 6));
+    EXPECT_EQ(f.trace.Take(), (Trace{"wait 200", Cue}));
+    EXPECT_EQ(f.board.At(6, 6), Stone::White);
     EXPECT_EQ(f.board.Steps(), 1);
-    EXPECT_EQ(f.board.TurnText(), text);
+    // A refused stone ends its turn, and the same side is still to move.
+    EXPECT_EQ(f.board.Turn(), TurnState::WhiteToMove);
+    EXPECT_EQ(f.listener.stones, 1);
+    EXPECT_EQ(f.listener.turnsEnded, 2);
 }
 
 TEST(BoardPlace, CellIndexIsColumnTimesFifteenPlusRow) {
     CBoardFixture f;
     f.Start(GameMode::TwoPlayers);
-    f.board.PlaceBlack(3, 0);
-    f.board.PlaceBlack(0, 3);
+    f.board.PlayAt(3, 0);
+    f.board.PlayAt(0, 3);
     EXPECT_EQ(f.board.Grid()[45], Stone::Black);
-    EXPECT_EQ(f.board.Grid()[3], Stone::Black);
+    EXPECT_EQ(f.board.Grid()[3], Stone::White);
     int stones = 0;
     for (Stone cell : f.board.Grid()) stones += cell != Stone::Empty;
     EXPECT_EQ(stones, 2);
 }
 
-struct TurnTextCase {
-    GameMode mode;
-    const char* afterWhite;  // nullptr: the text before the stone stays
-    const char* afterBlack;
-};
-
-TEST(BoardPlace, TurnTextByModeAndColour) {
-    const TurnTextCase cases[] = {
-        {GameMode::HumanFirst, "该玩家下子了!", "该电脑下子了!"},
-        {GameMode::ComputerFirst, "该电脑下子了!", "该玩家下子了!"},
-        {GameMode::TwoPlayers, "该黑子下子了!", "该白子下子了!"},
-        {static_cast<GameMode>(3), nullptr, nullptr},
-    };
-    for (const TurnTextCase& c : cases) {
-        CBoardFixture f;
-        f.Start(GameMode::TwoPlayers);
-        f.board.PlaceBlack(0, 0);  // a text of its own, "该白子下子了!", to be kept or replaced
-        const char* earlier = f.board.TurnText();
-        f.board.SetMode(c.mode);
-        const int mode = static_cast<int>(c.mode);
-        f.board.PlaceWhite(1, 1);
-        EXPECT_STREQ(f.board.TurnText(), c.afterWhite ? c.afterWhite : earlier) << "mode " << mode;
-        f.board.PlaceBlack(2, 2);
-        EXPECT_STREQ(f.board.TurnText(), c.afterBlack ? c.afterBlack : earlier) << "mode " << mode;
-    }
-}
-
-TEST(BoardPlace, AStoredModeOutOfRangeNamesNobodysTurn) {
+TEST(BoardPlace, AStoredModeOutOfRangeTakesNoStone) {
     CBoardFixture f;
     f.Start(static_cast<GameMode>(3));
     EXPECT_EQ(f.board.Mode(), static_cast<GameMode>(3));
-    f.board.PlaceWhite(1, 1);
-    f.board.PlaceBlack(2, 2);
-    EXPECT_STREQ(f.board.TurnText(), "");
+    EXPECT_FALSE(f.board.PlayAt(1, 1));
+    EXPECT_TRUE(f.trace.Take().empty());
+    EXPECT_EQ(f.listener.turnsEnded, 0);
 }
 
 TEST(BoardPlace, AFullBoardRefusesEveryStone) {
     CBoardFixture f;
     f.Start(GameMode::TwoPlayers);
+    std::vector<BoardPoint> all;
     for (int x = 0; x < BoardSize; ++x)
-        for (int y = 0; y < BoardSize; ++y) ASSERT_TRUE(f.board.PlaceBlack(x, y));
+        for (int y = 0; y < BoardSize; ++y) all.push_back({x, y});
+    ASSERT_TRUE(f.board.SetUpGame(all.data(), PointCount));
     EXPECT_EQ(f.board.Steps(), PointCount);
+    f.board.SetTurn(TurnState::BlackToMove);
+    f.listener.stones = 0;
     for (int x = 0; x < BoardSize; ++x)
-        for (int y = 0; y < BoardSize; ++y) EXPECT_FALSE(f.board.PlaceWhite(x, y));
+        for (int y = 0; y < BoardSize; ++y) EXPECT_TRUE(f.board.PlayAt(x, y));
+    EXPECT_EQ(f.board.Steps(), PointCount);
+    EXPECT_EQ(f.listener.stones, 0);
+    EXPECT_EQ(f.listener.turnsEnded, PointCount);
+}
+
+// The pause is the wait service's: until it ends the stone is not down, no command starts
+// another, and the stone can be put down at once or dropped.
+TEST(BoardPlace, AStoneInItsPauseCanBeFinishedOrCancelled) {
+    CBoardFixture f;
+    f.Start(GameMode::HumanFirst);
+    f.wait.hold = true;
+    ASSERT_TRUE(f.board.PlayAt(7, 7));
+    EXPECT_EQ(f.trace.Take(), (Trace{Cue, "wait 200"}));
+    EXPECT_TRUE(f.board.Placing());
+    EXPECT_EQ(f.board.At(7, 7), Stone::Empty);
+    EXPECT_FALSE(f.board.PlayAt(8, 8));
+    EXPECT_FALSE(f.board.Redo());
+    f.listener.answers = false;
+    f.wait.End();
+    EXPECT_EQ(f.trace.Take(), (Trace{"stone 7,7 black"}));
+    EXPECT_EQ(f.listener.answersWanted, 1);
+    EXPECT_FALSE(f.board.Placing());
+
+    ASSERT_TRUE(f.board.PlayAnswerAt({8, 8}));
+    f.board.FinishPlacing();
+    EXPECT_EQ(f.trace.Take(), (Trace{"wait 200", "cancel", Cue, "stone 8,8 white"}));
+    EXPECT_EQ(f.listener.turnsEnded, 1);
+
+    ASSERT_TRUE(f.board.PlayAt(9, 9));
+    f.board.CancelPlacing();
+    EXPECT_EQ(f.trace.Take(), (Trace{Cue, "wait 200", "cancel"}));
+    EXPECT_FALSE(f.board.Placing());
+    EXPECT_EQ(f.board.At(9, 9), Stone::Empty);
+    EXPECT_EQ(f.board.MoveCount(), 2);
+    EXPECT_EQ(f.listener.turnsEnded, 1);
 }
 
 TEST(BoardDraw, StoneSquaresAtPitch29FromMargin7) {

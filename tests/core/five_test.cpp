@@ -133,4 +133,26 @@ TEST(BoardCheckFive, LinesRunsAndTheMarkedFive) {
     }
 }
 
+// The run through a point that the greedy sparring bot rates: the point itself counts, the ends
+// are empty points on the board or not.
+TEST(RunThrough, LengthAndOpenEndsAlongEachLine) {
+    CPosition position;
+    for (int x : {2, 3, 5}) position.Put(x, 7, Stone::Black);
+    position.Put(6, 7, Stone::White);
+    for (int y : {0, 1}) position.Put(0, y, Stone::Black);
+    struct Case {
+        int x, y, line;
+        LineRun run;
+    } const cases[] = {
+        {4, 7, 0, {4, 1}},                       // 2..5 black, 1 empty, 6 white
+        {4, 7, 1, {1, 2}},   {0, 2, 1, {3, 1}},  // the edge above closes the run
+        {14, 14, 2, {1, 1}}, {0, 14, 3, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        const LineRun run = RunThrough(position.Grid(), c.x, c.y, Colour::Black, c.line);
+        EXPECT_EQ(run.length, c.run.length) << c.x << "," << c.y << " line " << c.line;
+        EXPECT_EQ(run.openEnds, c.run.openEnds) << c.x << "," << c.y << " line " << c.line;
+    }
+}
+
 }  // namespace

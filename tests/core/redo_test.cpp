@@ -33,7 +33,7 @@ TEST(BoardRedo, TwoPlayersRedoOneStoneAtATimeInTheOrderPlayedWithCuesAndPauses) 
     EXPECT_EQ(MoveRecordTexts(f.board),
               (std::vector<std::string>{"7,7 black", "8,8 white", "9,9 black"}));
     EXPECT_EQ(f.board.Steps(), 3);
-    EXPECT_STREQ(f.board.TurnText(), "该白子下子了!");
+    EXPECT_EQ(f.board.Turn(), TurnState::WhiteToMove);
     EXPECT_FALSE(f.board.CanRedo());
     f.trace.Take();
     EXPECT_FALSE(f.board.Redo());
@@ -105,7 +105,7 @@ TEST(BoardSetUp, StonesGoOnInTurnWithoutCuesAndTheOpeningStaysUnrecorded) {
     EXPECT_EQ(f.board.Steps(), 3);
     EXPECT_EQ(MoveRecordTexts(f.board), (std::vector<std::string>{"8,8 white", "6,6 black"}));
     EXPECT_EQ(f.board.At(7, 7), Stone::Black);
-    EXPECT_STREQ(f.board.TurnText(), "该玩家下子了!");
+    EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
     EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
 }
 

@@ -23,7 +23,7 @@ TEST(BoardTurns, HumanFirstExchangeInTheOrderThePlayerSeesAndHears) {
     EXPECT_EQ(MoveRecordTexts(f.board)[0], "7,7 black");
     EXPECT_EQ(f.board.Steps(), 2);
     EXPECT_EQ(f.board.Turn(), TurnState::BlackToMove);
-    EXPECT_STREQ(f.board.TurnText(), "该玩家下子了!");
+    EXPECT_EQ(f.listener.turnsEnded, 1);
 }
 
 TEST(BoardTurns, ComputerFirstHumanWaitsBeforeTheCueComputerAfter) {
@@ -36,7 +36,7 @@ TEST(BoardTurns, ComputerFirstHumanWaitsBeforeTheCueComputerAfter) {
               (Trace{"wait 200", Cue, "stone 0,0 white", Cue, "wait 200"}));
     EXPECT_EQ(MoveRecordTexts(f.board)[0], "0,0 white");
     EXPECT_EQ(f.board.Steps(), 3);
-    EXPECT_STREQ(f.board.TurnText(), "该玩家下子了!");
+    EXPECT_EQ(f.listener.turnsEnded, 1);
 }
 
 TEST(BoardTurns, RefusedClicks) {
@@ -198,9 +198,9 @@ TEST(BoardTurns, WithOneRecordLeftUndoTakesJustThatOne) {
     EXPECT_EQ(f.board.At(1, 1), Stone::Empty);
 }
 
-// The turn in two halves, as the window plays it with an opponent on another thread, goes
-// through the same steps as the one call; a refused stone asks for no answer.
-TEST(BoardTurns, HalvesPlayTheSameTurnAsPlayAt) {
+// The answer comes from the board's owner through AnswerWanted; a turn played by hand in its two
+// halves goes through the same steps as one answered at once, and a refused stone asks for none.
+TEST(BoardTurns, AnswerByHandPlaysTheSameTurnAsAnAnswerAtOnce) {
     for (const GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst}) {
         SCOPED_TRACE(static_cast<int>(mode));
         CBoardFixture whole;
@@ -208,13 +208,22 @@ TEST(BoardTurns, HalvesPlayTheSameTurnAsPlayAt) {
         whole.board.PlayAt(3, 4);
         CBoardFixture halves;
         halves.Start(mode);
-        ASSERT_TRUE(halves.board.PlayHumanAt(3, 4));
-        halves.board.PlayAnswerAt(halves.board.ChooseMove(Other(halves.board.HumanColour())));
+        halves.listener.answers = false;
+        ASSERT_TRUE(halves.board.PlayAt(3, 4));
+        ASSERT_EQ(halves.listener.answersWanted, 1);
+        EXPECT_EQ(halves.listener.turnsEnded, 0);
+        const Colour computer = Other(halves.board.HumanColour());
+        ASSERT_TRUE(halves.board.PlayAnswerAt(halves.listener.opponent.ChooseMove(
+            halves.board.Position(), computer, AiLevel::Normal)));
         EXPECT_EQ(halves.trace.Take(), whole.trace.Take());
         EXPECT_EQ(MoveRecordTexts(halves.board), MoveRecordTexts(whole.board));
         EXPECT_EQ(halves.board.Steps(), whole.board.Steps());
-        EXPECT_FALSE(halves.board.PlayHumanAt(3, 4));
-        EXPECT_FALSE(halves.board.PlayHumanAt(-1, 4));
+        EXPECT_EQ(halves.listener.turnsEnded, 1);
+        halves.trace.Take();
+        EXPECT_TRUE(halves.board.PlayAt(3, 4));
+        EXPECT_FALSE(halves.board.PlayAt(-1, 4));
+        EXPECT_EQ(halves.listener.answersWanted, 1);
+        EXPECT_EQ(halves.listener.turnsEnded, 2);
         EXPECT_EQ(halves.board.Steps(), whole.board.Steps());
     }
 }
@@ -222,19 +231,21 @@ TEST(BoardTurns, HalvesPlayTheSameTurnAsPlayAt) {
 TEST(BoardTurns, HalvesEndOnAFiveAndAnswerOnlyOnTheBoard) {
     CBoardFixture f;
     f.Start(GameMode::HumanFirst);
+    f.listener.answers = false;
     f.Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    EXPECT_FALSE(f.board.PlayHumanAt(4, 0));
+    EXPECT_TRUE(f.board.PlayAt(4, 0));
+    EXPECT_EQ(f.listener.answersWanted, 0);
     EXPECT_EQ(f.board.Turn(), TurnState::Over);
-    f.board.PlayAnswerAt({5, 5});
+    EXPECT_FALSE(f.board.PlayAnswerAt({5, 5}));
     EXPECT_EQ(f.board.At(5, 5), Stone::Empty);
 
     f.Start(GameMode::HumanFirst);
     f.Put(Colour::White, {{0, 1}, {1, 1}, {2, 1}, {3, 1}});
-    ASSERT_TRUE(f.board.PlayHumanAt(7, 7));
+    ASSERT_TRUE(f.board.PlayAt(7, 7));
     f.trace.Take();
-    f.board.PlayAnswerAt({-1, -1});
+    EXPECT_FALSE(f.board.PlayAnswerAt({-1, -1}));
     EXPECT_TRUE(f.trace.Take().empty());
-    f.board.PlayAnswerAt({4, 1});
+    EXPECT_TRUE(f.board.PlayAnswerAt({4, 1}));
     EXPECT_EQ(f.board.Winner(), Stone::White);
     EXPECT_EQ(f.board.Turn(), TurnState::Over);
     EXPECT_EQ(MoveRecordTexts(f.board), (std::vector<std::string>{"7,7 black", "4,1 white"}));

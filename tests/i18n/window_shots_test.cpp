@@ -156,15 +156,16 @@ class WindowShots : public testing::TestWithParam<CLanguageCase> {
     }
     // Four stones of the side in the top row, from the left; the fifth at (4, 0) wins.
     void PutFour(Stone stone) {
-        for (int x = 0; x < 4; ++x) window->Board().PutStone(x, 0, stone);
+        for (int x = 0; x < 4; ++x) window->Game().BoardToSetUp().PutStone(x, 0, stone);
     }
     // The human scatters stones along the edges until the computer has made its five.
     void LoseToTheComputer() {
-        for (int i = 0; i < 28 && window->Board().Winner() == Stone::Empty; ++i) {
+        for (int i = 0; i < 28 && window->Game().Board().Winner() == Stone::Empty; ++i) {
             const int x = i < 14 ? i : 14, y = i < 14 ? 14 : i - 14;
-            if (window->Board().At(x, y) == Stone::Empty && (x + y) % 2 == 0) ClickPoint(x, y);
+            if (window->Game().Board().At(x, y) == Stone::Empty && (x + y) % 2 == 0)
+                ClickPoint(x, y);
         }
-        EXPECT_NE(window->Board().Winner(), Stone::Empty);
+        EXPECT_NE(window->Game().Board().Winner(), Stone::Empty);
     }
 
     CTranslations translations;
@@ -195,7 +196,7 @@ TEST_P(WindowShots, EveryWindowAndBoxShowsItsTextsWhole) {
     for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers}) {
         NewGame(mode);
         fakes.clock.now += 3599 * 1000;
-        window->OnTimer();
+        window->Game().Tick();
         shots.Take(*window, QStringLiteral("main_mode%1").arg(static_cast<int>(mode)));
     }
     // Two players: black makes five in the top row while white plays the bottom row.

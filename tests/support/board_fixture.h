@@ -9,6 +9,27 @@
 #include "core/board.h"
 #include "tests/support/recording_services.h"
 
+// Answers the board at once with the shape opponent, as the game does at levels 0 to 2, and
+// counts what the board told.
+class CAnsweringListener : public CBoardListener {
+  public:
+    void StonePlaced() override { ++stones; }
+    void AnswerWanted(Colour colour) override {
+        ++answersWanted;
+        if (answers) board->PlayAnswerAt(opponent.ChooseMove(board->Position(), colour, level));
+    }
+    void TurnEnded() override { ++turnsEnded; }
+
+    CBoard* board = nullptr;
+    CShapeOpponent opponent;
+    AiLevel level = AiLevel::Normal;
+    // Off: the test plays the answer itself.
+    bool answers = true;
+    int stones = 0;
+    int answersWanted = 0;
+    int turnsEnded = 0;
+};
+
 struct CBoardFixture {
     CTrace trace;
     CFakeCue cue{trace};
@@ -19,17 +40,21 @@ struct CBoardFixture {
     CFakeSurface mask{"mask", 27, 27};
     CFakeSurface mark{"mark", 27, 27};
     CFakeTarget target{trace};
-    CShapeOpponent opponent;
-    CBoard board{cue, wait, opponent};
+    CAnsweringListener listener;
+    CBoard board{cue, wait, listener};
+
+    CBoardFixture() { listener.board = &board; }
 
     void Attach() { board.AttachSurfaces(boardPicture, black, white, mask, mark, target); }
-    // Starts a game in a mode and forgets what that drew and played.
+    // Starts a game in a mode and forgets what that drew, played and told.
     void Start(GameMode mode, AiLevel level = AiLevel::Normal) {
         Attach();
         board.SetMode(mode);
         board.SetLevel(level);
+        listener.level = level;
         board.NewGame();
         trace.Take();
+        listener.stones = listener.answersWanted = listener.turnsEnded = 0;
     }
     // Puts stones straight on the grid, without cues or drawing.
     void Put(Colour colour, const std::vector<BoardPoint>& points) {

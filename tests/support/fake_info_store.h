@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "store/info_store.h"
+#include "store/settings_schema.h"
 #include "tests/support/window_trace.h"
 
 class CFakeInfoStore : public CInfoStore {
@@ -45,17 +46,19 @@ class CFakeInfoStore : public CInfoStore {
         CInfoStore::UpdateInfoValues(section, change);
     }
 
-    void Set(const QString& key, const QString& value) { m_values["PLT/" + key] = value; }
+    void Set(const QString& key, const QString& value) {
+        m_values[Settings::Section + "/" + key] = value;
+    }
     // Forgets every value, as if the file were gone.
     void Clear() { m_values.clear(); }
     // The stored text, empty when the key was never stored.
-    QString Get(const QString& key) const { return m_values.value("PLT/" + key); }
-    bool Has(const QString& key) const { return m_values.contains("PLT/" + key); }
+    QString Get(const QString& key) const { return m_values.value(Settings::Section + "/" + key); }
+    bool Has(const QString& key) const { return m_values.contains(Settings::Section + "/" + key); }
 
   private:
     // Every caller of the game uses the section "PLT"; any other shows in the trace.
     static QString Name(const QString& section, const QString& key) {
-        return section == QStringLiteral("PLT") ? key : section + "/" + key;
+        return section == Settings::Section ? key : section + "/" + key;
     }
 
     CWindowTrace& m_trace;

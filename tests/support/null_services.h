@@ -13,7 +13,8 @@ class CNullCue : public CCueService {
 
 class CNullWait : public CWaitService {
   public:
-    void Wait(int) override {}
+    void Wait(int, CPauseListener& listener) override { listener.PauseEnded(); }
+    void Cancel() override {}
 };
 
 class CNullTarget : public CDrawTarget {

@@ -30,13 +30,32 @@ class CFakeCue : public CCueService {
     CTrace& m_trace;
 };
 
+// Records the pause and ends it at once, unless told to hold it until the test ends it.
 class CFakeWait : public CWaitService {
   public:
     explicit CFakeWait(CTrace& trace) : m_trace(trace) {}
-    void Wait(int ms) override { m_trace.Add("wait " + std::to_string(ms)); }
+    void Wait(int ms, CPauseListener& listener) override {
+        m_trace.Add("wait " + std::to_string(ms));
+        if (hold) {
+            m_held = &listener;
+            return;
+        }
+        listener.PauseEnded();
+    }
+    void Cancel() override {
+        if (m_held) m_trace.Add("cancel");
+        m_held = nullptr;
+    }
+    bool Held() const { return m_held != nullptr; }
+    void End() {
+        CPauseListener* listener = std::exchange(m_held, nullptr);
+        if (listener) listener->PauseEnded();
+    }
+    bool hold = false;
 
   private:
     CTrace& m_trace;
+    CPauseListener* m_held = nullptr;
 };
 
 class CFakeSurface : public CSurface {

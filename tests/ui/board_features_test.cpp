@@ -61,7 +61,7 @@ class BoardFeaturesTest : public testing::Test {
     QPushButton* Button(const char* name) { return window->findChild<QPushButton*>(name); }
     QString Label(const char* name) { return window->findChild<QLabel*>(name)->text(); }
     QAction* Action(EBoardCommand command) { return window->Actions().Action(command); }
-    CBoard& Board() { return window->Board(); }
+    const CBoard& Board() { return window->Game().Board(); }
     void ClickPoint(int x, int y) {
         const QPointF at(Centre(x), Centre(y));
         QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
@@ -172,7 +172,7 @@ TEST_F(BoardFeaturesTest, RedoPlaysTheTakenBackStonesInOrderLikeMovesAndANewSton
     ClickPoint(3, 3);
     EXPECT_FALSE(Action(EBoardCommand::Redo)->isEnabled());
     trace.Take();
-    window->OnRedo();
+    window->Game().Redo();
     EXPECT_TRUE(trace.Take().isEmpty());
     EXPECT_EQ(Board().At(8, 8), Stone::Empty);
 }
@@ -183,12 +183,12 @@ TEST_F(BoardFeaturesTest, AGameWonByARedoneStoneCountsAsAWin) {
     info.Set("recordstep", "9999");
     // The stone that makes five is the human's of a redone exchange.
     Start(GameMode::HumanFirst);
-    for (int i = 0; i < 3; ++i) Board().PutStone(i, 0, Stone::Black);
+    for (int i = 0; i < 3; ++i) window->Game().BoardToSetUp().PutStone(i, 0, Stone::Black);
     ClickPoint(3, 0);
     const BoardPoint answer{Board().Moves()[1].x, Board().Moves()[1].y};
     ASSERT_NE(answer, (BoardPoint{4, 0}));
     Button("undoButton")->click();
-    Board().PutStone(4, 0, Stone::Black);
+    window->Game().BoardToSetUp().PutStone(4, 0, Stone::Black);
     trace.Take();
     Action(EBoardCommand::Redo)->trigger();
     ASSERT_EQ(Board().Winner(), Stone::Black);
@@ -203,7 +203,7 @@ TEST_F(BoardFeaturesTest, OptionsAreReadAtOpeningAndEachToggleWritesItsKey) {
     info.Set("numbers", "1");
     info.Set("board", "3");
     Open();
-    EXPECT_EQ(window->BoardChoice(), 3);
+    EXPECT_EQ(window->Game().BoardChoice(), 3);
     EXPECT_FALSE(Action(EBoardCommand::LastMove)->isChecked());
     EXPECT_TRUE(Action(EBoardCommand::Numbers)->isChecked());
     Action(EBoardCommand::LastMove)->trigger();
@@ -309,8 +309,8 @@ TEST_F(BoardFeaturesTest, AnOpenedRecordShowsItsLastMoveAndStepsThrough) {
     fakes.files.path = Write("tools.psq", ToolsRecord);
     Action(EBoardCommand::OpenRecord)->trigger();
     EXPECT_EQ(trace.Take(), (QStringList{"open record", "cue dat\\set.wav"}));
-    ASSERT_TRUE(window->Replay());
-    EXPECT_EQ(window->Replay()->Shown(), 4);
+    ASSERT_TRUE(window->Game().Replay());
+    EXPECT_EQ(window->Game().Replay()->Shown(), 4);
     EXPECT_EQ(Board().At(7, 7), Stone::Black);
     EXPECT_EQ(Board().At(8, 8), Stone::White);
     EXPECT_EQ(Board().At(6, 8), Stone::Black);
@@ -322,7 +322,7 @@ TEST_F(BoardFeaturesTest, AnOpenedRecordShowsItsLastMoveAndStepsThrough) {
     QLabel* turn = window->findChild<QLabel*>("turnLabel");
     for (const QString& line : {QStringLiteral("棋谱 225/225手"), QStringLiteral("←/→ 查看棋谱")})
         EXPECT_LE(turn->fontMetrics().horizontalAdvance(line), turn->width()) << line.toStdString();
-    EXPECT_FALSE(window->ClockRunning());
+    EXPECT_FALSE(window->Game().ClockRunning());
     EXPECT_FALSE(Button("undoButton")->isEnabled());
 
     QTest::keyClick(window.get(), Qt::Key_Left);
@@ -333,7 +333,7 @@ TEST_F(BoardFeaturesTest, AnOpenedRecordShowsItsLastMoveAndStepsThrough) {
     EXPECT_EQ(Board().Steps(), 0);
     EXPECT_FALSE(window->View().Marks().last);
     QTest::keyClick(window.get(), Qt::Key_Left);
-    EXPECT_EQ(window->Replay()->Shown(), 0);
+    EXPECT_EQ(window->Game().Replay()->Shown(), 0);
     QTest::keyClick(window.get(), Qt::Key_Right);
     EXPECT_EQ(Board().At(7, 7), Stone::Black);
     EXPECT_EQ(Board().Steps(), 1);
@@ -349,13 +349,13 @@ TEST_F(BoardFeaturesTest, AnOpenedRecordShowsItsLastMoveAndStepsThrough) {
     Action(EBoardCommand::SaveRecord)->trigger();
     const PsqReadResult again = ReadPsq(Read(fakes.files.path).toStdString());
     ASSERT_TRUE(again.Ok());
-    EXPECT_EQ(again.moves, window->Replay()->Moves());
+    EXPECT_EQ(again.moves, window->Game().Replay()->Moves());
 
     Button("newGameButton")->click();
-    EXPECT_FALSE(window->Replay());
+    EXPECT_FALSE(window->Game().Replay());
     EXPECT_EQ(Board().Steps(), 0);
     EXPECT_EQ(Board().Mode(), GameMode::HumanFirst);
-    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_TRUE(window->Game().ClockRunning());
     QTest::keyClick(window.get(), Qt::Key_Left);
     ClickPoint(0, 0);
     EXPECT_EQ(Board().At(0, 0), Stone::Black);
@@ -385,10 +385,10 @@ TEST_P(BadRecordTest, GivesAClearMessageAndChangesNothing) {
               (QStringList{"open record", "cue dat\\error.wav",
                            "box 打开棋谱|" + QString::fromStdString(PsqFaultMessage(expected)) +
                                "|exclamation|ok"}));
-    EXPECT_FALSE(window->Replay());
+    EXPECT_FALSE(window->Game().Replay());
     EXPECT_EQ(Board().Steps(), 2);
     EXPECT_EQ(Board().At(8, 8), Stone::White);
-    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_TRUE(window->Game().ClockRunning());
     ClickPoint(9, 9);
     EXPECT_EQ(Board().At(9, 9), Stone::Black);
 }
@@ -420,10 +420,10 @@ TEST_F(BoardFeaturesTest, OpeningARecordDuringAGameAsksFirst) {
         trace.Take(),
         (QStringList{"open record",
                      "box 提示!|正在游戏中打开棋谱\n会结束这一局\n继续吗?|exclamation|ok-cancel"}));
-    EXPECT_FALSE(window->Replay());
+    EXPECT_FALSE(window->Game().Replay());
     EXPECT_EQ(Board().Steps(), 1);
     Action(EBoardCommand::OpenRecord)->trigger();
-    ASSERT_TRUE(window->Replay());
+    ASSERT_TRUE(window->Game().Replay());
     // Looking at a record is no game to keep or to ask about when the window closes.
     trace.Take();
     window->OnClose();
@@ -441,7 +441,7 @@ TEST_F(ResumeTest, AGameRunningAtCloseIsOfferedAndGoesOnWhereItWas) {
     Start(GameMode::HumanFirst);
     ClickPoint(7, 7);
     fakes.clock.now += 42000;
-    window->OnTimer();
+    window->Game().Tick();
     const StoneGrid grid = Board().Grid();
     window->done(0);
     EXPECT_TRUE(QFile::exists(KeptPath()));
@@ -460,7 +460,7 @@ TEST_F(ResumeTest, AGameRunningAtCloseIsOfferedAndGoesOnWhereItWas) {
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:2步"));
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:42秒"));
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执黑!\n该玩家下子了!"));
-    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_TRUE(window->Game().ClockRunning());
     EXPECT_TRUE(Button("undoButton")->isEnabled());
     // It plays on, and the window asks before closing it as for any running game.
     ClickPoint(0, 14);
@@ -483,7 +483,7 @@ TEST_F(ResumeTest, DecliningOrFinishingRemovesTheKeptGame) {
     EXPECT_EQ(trace.Take(), QStringList{"box 提示|继续上一局吗?|question|ok-cancel"});
     EXPECT_FALSE(QFile::exists(KeptPath()));
     EXPECT_EQ(Board().Steps(), 0);
-    EXPECT_FALSE(window->Session().Started());
+    EXPECT_FALSE(window->Game().Session().Started());
 
     Button("newGameButton")->click();
     for (int i = 0; i < 4; ++i) {
@@ -524,7 +524,7 @@ TEST_F(ResumeTest, ADamagedKeptFileIsIgnoredWithoutAQuestion) {
         Open();
         window->OfferKeptGame();
         EXPECT_TRUE(trace.Take().isEmpty());
-        EXPECT_FALSE(window->Session().Started());
+        EXPECT_FALSE(window->Game().Session().Started());
         EXPECT_EQ(Board().Steps(), 0);
     }
 }

@@ -53,9 +53,10 @@ class GameDlgTest : public testing::Test {
     }
     QPushButton* Button(const char* name) { return window->findChild<QPushButton*>(name); }
     QString Label(const char* name) { return window->findChild<QLabel*>(name)->text(); }
-    CBoard& Board() { return window->Board(); }
+    const CBoard& Board() { return window->Game().Board(); }
     void Put(Colour colour, const std::vector<BoardPoint>& points) {
-        for (BoardPoint p : points) Board().PutStone(p.x, p.y, StoneOf(colour));
+        for (BoardPoint p : points)
+            window->Game().BoardToSetUp().PutStone(p.x, p.y, StoneOf(colour));
     }
     void Click(int px, int py) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(px, py), QPointF(px, py),
@@ -65,7 +66,7 @@ class GameDlgTest : public testing::Test {
     void ClickPoint(int x, int y) { Click(Centre(x), Centre(y)); }
     void Tick(int seconds) {
         clock.now += seconds * 1000;
-        window->OnTimer();
+        window->Game().Tick();
     }
     Stone StoneAt(int x, int y) { return Board().At(x, y); }
 };
@@ -76,7 +77,7 @@ TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
     info.Set("fail", "x");
     info.Set("recordtime", "42");
     Open();
-    EXPECT_EQ(window->BoardChoice(), 2);
+    EXPECT_EQ(window->Game().BoardChoice(), 2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("PelltarV1.20 单机版"));
     EXPECT_EQ(window->size(), QSize(576, 473));
     EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:<b>Li</b>"));
@@ -85,7 +86,7 @@ TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
     EXPECT_EQ(Label("recordTimeLabel"), QStringLiteral("最短用时:42秒"));
     EXPECT_EQ(Label("recordStepLabel"), QStringLiteral("最少棋步:1步"));
     EXPECT_FALSE(Button("undoButton")->isEnabled());
-    EXPECT_FALSE(window->ClockRunning());
+    EXPECT_FALSE(window->Game().ClockRunning());
     // The wooden picture is on the target: its top-left corner pixel, then the ground below it.
     CSizedDC wood;
     wood.Load(QStringLiteral(":/pictures/board_wood.png"));
@@ -155,7 +156,7 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
     EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执白!\n该玩家下子了!"));
-    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_TRUE(window->Game().ClockRunning());
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
@@ -216,7 +217,8 @@ TEST_P(ResultTest, ResultIsCountedRecordedAndAnnounced) {
     Start(c.mode);
     Put(Colour::Black, c.blacks);
     Put(Colour::White, c.whites);
-    Board().SetTurn(c.whiteToMove ? TurnState::WhiteToMove : TurnState::BlackToMove);
+    window->Game().BoardToSetUp().SetTurn(c.whiteToMove ? TurnState::WhiteToMove
+                                                        : TurnState::BlackToMove);
     Tick(c.elapsed);
     // The counts changed behind the window's back: the stored values are the ones incremented.
     info.Set("win", "6");
@@ -236,7 +238,7 @@ TEST_P(ResultTest, ResultIsCountedRecordedAndAnnounced) {
     QLabel* turn = window->findChild<QLabel*>("turnLabel");
     for (const QString& line : c.turn.split('\n'))
         EXPECT_LE(turn->fontMetrics().horizontalAdvance(line), turn->width()) << line;
-    EXPECT_FALSE(window->ClockRunning());
+    EXPECT_FALSE(window->Game().ClockRunning());
     // A finished game keeps its stones until the next game.
     EXPECT_FALSE(Button("undoButton")->isEnabled());
     // Once announced, nothing more is announced or counted.
@@ -404,7 +406,7 @@ TEST_F(GameDlgTest, ChangeBoardDuringAGameAsksAndCancelKeepsEverything) {
     messages.answers = {false};
     Button("changeBoardButton")->click();
     EXPECT_EQ(trace.Take(), QStringList{ChangeBoardQuestion});
-    EXPECT_EQ(window->BoardChoice(), 2);
+    EXPECT_EQ(window->Game().BoardChoice(), 2);
     EXPECT_EQ(StoneAt(3, 3), Stone::Black);
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("1执黑,2执白!\n该白子下子了!"));
@@ -428,7 +430,7 @@ TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
     Button("changeBoardButton")->click();
     EXPECT_EQ(trace.Take(), (QStringList{ChangeBoardQuestion, "cue dat\\set.wav", "write board=3",
                                          "read model", "read ai", "read user"}));
-    EXPECT_EQ(window->BoardChoice(), 3);
+    EXPECT_EQ(window->Game().BoardChoice(), 3);
     EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
     EXPECT_EQ(Board().Mode(), GameMode::HumanFirst);
     EXPECT_EQ(Board().Level(), AiLevel::Smart);
@@ -436,7 +438,7 @@ TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:0步"));
     EXPECT_EQ(Label("turnLabel"), QStringLiteral("玩家执黑!\n该玩家下子了!"));
     EXPECT_FALSE(Button("undoButton")->isEnabled());
-    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_TRUE(window->Game().ClockRunning());
     Tick(2);
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:2秒"));
 }
@@ -449,11 +451,11 @@ TEST_F(GameDlgTest, ChangeOfBoardAfterAGameGivesAGameThatCounts) {
     Start(GameMode::HumanFirst);
     Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     ClickPoint(4, 0);
-    ASSERT_TRUE(window->Session().Over());
+    ASSERT_TRUE(window->Game().Session().Over());
     Tick(600);
     Button("changeBoardButton")->click();
-    EXPECT_FALSE(window->Session().Over());
-    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_FALSE(window->Game().Session().Over());
+    EXPECT_TRUE(window->Game().ClockRunning());
     Tick(30);
     Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     // The first game's records are set aside; the second one's time is what counts.
@@ -477,7 +479,7 @@ TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
     int choices[3];
     for (int& choice : choices) {
         Button("changeBoardButton")->click();
-        choice = window->BoardChoice();
+        choice = window->Game().BoardChoice();
     }
     EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "write board=3", "cue dat\\set.wav",
                                          "write board=1", "cue dat\\set.wav", "write board=2"}));
@@ -485,8 +487,8 @@ TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
     EXPECT_EQ(choices[1], 1);
     EXPECT_EQ(choices[2], 2);
     // Only the picture changed: no game, no clock, no labels.
-    EXPECT_FALSE(window->Session().Started());
-    EXPECT_FALSE(window->ClockRunning());
+    EXPECT_FALSE(window->Game().Session().Started());
+    EXPECT_FALSE(window->Game().ClockRunning());
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:"));
     EXPECT_EQ(Label("turnLabel"), QString());
 }
@@ -591,7 +593,7 @@ TEST_P(CloseTest, WithoutARunningGameTheWindowClosesAtOnce) {
     Close();
     EXPECT_EQ(trace.Take(), QStringList{"cue dat\\exit.wav"});
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->ClockRunning());
+    EXPECT_FALSE(window->Game().ClockRunning());
 
     // A finished game.
     Start(GameMode::TwoPlayers);
@@ -612,7 +614,7 @@ TEST_P(CloseTest, DuringAGameTheExitQuestionComesFirst) {
     Close();
     EXPECT_EQ(trace.Take(), ExitQuestion);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->ClockRunning());
+    EXPECT_TRUE(window->Game().ClockRunning());
     EXPECT_EQ(StoneAt(7, 7), Stone::Black);
 
     Close();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The master's answer and the hint, thought about on the window's worker thread by a fake that
+// The master's answer and the hint, thought about on the game's worker thread by a fake that
 // holds its answer until the test lets it go.
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@
 #include <mutex>
 #include <vector>
 
+#include "core/opponent.h"
 #include "tests/support/fake_window_services.h"
 #include "ui/board_actions.h"
 #include "ui/board_view.h"
 #include "ui/game_dlg.h"
-#include "ui/thinker.h"
 
 namespace {
 
@@ -36,26 +36,27 @@ constexpr int Centre(int k) {
     return BoardPitch * k + BoardMargin + 14;
 }
 
-// A search that answers only once the test releases it, or at once when told not to hold. Like
-// the master, a stop holds until Reset; what it is asked is kept for the test.
-class CFakeThinker : public CThinker {
+// A master that answers only once the test releases it, or at once when told not to hold. Like
+// the master, a stop holds until its new game; what it is asked is kept for the test.
+class CFakeThinker : public COpponent {
   public:
     explicit CFakeThinker(CWindowTrace& trace) : m_trace(trace) {}
 
-    BoardPoint Think(const CPosition& position, Colour colour) override {
+    void StartThinking(const CPosition& position, Colour colour,
+                       COpponentListener& listener) override {
         std::unique_lock lock(m_mutex);
         m_asked.push_back({colour, position.MoveCount()});
         m_changed.wait(lock, [this] { return m_stopped || m_released > 0 || !m_hold; });
         if (m_released > 0) --m_released;
-        return m_answer;
+        listener.Answered(m_answer);
     }
-    void Stop() override {
+    void StopThinking() override {
         std::lock_guard lock(m_mutex);
         m_stopped = true;
         m_changed.notify_all();
         m_trace.Add("stop");
     }
-    void Reset() override {
+    void NewGame() override {
         std::lock_guard lock(m_mutex);
         m_stopped = false;
         m_trace.Add("reset");
@@ -107,7 +108,7 @@ class GameDlgThinkTest : public testing::Test {
         fakes.info.Set("model", QString::number(static_cast<int>(mode)));
         fakes.info.Set("ai", QString::number(static_cast<int>(level)));
         CGameServices services = fakes.Services();
-        services.thinker = &thinker;
+        services.master = &thinker;
         window = std::make_unique<CGameDlg>(services, nullptr, 1);
         window->show();
         window->activateWindow();
@@ -127,13 +128,13 @@ class GameDlgThinkTest : public testing::Test {
     void PressKey(Qt::Key key) { QTest::keyClick(window.get(), key); }
     // Lets the window's event loop deliver the worker's answer.
     bool WaitForAnswer() {
-        return QTest::qWaitFor([this] { return !window->Thinking(); }, 5000);
+        return QTest::qWaitFor([this] { return !window->Game().Thinking(); }, 5000);
     }
     void Tick(int seconds) {
         fakes.clock.now += seconds * 1000;
-        window->OnTimer();
+        window->Game().Tick();
     }
-    Stone StoneAt(int x, int y) { return window->Board().At(x, y); }
+    Stone StoneAt(int x, int y) { return window->Game().Board().At(x, y); }
 };
 
 TEST_F(GameDlgThinkTest, MasterThinksOnTheWorkerWhileTheWindowGoesOn) {
@@ -141,7 +142,7 @@ TEST_F(GameDlgThinkTest, MasterThinksOnTheWorkerWhileTheWindowGoesOn) {
     thinker.Answer({8, 8}, true);
     ClickPoint(7, 7);
     EXPECT_EQ(trace.Take(), PlaceBlack);
-    EXPECT_TRUE(window->Thinking());
+    EXPECT_TRUE(window->Game().Thinking());
     EXPECT_EQ(Turn(), QStringLiteral("玩家执黑!\n电脑思考中..."));
     EXPECT_EQ(window->findChild<QLabel*>("stepLabel")->text(), QStringLiteral("步数:1步"));
     EXPECT_FALSE(Button("undoButton")->isEnabled());
@@ -159,7 +160,7 @@ TEST_F(GameDlgThinkTest, MasterThinksOnTheWorkerWhileTheWindowGoesOn) {
     EXPECT_EQ(trace.Take(), PlaceWhite + Records);
     EXPECT_EQ(StoneAt(8, 8), Stone::White);
     EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
-    EXPECT_EQ(window->Board().Steps(), 2);
+    EXPECT_EQ(window->Game().Board().Steps(), 2);
     EXPECT_EQ(Turn(), QStringLiteral("玩家执黑!\n该玩家下子了!"));
     EXPECT_TRUE(Button("undoButton")->isEnabled());
     EXPECT_EQ(thinker.Asked(), (std::vector<CFakeThinker::CAsked>{{Colour::White, 1}}));
@@ -172,50 +173,51 @@ TEST_F(GameDlgThinkTest, MasterThinksOnTheWorkerWhileTheWindowGoesOn) {
     EXPECT_EQ(StoneAt(9, 9), Stone::White);
 }
 
-// The pause before the answer's stone: a click made then waits in the queue, as it does in the
-// real event loop, and must not become a move once the stone is down.
-class CClickingWait : public CWaitService {
-  public:
-    explicit CClickingWait(CWindowTrace& trace) : m_trace(trace) {}
-    void Wait(int ms) override {
-        m_trace.Add("wait " + QString::number(ms));
-        if (target == nullptr || ++m_waits != 2) return;
-        const QPointF at(Centre(3), Centre(3));
-        QCoreApplication::postEvent(
-            target, new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
-                                    Qt::LeftButton, Qt::NoModifier));
-    }
-    QWidget* target = nullptr;
-
-  private:
-    CWindowTrace& m_trace;
-    int m_waits = 0;
-};
-
+// The pauses of a turn are the event loop's own: a click made during the player's stone's pause
+// or the answer's is dropped, and never becomes a move once the stone is down.
 TEST_F(GameDlgThinkTest, ClickDuringTheAnswersPauseIsDropped) {
-    CClickingWait wait(trace);
-    fakes.info.Set("model", "0");
-    fakes.info.Set("ai", "3");
-    window = std::make_unique<CGameDlg>(
-        CGameServices{fakes.info, fakes.cues, wait, fakes.messages, fakes.clock, fakes.dialogs,
-                      fakes.links, QStringLiteral("/game/"), fakes.files, fakes.settingsDirectory,
-                      &thinker},
-        nullptr, 1);
-    window->show();
-    Button("newGameButton")->click();
-    wait.target = window.get();
+    Start(GameMode::HumanFirst, AiLevel::Master);
     thinker.Answer({8, 8}, false);
+    fakes.wait.hold = true;
     ClickPoint(7, 7);
+    ASSERT_TRUE(fakes.wait.Held());
+    ClickPoint(3, 3);
+    fakes.wait.End();
     ASSERT_TRUE(WaitForAnswer());
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(fakes.wait.Held());
+    ClickPoint(3, 3);
+    window->OnUndo();
+    fakes.wait.End();
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     EXPECT_EQ(StoneAt(8, 8), Stone::White);
     EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
-    EXPECT_EQ(window->Board().Steps(), 2);
+    EXPECT_EQ(window->Game().Board().Steps(), 2);
+    EXPECT_EQ(thinker.Asked().size(), 1U);
+}
+
+// At a level that answers at once, what comes in during a turn's pauses is played after the turn,
+// in order.
+TEST_F(GameDlgThinkTest, ClickDuringALevelOneTurnIsPlayedAfterIt) {
+    Start(GameMode::HumanFirst, AiLevel::Normal);
+    fakes.wait.hold = true;
+    ClickPoint(7, 7);
+    ClickPoint(3, 3);
+    fakes.wait.End();
+    ASSERT_TRUE(fakes.wait.Held());
+    ClickPoint(3, 3);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
+    fakes.wait.hold = false;
+    fakes.wait.End();
+    EXPECT_EQ(StoneAt(7, 7), Stone::Black);
+    EXPECT_EQ(StoneAt(3, 3), Stone::Black);
+    // The second click fell on a stone by then: refused after its cue and pause.
+    EXPECT_EQ(window->Game().Board().Steps(), 4);
+    EXPECT_TRUE(thinker.Asked().empty());
 }
 
 TEST_F(GameDlgThinkTest, MasterWinIsCountedAndAnnouncedAfterItsStone) {
     Start(GameMode::ComputerFirst, AiLevel::Master);
-    for (int y = 0; y < 4; ++y) window->Board().PutStone(0, y, Stone::Black);
+    for (int y = 0; y < 4; ++y) window->Game().BoardToSetUp().PutStone(0, y, Stone::Black);
     thinker.Answer({0, 4}, false);
     ClickPoint(10, 10);
     ASSERT_TRUE(WaitForAnswer());
@@ -225,18 +227,18 @@ TEST_F(GameDlgThinkTest, MasterWinIsCountedAndAnnouncedAfterItsStone) {
     EXPECT_TRUE(lines.contains("cue dat\\error.wav"));
     EXPECT_EQ(lines.last(),
               QStringLiteral("box 战局胜负!|电脑获胜!再接再厉哟!\n请开始新游戏!|information|ok"));
-    EXPECT_EQ(window->Session().Outcome(), EGameOutcome::ComputerWins);
-    EXPECT_FALSE(window->ClockRunning());
+    EXPECT_EQ(window->Game().Session().Outcome(), EGameOutcome::ComputerWins);
+    EXPECT_FALSE(window->Game().ClockRunning());
 }
 
 // A human five ends the game at once; the master is not asked.
 TEST_F(GameDlgThinkTest, HumanFiveNeedsNoAnswer) {
     Start(GameMode::HumanFirst, AiLevel::Master);
-    for (int x = 0; x < 4; ++x) window->Board().PutStone(x, 0, Stone::Black);
+    for (int x = 0; x < 4; ++x) window->Game().BoardToSetUp().PutStone(x, 0, Stone::Black);
     ClickPoint(4, 0);
-    EXPECT_FALSE(window->Thinking());
+    EXPECT_FALSE(window->Game().Thinking());
     EXPECT_TRUE(thinker.Asked().empty());
-    EXPECT_EQ(window->Session().Outcome(), EGameOutcome::HumanWins);
+    EXPECT_EQ(window->Game().Session().Outcome(), EGameOutcome::HumanWins);
 }
 
 TEST_F(GameDlgThinkTest, OtherLevelsAndTwoPlayersNeverAskTheWorker) {
@@ -244,7 +246,7 @@ TEST_F(GameDlgThinkTest, OtherLevelsAndTwoPlayersNeverAskTheWorker) {
                                       std::pair{GameMode::TwoPlayers, AiLevel::Master}}) {
         Start(mode, level);
         ClickPoint(7, 7);
-        EXPECT_FALSE(window->Thinking());
+        EXPECT_FALSE(window->Game().Thinking());
         EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     }
     EXPECT_TRUE(thinker.Asked().empty());
@@ -274,7 +276,7 @@ TEST_P(ThinkExitTest, StopsTheSearchWithin50Ms) {
     const QStringList closing{"cue to end dat\\exit.wav", "cue dat\\exit.wav"};
     EXPECT_EQ(trace.Take(), QStringList{"stop"} + ExitQuestion + closing);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->Thinking());
+    EXPECT_FALSE(window->Game().Thinking());
     QTest::qWait(20);
     EXPECT_EQ(StoneAt(8, 8), Stone::Empty);
 }
@@ -288,7 +290,7 @@ TEST_P(ThinkExitTest, StayingThinksTheAnswerAgain) {
     GetParam().exit(*window);
     const QStringList again{"reset"};
     EXPECT_EQ(trace.Take(), QStringList{"stop"} + ExitQuestion + again);
-    EXPECT_TRUE(window->Thinking());
+    EXPECT_TRUE(window->Game().Thinking());
     EXPECT_EQ(Turn(), QStringLiteral("玩家执黑!\n电脑思考中..."));
     thinker.Release();
     ASSERT_TRUE(WaitForAnswer());
@@ -317,19 +319,19 @@ TEST_F(GameDlgThinkTest, GameClosedWhileTheMasterThinksGoesOnWithItsAnswer) {
     thinker.Answer({8, 8}, true);
     ClickPoint(7, 7);
     window->done(0);
-    EXPECT_FALSE(window->Thinking());
+    EXPECT_FALSE(window->Game().Thinking());
 
     CGameServices services = fakes.Services();
-    services.thinker = &thinker;
+    services.master = &thinker;
     window = std::make_unique<CGameDlg>(services, nullptr, 1);
     window->show();
     thinker.Answer({8, 8}, false);
     window->OfferKeptGame();
-    EXPECT_EQ(window->Board().Level(), AiLevel::Master);
+    EXPECT_EQ(window->Game().Board().Level(), AiLevel::Master);
     ASSERT_TRUE(WaitForAnswer());
     EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     EXPECT_EQ(StoneAt(8, 8), Stone::White);
-    EXPECT_EQ(window->Board().Steps(), 2);
+    EXPECT_EQ(window->Game().Board().Steps(), 2);
     EXPECT_EQ(Turn(), QStringLiteral("玩家执黑!\n该玩家下子了!"));
 }
 
@@ -340,11 +342,11 @@ TEST_F(GameDlgThinkTest, NewGameDropsTheAnswerBeingThought) {
     trace.Take();
     Button("newGameButton")->click();
     EXPECT_EQ(trace.Take().mid(0, 3), (QStringList{"cue dat\\set.wav", "stop", "reset"}));
-    EXPECT_FALSE(window->Thinking());
+    EXPECT_FALSE(window->Game().Thinking());
     QTest::qWait(20);
     EXPECT_EQ(StoneAt(7, 7), Stone::Empty);
     EXPECT_EQ(StoneAt(8, 8), Stone::Empty);
-    EXPECT_EQ(window->Board().Steps(), 0);
+    EXPECT_EQ(window->Game().Board().Steps(), 0);
 }
 
 TEST_F(GameDlgThinkTest, HintShowsTheMastersChoiceForFiveSecondsAndIsNoMove) {
@@ -357,10 +359,10 @@ TEST_F(GameDlgThinkTest, HintShowsTheMastersChoiceForFiveSecondsAndIsNoMove) {
     EXPECT_EQ(thinker.Asked(), (std::vector<CFakeThinker::CAsked>{{Colour::Black, 0}}));
     EXPECT_EQ(trace.Take(), QStringList{});
     EXPECT_EQ(StoneAt(9, 9), Stone::Empty);
-    EXPECT_EQ(window->Board().Steps(), 0);
-    EXPECT_FALSE(window->Board().HasMoves());
+    EXPECT_EQ(window->Game().Board().Steps(), 0);
+    EXPECT_FALSE(window->Game().Board().HasMoves());
     EXPECT_EQ(Turn(), QStringLiteral("玩家执黑!\n该玩家下子了!"));
-    EXPECT_TRUE(window->Session().HintUsed());
+    EXPECT_TRUE(window->Game().Session().HintUsed());
 
     Tick(4);
     EXPECT_TRUE(window->View().Hint());
@@ -398,7 +400,7 @@ TEST_F(GameDlgThinkTest, MenuItemGivesTheHintWhenOneCanBeGiven) {
 TEST_F(GameDlgThinkTest, HintIsOnlyForThePlayersTurnAgainstTheComputer) {
     Start(GameMode::TwoPlayers, AiLevel::Normal);
     PressKey(Qt::Key_H);
-    EXPECT_FALSE(window->Thinking());
+    EXPECT_FALSE(window->Game().Thinking());
 
     Start(GameMode::HumanFirst, AiLevel::Master);
     thinker.Answer({8, 8}, true);
@@ -411,11 +413,11 @@ TEST_F(GameDlgThinkTest, HintIsOnlyForThePlayersTurnAgainstTheComputer) {
 
     // A finished game gives no hint.
     Start(GameMode::HumanFirst, AiLevel::Normal);
-    for (int x = 0; x < 4; ++x) window->Board().PutStone(x, 0, Stone::Black);
+    for (int x = 0; x < 4; ++x) window->Game().BoardToSetUp().PutStone(x, 0, Stone::Black);
     ClickPoint(4, 0);
     PressKey(Qt::Key_H);
-    EXPECT_FALSE(window->Thinking());
-    EXPECT_FALSE(window->Session().HintUsed());
+    EXPECT_FALSE(window->Game().Thinking());
+    EXPECT_FALSE(window->Game().Session().HintUsed());
 }
 
 // The player may move while the hint is still thought about; the hint is dropped.
@@ -423,13 +425,13 @@ TEST_F(GameDlgThinkTest, MoveDuringTheHintsSearchDropsIt) {
     Start(GameMode::HumanFirst, AiLevel::Normal);
     thinker.Answer({9, 9}, true);
     PressKey(Qt::Key_H);
-    EXPECT_TRUE(window->Thinking());
+    EXPECT_TRUE(window->Game().Thinking());
     ClickPoint(7, 7);
-    EXPECT_FALSE(window->Thinking());
+    EXPECT_FALSE(window->Game().Thinking());
     EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     QTest::qWait(20);
     EXPECT_FALSE(window->View().Hint());
-    EXPECT_FALSE(window->Session().HintUsed());
+    EXPECT_FALSE(window->Game().Session().HintUsed());
 }
 
 // A won game that used a hint counts, but its time and steps are no record.
@@ -440,9 +442,9 @@ TEST_F(GameDlgThinkTest, WinAfterAHintCountsButSetsNoRecord) {
     thinker.Answer({4, 0}, false);
     PressKey(Qt::Key_H);
     ASSERT_TRUE(WaitForAnswer());
-    for (int x = 0; x < 4; ++x) window->Board().PutStone(x, 0, Stone::Black);
+    for (int x = 0; x < 4; ++x) window->Game().BoardToSetUp().PutStone(x, 0, Stone::Black);
     ClickPoint(4, 0);
-    EXPECT_EQ(window->Session().Outcome(), EGameOutcome::HumanWins);
+    EXPECT_EQ(window->Game().Session().Outcome(), EGameOutcome::HumanWins);
     EXPECT_EQ(fakes.info.Get("win"), "2");
     EXPECT_EQ(fakes.info.Get("recordtime"), "999");
     EXPECT_EQ(fakes.info.Get("recordstep"), "999");

@@ -5,9 +5,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "ai/shape_opponent.h"
 #include "core/board.h"
-#include "tests/support/recording_services.h"
+#include "tests/support/board_fixture.h"
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
 
@@ -167,11 +166,13 @@ TEST(Pictures, StoneOnTheBoardKeepsTheBoardAroundIt) {
         surface->SetSize(27, 27);
     }
     CImageDrawTarget target(446, 446, 1, 0xFF000000);
-    CShapeOpponent opponent;
-    CBoard board(cue, wait, opponent);
+    CAnsweringListener listener;
+    CBoard board(cue, wait, listener);
+    listener.board = &board;
     board.AttachSurfaces(wood, black, white, mask, mark, target);
+    board.SetMode(GameMode::TwoPlayers);
     board.NewGame();
-    board.PlaceBlack(14, 14);
+    board.PlayAt(14, 14);
     const QImage& image = target.Image();
     EXPECT_EQ(image.pixel(426, 426), black.Picture(1).pixel(13, 13));
     EXPECT_EQ(image.pixel(413, 413), wood.Picture(1).pixel(413, 413));  // corner of the square

@@ -127,9 +127,9 @@ TEST_P(WindowPictures, OnlyTheShownBoardIsDecodedAndEachOtherWhenFirstShown) {
     Button("changeBoardButton")->click();
     EXPECT_EQ(log.Take(), QStringList{AtScale("board_blue", scale)});
     for (int i = 0; i < 3; ++i) Button("changeBoardButton")->click();
-    window->Board().Redraw();
+    window->Game().BoardToSetUp().Redraw();
     EXPECT_EQ(log.Take(), QStringList{});
-    EXPECT_EQ(window->BoardChoice(), 1);
+    EXPECT_EQ(window->Game().BoardChoice(), 1);
 }
 
 // Stones, their mask and the mark come at the window's scale when first drawn.
@@ -148,7 +148,7 @@ TEST_P(WindowPictures, StonesAndTheMarkAreDecodedAtTheWindowsScaleWhenFirstDrawn
         ClickPoint(x, 7);
         if (x < 11) ClickPoint(0, x - 7);
     }
-    ASSERT_TRUE(window->Session().Over());
+    ASSERT_TRUE(window->Game().Session().Over());
     EXPECT_EQ(log.Take(), QStringList{AtScale("win_mark", scale)});
 }
 

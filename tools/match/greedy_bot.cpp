@@ -13,22 +13,12 @@ long RunWorth(int length, int open, bool own) {
     return open;
 }
 
+// The runs are the core's own, so that the bot sees a five as the game does.
 long PointWorth(const MatchGrid& grid, int x, int y, Colour colour, bool own) {
-    constexpr int dx[DirectionCount] = {1, 0, 1, 1};
-    constexpr int dy[DirectionCount] = {0, 1, 1, -1};
     long worth = 0;
-    for (int d = 0; d < DirectionCount; ++d) {
-        int length = 1, open = 0;
-        for (int sign : {-1, 1}) {
-            int cx = x + sign * dx[d], cy = y + sign * dy[d];
-            while (OnBoard(cx, cy) && grid[CellIndex(cx, cy)] == StoneOf(colour)) {
-                ++length;
-                cx += sign * dx[d];
-                cy += sign * dy[d];
-            }
-            open += OnBoard(cx, cy) && grid[CellIndex(cx, cy)] == Stone::Empty;
-        }
-        worth += RunWorth(length, open, own);
+    for (int line = 0; line < DirectionCount; ++line) {
+        const LineRun run = RunThrough(grid, x, y, colour, line);
+        worth += RunWorth(run.length, run.openEnds, own);
     }
     return worth;
 }

@@ -10,6 +10,8 @@ CMatchReferee::Verdict CMatchReferee::Play(BoardPoint point, Colour colour) {
     return m_moves == PointCount ? BoardFull : Playing;
 }
 
+// Written out apart from the core's five test on purpose: the referee judges the players, the
+// game's own rules among them, and a fault in the core must not judge itself.
 bool CMatchReferee::FiveThrough(int x, int y, Colour colour) const {
     constexpr int dx[DirectionCount] = {1, 0, 1, 1};
     constexpr int dy[DirectionCount] = {0, 1, 1, -1};

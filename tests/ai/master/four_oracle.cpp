@@ -17,6 +17,8 @@ int FivePoints(const OracleGrid& grid, Colour colour, BoardPoint* first) {
 
 }  // namespace
 
+// Kept apart from the core's five test and the master's own on purpose: an oracle that shared their
+// code would share their faults.
 bool OracleFiveAt(const OracleGrid& grid, int x, int y, Colour colour) {
     constexpr int dx[DirectionCount] = {1, 0, 1, 1};
     constexpr int dy[DirectionCount] = {0, 1, 1, -1};

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// CMasterPlayer: the master, level 3, thinking on the caller's thread within its budget.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/master/master_opponent.h"
+#include "core/opponent.h"
+
+class CMasterPlayer : public COpponent {
+  public:
+    explicit CMasterPlayer(std::uint64_t seed) { m_master.SetSeed(seed); }
+
+    void StartThinking(const CPosition& position, Colour colour,
+                       COpponentListener& listener) override {
+        listener.Answered(m_master.ChooseMove(position.Grid(), colour));
+    }
+    void StopThinking() override { m_master.RequestStop(); }
+    void NewGame() override { m_master.NewGame(); }
+    void SetBudget(const COpponentBudget& budget) override {
+        m_master.SetLimits(CMasterLimits{budget.timeMs, budget.nodes});
+    }
+    void SetMemory(std::size_t bytes) override { m_master.SetMemory(bytes); }
+    std::size_t MemoryBytes() const override { return m_master.TableBytes(); }
+
+  private:
+    CMasterOpponent m_master;
+};

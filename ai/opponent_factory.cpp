@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "ai/opponent_factory.h"
+
+#include <cassert>
+
+#include "ai/master_player.h"
+#include "ai/shape_player.h"
+
+namespace {
+
+class CCatch : public COpponentListener {
+  public:
+    void Answered(BoardPoint point) override {
+        answer = point;
+        answered = true;
+    }
+    BoardPoint answer{-1, -1};
+    bool answered = false;
+};
+
+}  // namespace
+
+std::unique_ptr<COpponent> MakeOpponent(AiLevel level, std::uint64_t seed) {
+    if (level != AiLevel::Master) return std::make_unique<CShapePlayer>(level);
+    auto master = std::make_unique<CMasterPlayer>(seed);
+    master->SetBudget(COpponentBudget{CMasterOpponent::DefaultTimeMs, 0});
+    return master;
+}
+
+BoardPoint ChooseNow(COpponent& opponent, const CPosition& position, Colour colour) {
+    CCatch answer;
+    opponent.StartThinking(position, colour, answer);
+    assert(answer.answered);
+    return answer.answer;
+}

@@ -1,0 +1,528 @@
+// SPDX-License-Identifier: MIT
+// Every turn takes one path: the board places the player's stone through its pause, asks for the
+// answer, the opponent answers (at once, or later from its worker) and the board places the answer
+// through its pause. Nothing waits inside the event loop; a command that arrives meanwhile meets
+// the state it finds: refused, or kept for the end of a turn that needs no thinking.
+#include "session/game.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <random>
+#include <span>
+#include <utility>
+
+#include "ai/opponent_factory.h"
+#include "i18n/game_texts.h"
+#include "record/record_file.h"
+#include "session/game_clock.h"
+#include "session/game_record.h"
+#include "session/record_replay.h"
+#include "session/threaded_opponent.h"
+#include "session/turn_texts.h"
+#include "sound/cue_player.h"
+#include "store/settings_schema.h"
+
+namespace {
+
+constexpr int ClockPeriod = 1000;
+// How long a hint stays on the board when the player does not move.
+constexpr int HintTime = 5000;
+
+bool OnePlayer(GameMode mode) {
+    return mode == GameMode::HumanFirst || mode == GameMode::ComputerFirst;
+}
+
+}  // namespace
+
+CGame::CGame(const CGamePlaces& places, const CBoardPictures& pictures, QObject* parent)
+    : QObject(parent),
+      m_places(places),
+      m_pictures(pictures),
+      m_cueAdapter(places.cues),
+      m_session(places.info, places.cues, places.clock),
+      m_keeper(places.settingsDirectory),
+      m_board(m_cueAdapter, places.wait, *this) {
+    connect(&m_clock, &QTimer::timeout, this, &CGame::Tick);
+    m_hintTimer.setSingleShot(true);
+    connect(&m_hintTimer, &QTimer::timeout, this, &CGame::ExpireHint);
+    ChooseOpponent(AiLevel::Normal);
+}
+
+CGame::~CGame() {
+    m_board.CancelPlacing();
+    m_master.reset();
+}
+
+void CGame::Cue(ECue cue) {
+    m_places.cues.PlayCue(cue);
+}
+
+void CGame::Open() {
+    Cue(ECue::Init);
+    m_options = ReadBoardOptions(m_places.info);
+    // The board picture chosen last time comes back: the opening's change of board moves on to
+    // it from the one before.
+    m_boardChoice = (static_cast<int>(m_options.board) + 1) % 3 + 1;
+    ChangeBoard();
+    emit PlayerChanged(Settings::ReadUser(m_places.info));
+    m_session.Open();
+    emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
+                       m_session.RecordSteps());
+    Attach();
+    NewBoardGame();
+    // The labels of a game stay empty until the first one starts.
+    emit CommandsChanged();
+}
+
+COpponent& CGame::Master() {
+    if (!m_master) {
+        COpponent* master = m_places.master;
+        if (master == nullptr) {
+            // A seed of its own for every window, so that a won game cannot simply be played
+            // again.
+            const std::uint64_t seed =
+                (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+            m_ownMaster = MakeOpponent(AiLevel::Master, seed);
+            master = m_ownMaster.get();
+        }
+        m_master = std::make_unique<CThreadedOpponent>(*master);
+    }
+    return *m_master;
+}
+
+void CGame::ChooseOpponent(AiLevel level) {
+    if (level == AiLevel::Master) {
+        m_opponent = &Master();
+        return;
+    }
+    if (!m_shape || m_shapeLevel != level) {
+        m_shape = MakeOpponent(level);
+        m_shapeLevel = level;
+    }
+    m_opponent = m_shape.get();
+}
+
+bool CGame::Busy() const {
+    return m_step != EStep::None || m_think == EThink::Answer || m_owed || m_interrupted;
+}
+
+bool CGame::Running() const {
+    return !m_replay && m_session.Running(m_board.Steps());
+}
+
+void CGame::Attach() {
+    m_board.AttachSurfaces(*m_pictures.boards[m_boardChoice - 1], *m_pictures.blackStone,
+                           *m_pictures.whiteStone, *m_pictures.stoneMask, *m_pictures.winMark,
+                           *m_pictures.target);
+}
+
+void CGame::UpdateClock() {
+    const bool run = !m_replay && m_session.ClockRunning();
+    if (!run) m_clock.stop();
+    if (run && !m_clock.isActive()) m_clock.start(ClockPeriod);
+}
+
+QString CGame::TurnLine() const {
+    if (m_replay) return ReplayText(m_replay->Shown(), m_replay->Count());
+    return TurnText(m_board.Mode(), m_session.Outcome(), m_board.Turn(), m_thinkShown);
+}
+
+void CGame::EmitTurn() {
+    emit TurnChanged(TurnLine());
+}
+
+void CGame::EmitAll() {
+    emit PositionChanged();
+    EmitTurn();
+    emit CommandsChanged();
+}
+
+void CGame::StartGame() {
+    StopThinking();
+    HideHint();
+    if (m_master) m_master->NewGame();
+    m_board.CancelPlacing();
+    m_step = EStep::None;
+    m_owed = false;
+    m_thinkShown = false;
+    m_deferred.clear();
+    m_replay.reset();
+    emit GameStarted();
+    const CGameSettings settings = m_session.StartGame();
+    m_clock.start(ClockPeriod);
+    m_board.SetMode(settings.mode);
+    m_board.SetLevel(settings.level);
+    ChooseOpponent(settings.level);
+    // The master, which also gives the hints, has heard of the new game above.
+    if (m_opponent != m_master.get()) m_opponent->NewGame();
+    emit PlayerChanged(settings.user);
+    NewBoardGame();
+    EmitAll();
+}
+
+// The computer's opening stone of a computer-first game is no move: no result follows it.
+void CGame::NewBoardGame() {
+    m_step = EStep::Opening;
+    if (!m_board.NewGame()) m_step = EStep::None;
+}
+
+void CGame::NewGame() {
+    Cue(ECue::Set);
+    StartGame();
+}
+
+CGame::EClick CGame::ClickAt(int x, int y, bool onBoardArea) {
+    if (!m_session.Started() && onBoardArea) {
+        Cue(ECue::Error);
+        emit CommandsChanged();
+        return EClick::NotStarted;
+    }
+    // A record is looked at, not played on.
+    if (m_replay) {
+        if (onBoardArea) Cue(ECue::Error);
+        return EClick::Taken;
+    }
+    if (Defer([this, x, y, onBoardArea] { ClickAt(x, y, onBoardArea); })) return EClick::Taken;
+    // The computer's stone is not down yet: the click is dropped, not kept for later.
+    if (Busy()) return EClick::Taken;
+    StopThinking();
+    HideHint();
+    m_step = EStep::Move;
+    if (!m_board.PlayAt(x, y)) TurnEnded();
+    return EClick::Taken;
+}
+
+void CGame::StonePlaced() {
+    emit PositionChanged();
+}
+
+void CGame::AnswerWanted(Colour colour) {
+    m_step = EStep::None;
+    // An opponent that answers at once finishes the turn even now; the master's answer waits.
+    if (m_interrupted && !AnswersAtOnce()) {
+        m_owed = true;
+        return;
+    }
+    Think(EThink::Answer, colour);
+}
+
+void CGame::TurnEnded() {
+    const EStep step = m_step;
+    m_step = EStep::None;
+    if (step == EStep::Opening)
+        EmitAll();
+    else
+        AfterMove();
+    // What came in during the turn's pauses, in order, each as the turn before it leaves the
+    // board.
+    while (!m_deferred.empty() && !Busy()) {
+        const std::function<void()> command = std::move(m_deferred.front());
+        m_deferred.erase(m_deferred.begin());
+        command();
+    }
+}
+
+bool CGame::AnswersAtOnce() const {
+    return m_opponent != m_master.get();
+}
+
+// While the stones of a turn that needs no thinking are in their pauses, the player's moves and
+// the board's commands wait for it to end, as they always did; while the master thinks or a
+// question is asked they are dropped.
+bool CGame::Defer(std::function<void()> command) {
+    if (m_step == EStep::None || m_interrupted || m_owed || m_think == EThink::Answer ||
+        !AnswersAtOnce())
+        return false;
+    m_deferred.push_back(std::move(command));
+    return true;
+}
+
+// What a stone from a click, an answer or a redo leaves to do: the labels, the end of the game.
+void CGame::AfterMove() {
+    m_thinkShown = false;
+    emit PositionChanged();
+    m_session.AfterMove();
+    const EGameOutcome outcome =
+        m_session.EndGame(m_board.Winner(), m_board.Mode(), m_board.Steps());
+    UpdateClock();
+    EmitTurn();
+    emit CommandsChanged();
+    if (outcome == EGameOutcome::None) return;
+    // A finished game is not offered again at the next start.
+    m_keeper.Drop();
+    emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
+                       m_session.RecordSteps());
+    // The winning line is on the board before the box opens over it.
+    m_board.Redraw();
+    emit GameOver(ResultText(outcome, m_board.Mode()));
+}
+
+void CGame::Think(EThink what, Colour colour) {
+    COpponent& opponent = what == EThink::Hint ? Master() : *m_opponent;
+    m_think = what;
+    const std::uint64_t search = ++m_thinkCount;
+    opponent.StartThinking(m_board.Position(), colour, *this);
+    // An opponent that answered within the call has already gone on with the turn.
+    if (m_thinkCount != search || m_think != what) return;
+    if (what == EThink::Answer) m_thinkShown = true;
+    m_thinkAnnounced = true;
+    emit ThinkingChanged(true);
+    EmitTurn();
+    emit CommandsChanged();
+}
+
+void CGame::StopThinking() {
+    if (m_think == EThink::None) return;
+    (m_think == EThink::Hint ? Master() : *m_opponent).StopThinking();
+    m_think = EThink::None;
+    if (std::exchange(m_thinkAnnounced, false)) emit ThinkingChanged(false);
+}
+
+void CGame::Answered(BoardPoint point) {
+    const EThink what = m_think;
+    m_think = EThink::None;
+    ++m_thinkCount;
+    if (std::exchange(m_thinkAnnounced, false)) emit ThinkingChanged(false);
+    if (what == EThink::Hint) {
+        if (OnBoard(point.x, point.y)) {
+            m_hint = point;
+            emit HintShown(point, m_board.HumanColour());
+            m_session.UseHint();
+            m_hintShownAt = m_places.clock.NowMilliseconds();
+            m_hintTimer.start(HintTime);
+        }
+        emit CommandsChanged();
+        return;
+    }
+    if (what != EThink::Answer) return;
+    m_step = EStep::Answer;
+    if (!m_board.PlayAnswerAt(point)) TurnEnded();
+}
+
+bool CGame::HintPossible() const {
+    return m_session.Started() && !m_session.Over() && !m_replay && OnePlayer(m_board.Mode()) &&
+           m_think == EThink::None && !Busy() && m_board.Turn() != TurnState::Over &&
+           m_board.Ready();
+}
+
+void CGame::Hint() {
+    if (Defer([this] { Hint(); }) || !HintPossible()) return;
+    HideHint();
+    Think(EThink::Hint, m_board.HumanColour());
+}
+
+void CGame::HideHint() {
+    m_hintTimer.stop();
+    if (!m_hint) return;
+    m_hint.reset();
+    emit HintHidden();
+}
+
+void CGame::ExpireHint() {
+    if (!m_hint) return;
+    if (m_places.clock.NowMilliseconds() - m_hintShownAt >= HintTime)
+        HideHint();
+    else
+        m_hintTimer.start(HintTime);
+}
+
+void CGame::Tick() {
+    if (!m_session.Started()) return;
+    m_session.Tick();
+    emit TimeChanged(m_session.Elapsed());
+    ExpireHint();
+}
+
+// A game that has ended keeps its stones: taking them back would leave a board on which
+// nothing can be played. Nothing is taken back or played again before the computer's stone is
+// down.
+bool CGame::CanUndo() const {
+    return m_session.Started() && !m_session.Over() && !m_replay && !Busy() && m_board.HasMoves();
+}
+
+bool CGame::CanRedo() const {
+    return m_session.Started() && !m_session.Over() && !m_replay && !Busy() && m_board.CanRedo();
+}
+
+bool CGame::CanSave() const {
+    return m_replay || m_board.Steps() > 0;
+}
+
+void CGame::Undo() {
+    if (Defer([this] { Undo(); }) || Busy()) return;
+    StopThinking();
+    HideHint();
+    Cue(ECue::Set);
+    m_board.Undo();
+    EmitAll();
+}
+
+void CGame::Redo() {
+    if (Defer([this] { Redo(); })) return;
+    if (m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo() || Busy())
+        return;
+    StopThinking();
+    HideHint();
+    m_step = EStep::Redo;
+    if (!m_board.Redo()) TurnEnded();
+}
+
+bool CGame::ChangeBoardAsks() const {
+    return !m_replay && m_session.Started() && m_board.Steps() != 0;
+}
+
+void CGame::ChangeBoard() {
+    Cue(ECue::Set);
+    if (m_boardChoice < 1 || m_boardChoice > 3) return;
+    m_boardChoice = m_boardChoice % 3 + 1;
+    if (static_cast<int>(m_options.board) != m_boardChoice) {
+        m_options.board = static_cast<EBoardPicture>(m_boardChoice);
+        WriteBoardOption(m_places.info, m_options.board);
+    }
+    Attach();
+    // A record keeps being looked at on the new board. Otherwise the question promised a new
+    // game, and a new game it is; before the first one only the picture changes.
+    if (m_replay) {
+        ShowReplay();
+    } else if (m_session.Started()) {
+        StartGame();
+    } else {
+        NewBoardGame();
+        emit CommandsChanged();
+    }
+}
+
+void CGame::SetShowLastMove(bool shown) {
+    m_options.lastMove = shown ? EShowOption::Shown : EShowOption::Hidden;
+    WriteLastMoveOption(m_places.info, m_options.lastMove);
+    emit PositionChanged();
+}
+
+void CGame::SetShowNumbers(bool shown) {
+    m_options.numbers = shown ? EShowOption::Shown : EShowOption::Hidden;
+    WriteNumbersOption(m_places.info, m_options.numbers);
+    emit PositionChanged();
+}
+
+bool CGame::SaveRecord(const QString& path) {
+    // The names keep the window's translation context, where they have always been translated.
+    QString black = QCoreApplication::translate("CGameDlg", "黑棋");
+    QString white = QCoreApplication::translate("CGameDlg", "白棋");
+    if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
+        const QString user = Settings::ReadUser(m_places.info);
+        const QString computer = QCoreApplication::translate("CGameDlg", "电脑");
+        const bool humanBlack = m_board.Mode() == GameMode::HumanFirst;
+        black = humanBlack ? user : computer;
+        white = humanBlack ? computer : user;
+    }
+    const std::vector<PsqMove> moves = m_replay ? m_replay->Moves() : RecordMoves(m_board);
+    if (SavePsqFile(path, moves, black.toStdString(), white.toStdString())) return true;
+    Cue(ECue::Error);
+    return false;
+}
+
+QString CGame::LoadRecord(const QString& path) {
+    PsqReadResult read = OpenPsqFile(path);
+    if (!read.Ok()) {
+        Cue(ECue::Error);
+        return PsqFaultText(read);
+    }
+    m_loaded = std::move(read.moves);
+    return {};
+}
+
+void CGame::ShowLoadedRecord() {
+    Cue(ECue::Set);
+    StopThinking();
+    HideHint();
+    m_board.CancelPlacing();
+    m_step = EStep::None;
+    m_owed = false;
+    m_thinkShown = false;
+    m_deferred.clear();
+    m_replay = std::make_unique<CRecordReplay>(std::move(m_loaded));
+    m_loaded.clear();
+    UpdateClock();
+    // Both sides' stones go on in turn, the first one black, as the record has them.
+    m_board.SetMode(GameMode::TwoPlayers);
+    ShowReplay();
+}
+
+void CGame::StepReplay(int shown) {
+    if (m_replay && m_replay->StepTo(shown)) ShowReplay();
+}
+
+void CGame::ShowReplay() {
+    const std::span<const BoardPoint> stones = m_replay->ShownPoints();
+    m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    // Nothing is played on a record.
+    m_board.SetTurn(TurnState::Over);
+    EmitAll();
+}
+
+bool CGame::HasKeptGame() {
+    if (!m_keptRead) {
+        m_kept = m_keeper.Kept();
+        m_keptRead = true;
+    }
+    return m_kept.has_value();
+}
+
+void CGame::DropKeptGame() {
+    m_keeper.Drop();
+    m_kept.reset();
+}
+
+void CGame::ResumeKeptGame() {
+    if (!HasKeptGame()) return;
+    const ResumeGame kept = *std::exchange(m_kept, std::nullopt);
+    Cue(ECue::Set);
+    m_replay.reset();
+    const CGameSettings settings = m_session.ResumeGame(kept.elapsedSeconds);
+    UpdateClock();
+    // A hint shown before the window closed still keeps the game from a record.
+    if (kept.hintUsed) m_session.UseHint();
+    m_board.SetMode(static_cast<GameMode>(kept.mode));
+    const AiLevel level = static_cast<AiLevel>(kept.level);
+    m_board.SetLevel(level);
+    ChooseOpponent(level);
+    emit PlayerChanged(settings.user);
+    const std::vector<BoardPoint> stones = RecordPoints(kept.moves);
+    // A kept game was running: one that holds a five was not written by this game.
+    const bool set = m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    if (!set || m_board.Winner() != Stone::Empty) {
+        m_keeper.Drop();
+        NewBoardGame();
+    }
+    emit TimeChanged(m_session.Elapsed());
+    EmitAll();
+    // A game closed before the computer's answer goes on with that answer: the player's stones
+    // are one more than the computer's recorded ones.
+    if (OnePlayer(m_board.Mode()) && m_board.Turn() != TurnState::Over &&
+        m_board.MoveCount() % 2 == 1)
+        Think(EThink::Answer, Other(m_board.HumanColour()));
+}
+
+void CGame::Interrupt() {
+    m_interrupted = true;
+    // What came in during the turn is dropped, as anything that comes in during the question.
+    m_deferred.clear();
+    if (m_think == EThink::Answer) m_owed = true;
+    StopThinking();
+    while (m_board.Placing()) m_board.FinishPlacing();
+}
+
+void CGame::Resume() {
+    m_interrupted = false;
+    if (!std::exchange(m_owed, false)) return;
+    Think(EThink::Answer, Other(m_board.HumanColour()));
+}
+
+void CGame::Close() {
+    Interrupt();
+    if (Running())
+        m_keeper.Keep(m_board, m_session.Elapsed(), m_session.HintUsed());
+    else
+        m_keeper.Drop();
+    m_clock.stop();
+}

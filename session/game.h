@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+// CGame: one player's game at the window: the board, the session's rules, the options, the kept
+// game, an opened record and the computer opponent, driven by the window's commands and told back
+// through signals.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/board.h"
+#include "core/opponent.h"
+#include "record/psq_record.h"
+#include "record/resume_record.h"
+#include "session/board_options.h"
+#include "session/cue_adapter.h"
+#include "session/game_session.h"
+#include "session/resume_keeper.h"
+
+class CCuePlayer;
+class CGameClock;
+class CInfoStore;
+class CRecordReplay;
+class CThreadedOpponent;
+
+// What the game reaches outside itself.
+struct CGamePlaces {
+    CInfoStore& info;
+    CCuePlayer& cues;
+    CWaitService& wait;
+    CGameClock& clock;
+    // Where INFO.INI is, and beside it the game kept when the window closes; empty keeps none.
+    QString settingsDirectory;
+    // The master, thinking on the caller's thread, which the game runs on a worker thread; none:
+    // the game's own master.
+    COpponent* master = nullptr;
+};
+
+// The pictures the board draws with and the target it draws into, kept by the window.
+struct CBoardPictures {
+    std::array<const CSurface*, 3> boards{};  // blue, wooden, green
+    const CSurface* blackStone = nullptr;
+    const CSurface* whiteStone = nullptr;
+    const CSurface* stoneMask = nullptr;
+    const CSurface* winMark = nullptr;
+    CDrawTarget* target = nullptr;
+};
+
+class CGame : public QObject, private CBoardListener, private COpponentListener {
+    Q_OBJECT
+  public:
+    // How a click on a point went.
+    enum class EClick { Taken, NotStarted };
+
+    CGame(const CGamePlaces& places, const CBoardPictures& pictures, QObject* parent = nullptr);
+    ~CGame() override;
+
+    // The window opens: the opening cue, the board's options and picture, the player and the
+    // stored counts; no game yet.
+    void Open();
+
+    // Commands. Each is refused, doing nothing, where it does not apply: while the computer's
+    // stone is not down, on a record, before the first game or after the last.
+    void NewGame();
+    // A click on the point (x, y), which may lie off the board; `onBoardArea` when it fell on the
+    // board's picture.
+    EClick ClickAt(int x, int y, bool onBoardArea);
+    void Undo();
+    void Redo();
+    void Hint();
+    // Whether a change of board throws a game away, and so needs the player's word first.
+    bool ChangeBoardAsks() const;
+    void ChangeBoard();
+    void SetShowLastMove(bool shown);
+    void SetShowNumbers(bool shown);
+    // A record file: its fault in the player's language, or "" when it is read and ready to show.
+    QString LoadRecord(const QString& path);
+    // Shows the record LoadRecord read, from its last move; the game, if any, ends unscored.
+    void ShowLoadedRecord();
+    void StepReplay(int shown);
+    // Saves the game or the record shown; false (after the error cue) when it cannot be written.
+    bool SaveRecord(const QString& path);
+    // The game kept when the window last closed, read once.
+    bool HasKeptGame();
+    void DropKeptGame();
+    void ResumeKeptGame();
+    // Before the question whether to leave: the computer stops thinking and a stone in its pause
+    // goes down; nothing is played until Resume, which thinks again on an answer still owed.
+    void Interrupt();
+    void Resume();
+    // The window closes: a game still running is kept for the next start, any other dropped.
+    void Close();
+    // The clock's tick; it also ends a hint that has been shown long enough.
+    void Tick();
+
+    // What the window shows.
+    const CBoard& Board() const { return m_board; }
+    const CGameSession& Session() const { return m_session; }
+    const CBoardOptions& Options() const { return m_options; }
+    int BoardChoice() const { return m_boardChoice; }
+    // The opened record, while it is looked at; null in a game.
+    const CRecordReplay* Replay() const { return m_replay.get(); }
+    QString TurnLine() const;
+    // The clock ticks from the start of a game to its end, not while a record is looked at.
+    bool ClockRunning() const { return m_clock.isActive(); }
+    // A game worth a question before it is thrown away.
+    bool Running() const;
+    // The computer's answer or a hint being thought about.
+    bool Thinking() const { return m_think != EThink::None; }
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool HintPossible() const;
+    bool CanSave() const;
+
+    // The board to set a position up on, stones straight on the grid, as a test does.
+    CBoard& BoardToSetUp() { return m_board; }
+
+  signals:
+    void GameStarted();
+    void PlayerChanged(const QString& name);
+    // A stone went down or came off, or the board was set up anew: the steps and the marks.
+    void PositionChanged();
+    void TurnChanged(const QString& line);
+    void ThinkingChanged(bool thinking);
+    void TimeChanged(int seconds);
+    void CountsChanged(int wins, int losses, int recordTime, int recordSteps);
+    // The game is over, the winning line drawn; the text of its result's box.
+    void GameOver(const QString& text);
+    // Undo, redo, hint, save and the record's steps are offered anew.
+    void CommandsChanged();
+    void HintShown(BoardPoint point, Colour colour);
+    void HintHidden();
+
+  private:
+    // What the board is doing for the game: the stones it was asked for are on their way.
+    enum class EStep { None, Opening, Move, Answer, Redo };
+    enum class EThink { None, Answer, Hint };
+
+    // CBoardListener
+    void StonePlaced() override;
+    void AnswerWanted(Colour colour) override;
+    void TurnEnded() override;
+    // COpponentListener
+    void Answered(BoardPoint point) override;
+
+    COpponent& Master();
+    bool AnswersAtOnce() const;
+    // Keeps a command that came in during a turn for the turn's end; false when it is not kept.
+    bool Defer(std::function<void()> command);
+    void ChooseOpponent(AiLevel level);
+    void Think(EThink what, Colour colour);
+    void StopThinking();
+    // A turn that has not yet left the board to the player.
+    bool Busy() const;
+    void StartGame();
+    void NewBoardGame();
+    void AfterMove();
+    void Attach();
+    void ShowReplay();
+    void HideHint();
+    void ExpireHint();
+    void UpdateClock();
+    void EmitTurn();
+    void EmitAll();
+    void Cue(ECue cue);
+
+    CGamePlaces m_places;
+    CBoardPictures m_pictures;
+    CCueAdapter m_cueAdapter;
+    CGameSession m_session;
+    CResumeKeeper m_keeper;
+    CBoardOptions m_options;
+    std::int32_t m_boardChoice = 1;
+    CBoard m_board;
+    std::unique_ptr<CRecordReplay> m_replay;
+    std::vector<PsqMove> m_loaded;
+    std::optional<ResumeGame> m_kept;
+    bool m_keptRead = false;
+
+    // The game's one opponent, chosen by its level: the shape opponent answers at once, the master
+    // thinks on its worker. The master also gives the hint at every level.
+    COpponent* m_opponent = nullptr;
+    std::unique_ptr<COpponent> m_shape;
+    AiLevel m_shapeLevel = AiLevel::Normal;
+    std::unique_ptr<COpponent> m_ownMaster;
+    std::unique_ptr<CThreadedOpponent> m_master;
+    EThink m_think = EThink::None;
+    std::uint64_t m_thinkCount = 0;
+    // The turn line says the computer thinks from a search that did not answer at once until its
+    // stone is down.
+    bool m_thinkShown = false;
+    // ThinkingChanged(true) went out for the search running now.
+    bool m_thinkAnnounced = false;
+    EStep m_step = EStep::None;
+    bool m_interrupted = false;
+    // An answer asked for while interrupted, thought about once the game goes on.
+    bool m_owed = false;
+    // Commands kept for the end of the turn running now.
+    std::vector<std::function<void()>> m_deferred;
+
+    QTimer m_clock;
+    QTimer m_hintTimer;
+    std::optional<BoardPoint> m_hint;
+    std::int64_t m_hintShownAt = 0;
+};

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "store/settings_schema.h"
+
+#include <optional>
+
+#include "store/info_store.h"
+#include "store/info_value.h"
+
+namespace Settings {
+
+std::int32_t ReadNumber(CInfoStore& info, const CNumberSetting& setting) {
+    return InfoToInt(info.ReadInfoValue(Section, Key(setting)));
+}
+
+std::int32_t ReadChoice(CInfoStore& info, const CNumberSetting& setting) {
+    const std::optional<QString> text = info.FindInfoValue(Section, Key(setting));
+    if (!text) return setting.missing;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    if (!ok || value < setting.first || value > setting.last) return setting.missing;
+    return value;
+}
+
+void WriteNumber(CInfoStore& info, const CNumberSetting& setting, std::int32_t value) {
+    info.WriteInfoValue(Section, Key(setting), QString::number(value));
+}
+
+QString ReadUser(CInfoStore& info) {
+    return info.ReadInfoValue(Section, QString::fromLatin1(User));
+}
+
+void WriteUser(CInfoStore& info, const QString& name) {
+    info.WriteInfoValue(Section, QString::fromLatin1(User), name);
+}
+
+}  // namespace Settings

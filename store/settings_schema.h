@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// The [PLT] section of INFO.INI: every key the game keeps, its starting value and its range.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class CInfoStore;
+
+// A number the game keeps. `missing` is what a missing key means: "1", the store's own rule,
+// for all but the options of the board's menu. Values outside first..last are kept as stored;
+// each reader says what such a value means.
+struct CNumberSetting {
+    const char* key;
+    std::int32_t starting;  // in the starting INFO.INI
+    std::int32_t missing;
+    std::int32_t first;
+    std::int32_t last;
+};
+
+namespace Settings {
+
+inline const QString Section = QStringLiteral("PLT");
+
+// The player's name, shown as typed and cut to 254 UTF-8 bytes when the settings dialog stores it.
+inline constexpr const char* User = "user";
+inline constexpr const char* UserStarting = "玩家";
+
+inline constexpr std::int32_t Most = 0x7fffffff;
+// The boss key: ticked for 1 and 2.
+inline constexpr CNumberSetting BossKey{"esc", 1, 1, 0, 2};
+// GameMode and AiLevel.
+inline constexpr CNumberSetting Mode{"model", 0, 1, 0, 2};
+inline constexpr CNumberSetting Level{"ai", 1, 1, 0, 3};
+inline constexpr CNumberSetting Wins{"win", 0, 1, 0, Most};
+inline constexpr CNumberSetting Losses{"fail", 0, 1, 0, Most};
+// Records any first win beats.
+inline constexpr CNumberSetting RecordTime{"recordtime", 9999, 1, 0, Most};
+inline constexpr CNumberSetting RecordSteps{"recordstep", 9999, 1, 0, Most};
+// The board's options: EShowOption and EBoardPicture; a value out of range reads as missing.
+inline constexpr CNumberSetting LastMove{"lastmove", 1, 1, 0, 1};
+inline constexpr CNumberSetting Numbers{"numbers", 0, 0, 0, 1};
+inline constexpr CNumberSetting Board{"board", 2, 2, 1, 3};
+
+// Every number in the order of the starting file; the board's options are not in it.
+inline constexpr CNumberSetting StartingNumbers[] = {BossKey, Mode,       Level,      Wins,
+                                                     Losses,  RecordTime, RecordSteps};
+
+inline QString Key(const CNumberSetting& setting) {
+    return QString::fromLatin1(setting.key);
+}
+
+// The stored number by the store's number rule, "1" when the key is missing.
+std::int32_t ReadNumber(CInfoStore& info, const CNumberSetting& setting);
+// The stored number when it lies in its range, else what a missing key means.
+std::int32_t ReadChoice(CInfoStore& info, const CNumberSetting& setting);
+void WriteNumber(CInfoStore& info, const CNumberSetting& setting, std::int32_t value);
+QString ReadUser(CInfoStore& info);
+void WriteUser(CInfoStore& info, const QString& name);
+
+}  // namespace Settings
