@@ -23,6 +23,7 @@ bool CNetMatch::Host(const QHostAddress& address, quint16 port, int code, ENetBl
     if (!m_host) {
         m_host = new CNetHost(m_timings, this);
         connect(m_host, &CNetHost::Joined, this, &CNetMatch::Adopt);
+        connect(m_host, &CNetHost::Refused, this, &CNetMatch::Refused);
     }
     if (!m_host->Listen(address, port, code, Settings::ReadUser(m_info))) return false;
     m_hosting = true;
@@ -67,7 +68,8 @@ void CNetMatch::Stop() {
 }
 
 bool CNetMatch::GameRunning() const {
-    return m_game.NetGame() && m_game.Session().Started() && !m_game.Session().Over();
+    return m_gameNumber > 0 && m_game.NetGame() && m_game.Session().Started() &&
+           !m_game.Session().Over();
 }
 
 void CNetMatch::UpdateListening() {

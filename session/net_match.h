@@ -58,6 +58,8 @@ class CNetMatch : public QObject {
     void Lost(ENetFault fault);
     void AskReceived(ENetAsk ask);
     void AskAnswered(ENetAsk ask, bool yes);
+    // A joiner was turned away before its hello was through (a wrong code, another version...).
+    void Refused(ENetFault fault);
     // The hosting ended: the game is over and nobody is connected, or it was stopped.
     void HostingEnded();
 
