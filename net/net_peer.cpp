@@ -9,8 +9,6 @@ namespace {
 
 // Bytes taken from the socket at a time; the line reader holds at most one line of them.
 constexpr qint64 ReadChunk = 4096;
-// How long a closing connection may take to send its last lines.
-constexpr int ClosingTime = 2000;
 
 CNetMessage Goodbye(ENetBye bye) {
     CNetMessage message;
@@ -51,11 +49,9 @@ CNetPeer::CNetPeer(int code, const QString& name, const CNetTimings& timings, QO
 
 CNetPeer::~CNetPeer() {
     m_socket->disconnect(this);
-    if (m_socket->state() != QAbstractSocket::ClosingState) return;
-    // A goodbye still on its way outlives the peer, for a moment at most.
-    m_socket->setParent(nullptr);
-    connect(m_socket, &QAbstractSocket::disconnected, m_socket, &QObject::deleteLater);
-    QTimer::singleShot(ClosingTime, m_socket, &QObject::deleteLater);
+    // A goodbye still on its way goes out now, as far as the system takes it without waiting.
+    m_socket->flush();
+    m_socket->abort();
 }
 
 void CNetPeer::Setup() {

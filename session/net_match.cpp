@@ -15,7 +15,10 @@ CNetMatch::CNetMatch(CGame& game, CInfoStore& info, const CNetTimings& timings, 
 }
 
 CNetMatch::~CNetMatch() {
-    if (m_peer) m_peer->Fail(ENetFault::Stopped);
+    if (!m_peer) return;
+    // The other side hears goodbye; this side, going, hears nothing more.
+    m_peer->disconnect(this);
+    m_peer->Fail(ENetFault::Stopped);
 }
 
 bool CNetMatch::Host(const QHostAddress& address, quint16 port, int code, ENetBlack black) {

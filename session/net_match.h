@@ -41,6 +41,8 @@ class CNetMatch : public QObject {
     bool Connected() const { return m_peer && m_peer->IsReady(); }
     quint16 Port() const { return m_host ? m_host->Port() : 0; }
     QString RemoteName() const { return m_remoteName; }
+    // The addresses a joiner can dial this computer on.
+    static QStringList Addresses() { return CNetHost::Addresses(); }
     // Bytes sent on the connection of now.
     qint64 BytesSent() const { return m_peer ? m_peer->BytesSent() : 0; }
 

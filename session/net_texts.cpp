@@ -3,60 +3,60 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CNetGame", text);
-}
-
-}  // namespace
-
 QString NetTurnText(Colour local, bool over, bool localWon, TurnState turn, bool connected) {
-    const QString side = local == Colour::Black ? Tr("你执黑!\n") : Tr("你执白!\n");
-    if (over) return side + (localWon ? Tr("你获胜!") : Tr("对方获胜!"));
-    if (!connected) return side + Tr("连接已断开");
+    const QString side = local == Colour::Black
+                             ? QCoreApplication::translate("CNetGame", "你执黑!\n")
+                             : QCoreApplication::translate("CNetGame", "你执白!\n");
+    if (over)
+        return side + (localWon ? QCoreApplication::translate("CNetGame", "你获胜!")
+                                : QCoreApplication::translate("CNetGame", "对方获胜!"));
+    if (!connected) return side + QCoreApplication::translate("CNetGame", "连接已断开");
     const bool blackToMove = turn == TurnState::BlackToMove;
     const bool mine = blackToMove == (local == Colour::Black);
-    return side + (mine ? Tr("该你下子了!") : Tr("等待对方..."));
+    return side + (mine ? QCoreApplication::translate("CNetGame", "该你下子了!")
+                        : QCoreApplication::translate("CNetGame", "等待对方..."));
 }
 
 QString NetResultText(bool localWon, bool resigned) {
-    if (resigned) return localWon ? Tr("对方认输,你获胜!") : Tr("你认输了,对方获胜!");
-    return localWon ? Tr("你获胜!厉害哟!") : Tr("对方获胜!再接再厉哟!");
+    if (resigned)
+        return localWon ? QCoreApplication::translate("CNetGame", "对方认输,你获胜!")
+                        : QCoreApplication::translate("CNetGame", "你认输了,对方获胜!");
+    return localWon ? QCoreApplication::translate("CNetGame", "你获胜!厉害哟!")
+                    : QCoreApplication::translate("CNetGame", "对方获胜!再接再厉哟!");
 }
 
 QString NetFaultText(ENetFault fault) {
     switch (fault) {
         case ENetFault::Refused:
-            return Tr("连接不上:那里没有等待加入的游戏。");
+            return QCoreApplication::translate("CNetGame", "连接不上:那里没有等待加入的游戏。");
         case ENetFault::Closed:
-            return Tr("连接已断开。");
+            return QCoreApplication::translate("CNetGame", "连接已断开。");
         case ENetFault::Silent:
-            return Tr("对方几秒钟没有回应,连接已断开。");
+            return QCoreApplication::translate("CNetGame", "对方几秒钟没有回应,连接已断开。");
         case ENetFault::TooLong:
-            return Tr("对方发来的一行太长,连接已断开。");
+            return QCoreApplication::translate("CNetGame", "对方发来的一行太长,连接已断开。");
         case ENetFault::Garbage:
-            return Tr("对方发来无法识别的内容,连接已断开。");
+            return QCoreApplication::translate("CNetGame", "对方发来无法识别的内容,连接已断开。");
         case ENetFault::Flood:
-            return Tr("对方发来的内容太多太快,连接已断开。");
+            return QCoreApplication::translate("CNetGame", "对方发来的内容太多太快,连接已断开。");
         case ENetFault::Code:
-            return Tr("加入码不对,连接已断开。");
+            return QCoreApplication::translate("CNetGame", "加入码不对,连接已断开。");
         case ENetFault::Version:
-            return Tr("对方的游戏版本不同,无法对弈。");
+            return QCoreApplication::translate("CNetGame", "对方的游戏版本不同,无法对弈。");
         case ENetFault::Busy:
-            return Tr("对方正在和别人对弈。");
+            return QCoreApplication::translate("CNetGame", "对方正在和别人对弈。");
         case ENetFault::Left:
-            return Tr("对方已离开。");
+            return QCoreApplication::translate("CNetGame", "对方已离开。");
         case ENetFault::Illegal:
-            return Tr("对方的棋步不合规则,连接已断开。");
+            return QCoreApplication::translate("CNetGame", "对方的棋步不合规则,连接已断开。");
         case ENetFault::Stopped:
-            return Tr("网络对弈已结束。");
+            return QCoreApplication::translate("CNetGame", "网络对弈已结束。");
     }
     return {};
 }
 
 QString NetOpponentText(const QString& name) {
-    return Tr("对 手:%1").arg(name);
+    return QCoreApplication::translate("CNetGame", "对 手:%1").arg(name);
 }
 
 QStringList AllNetTurnLines() {
