@@ -148,12 +148,16 @@ void CNetPeer::ReadBytes() {
             CNetMessage message;
             if (!ReadNetLine(line, message)) return Fail(ENetFault::Garbage);
             Heard();
-            Handle(message);
+            // Handled from the event loop, not within the socket's signal: a handler that opens
+            // a modal box would otherwise hold every later line, the keep-alive's too, unread.
+            QMetaObject::invokeMethod(
+                this, [this, message] { Handle(message); }, Qt::QueuedConnection);
         }
     }
 }
 
 void CNetPeer::Handle(const CNetMessage& message) {
+    if (m_over) return;
     if (message.kind == ENetKind::Bye) {
         switch (message.bye) {
             case ENetBye::Busy:

@@ -327,6 +327,23 @@ TEST_F(NetGame, UndoIsAskedAndDeclinedOrAccepted) {
     EXPECT_EQ(host.game->Board().Grid(), joiner.game->Board().Grid());
 }
 
+// The player's answer comes from a modal box, in an event loop of its own that runs longer than
+// the silence limit: the keep-alive goes on meanwhile and the connection holds.
+TEST_F(NetGame, ModalAnswerLongerThanTheSilenceLimitKeepsTheConnection) {
+    Play(joiner, host, 7, 7);
+    QObject::connect(host.match.get(), &CNetMatch::AskReceived, [&] {
+        WaitFor([] { return false; }, 2 * Timings.silenceMs);
+        host.match->Answer(true);
+    });
+    ASSERT_TRUE(joiner.match->AskUndo());
+    ASSERT_TRUE(WaitFor([&] { return joiner.answers.size() == 1; }));
+    EXPECT_EQ(joiner.answers, QList<bool>{true});
+    EXPECT_TRUE(host.lost.isEmpty());
+    EXPECT_TRUE(joiner.lost.isEmpty());
+    EXPECT_EQ(joiner.Moves(), 0);
+    EXPECT_EQ(host.Moves(), 0);
+}
+
 TEST_F(NetGame, ResignEndsTheGameForBoth) {
     Play(joiner, host, 7, 7);
     ASSERT_TRUE(host.match->Resign());
