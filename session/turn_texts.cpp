@@ -54,6 +54,9 @@ QString TurnText(GameMode mode, EGameOutcome outcome, TurnState turn, bool think
             return QCoreApplication::translate("CGameDlg", "玩家执白!\n") + next;
         case GameMode::TwoPlayers:
             return QCoreApplication::translate("CGameDlg", "1执黑,2执白!\n") + next;
+        case GameMode::Network:
+            // Until a peer is there: the network game's own line comes from CGame.
+            break;
     }
     return {};
 }

@@ -36,6 +36,8 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
         {EBoardCommand::ReplayPrevious, QT_TR_NOOP("棋谱上一手"), {QKeySequence(Qt::Key_Left)}},
         {EBoardCommand::ReplayNext, QT_TR_NOOP("棋谱下一手"), {QKeySequence(Qt::Key_Right)}},
         {EBoardCommand::ReplayLast, QT_TR_NOOP("棋谱最后一手"), {QKeySequence(Qt::Key_End)}},
+        {EBoardCommand::Resign, QT_TR_NOOP("认输"), {QKeySequence(Qt::CTRL | Qt::Key_R)}},
+        {EBoardCommand::Network, QT_TR_NOOP("网络对弈..."), {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {EBoardCommand::Help, QT_TR_NOOP("帮助"), {QKeySequence(Qt::Key_F1)}},
     };
     for (const CCommandText& c : commands) {
@@ -60,6 +62,8 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
     m_menu.addAction(Action(EBoardCommand::SaveRecord));
     m_menu.addAction(Action(EBoardCommand::OpenRecord));
     m_menu.addAction(Action(EBoardCommand::NewGame));
+    m_menu.addAction(Action(EBoardCommand::Resign));
+    m_menu.addAction(Action(EBoardCommand::Network));
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::LastMove));
     m_menu.addAction(Action(EBoardCommand::Numbers));

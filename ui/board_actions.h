@@ -24,6 +24,8 @@ enum class EBoardCommand : std::int32_t {
     ReplayPrevious,
     ReplayNext,
     ReplayLast,
+    Resign,   // the network game
+    Network,  // the network game's host/join dialog
     Help,
     Count
 };

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -24,6 +25,8 @@ class CGameClock;
 class CInfoStore;
 class CLinkOpener;
 class CMessageService;
+class CNetDlg;
+class CNetMatch;
 class QLabel;
 class QPushButton;
 
@@ -57,6 +60,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     void OnSettings();
     void OnChangeBoard();
     void OnAbout();
+    // The host/join dialog of the network game.
+    void OnNetwork();
     void OnExit();
     // A left click at (px, py) of the client area.
     void OnBoardClick(int px, int py);
@@ -100,6 +105,7 @@ class CGameDlg : public QDialog, private CPauseListener {
     void FitPanel(const std::vector<QPushButton*>& buttons, const std::vector<QWidget*>& frames);
     void ConnectGame();
     void ConnectCommands();
+    void ConnectNet();
     void ShowCommands();
     void ShowMarks();
     void KeepTitleBarOnScreen();
@@ -133,6 +139,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     CSizedDC m_winMark;
     CImageDrawTarget m_target;
     std::unique_ptr<CGame> m_game;
+    std::unique_ptr<CNetMatch> m_net;
+    QPointer<CNetDlg> m_netDlg;
     CBoardView* m_view = nullptr;
     QLabel* m_playerLabel = nullptr;
     QLabel* m_stepLabel = nullptr;

@@ -34,6 +34,7 @@ class CSettingsDlg : public QDialog {
     void OnModeHumanFirst();
     void OnModeComputerFirst();
     void OnModeTwoPlayers();
+    void OnModeNetwork();
     void OnLevelWeak();
     void OnLevelNormal();
     void OnLevelSmart();

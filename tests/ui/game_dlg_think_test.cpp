@@ -341,7 +341,8 @@ TEST_F(GameDlgThinkTest, NewGameDropsTheAnswerBeingThought) {
     ClickPoint(7, 7);
     trace.Take();
     Button("newGameButton")->click();
-    EXPECT_EQ(trace.Take().mid(0, 3), (QStringList{"cue dat\\set.wav", "stop", "reset"}));
+    EXPECT_EQ(trace.Take().mid(0, 4),
+              (QStringList{"read model", "cue dat\\set.wav", "stop", "reset"}));
     EXPECT_FALSE(window->Game().Thinking());
     QTest::qWait(20);
     EXPECT_EQ(StoneAt(7, 7), Stone::Empty);
