@@ -14,6 +14,7 @@
 
 #include "ai/master/master_opponent.h"
 #include "tools/match/greedy_bot.h"
+#include "tools/match/ladder_match.h"
 #include "tools/match/level_one.h"
 #include "tools/match/match_referee.h"
 #include "tools/match/openings.h"
@@ -30,7 +31,19 @@ struct Options {
     int openings = 0;  // 0: all
     bool rivals[2] = {true, true};
     bool quiet = false;
+    // A match of levels through the opponent factory, or the whole ladder: -1 when not asked.
+    int candidate = -1;
+    int rivalLevel = -1;
+    bool ladder = false;
 };
+
+// "level0" to "level3", or "master": the level, else -1.
+int LevelOfName(const std::string& name) {
+    if (name == "master") return static_cast<int>(AiLevel::Master);
+    if (name.size() == 6 && name.starts_with("level") && name[5] >= '0' && name[5] <= '3')
+        return name[5] - '0';
+    return -1;
+}
 
 struct GameTask {
     int opening;
@@ -132,7 +145,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             const std::string rival = argv[++i];
             options.rivals[RivalLevelOne] = rival == "level1" || rival == "both";
             options.rivals[RivalBot] = rival == "bot" || rival == "both";
-            if (!options.rivals[RivalLevelOne] && !options.rivals[RivalBot]) return false;
+            options.rivalLevel = LevelOfName(rival);
+            if (!options.rivals[RivalLevelOne] && !options.rivals[RivalBot] &&
+                options.rivalLevel < 0)
+                return false;
+        } else if (arg == "--candidate" && hasValue) {
+            options.candidate = LevelOfName(argv[++i]);
+            if (options.candidate < 0) return false;
+        } else if (arg == "--ladder") {
+            options.ladder = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
         } else {
@@ -149,8 +170,22 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: pelltar_match [--time-ms N] [--nodes N] [--threads N] "
-                     "[--openings N] [--rival level1|bot|both] [--quiet]\n");
+                     "[--openings N] [--rival level1|bot|both] [--quiet]\n"
+                     "       pelltar_match [--candidate LEVEL] --rival LEVEL | --ladder "
+                     "[--time-ms N] [--threads N] [--openings N] [--quiet]\n"
+                     "       (LEVEL: level0, level1, level2, master)\n");
         return 2;
+    }
+    if (options.ladder || options.candidate >= 0 ||
+        (options.rivalLevel >= 0 && options.rivalLevel != static_cast<int>(AiLevel::Normal))) {
+        const CLadderOptions ladder{options.timeMs, options.threads, options.openings,
+                                    options.quiet};
+        if (options.ladder) return RunLadder(ladder);
+        if (options.rivalLevel < 0) options.rivalLevel = static_cast<int>(AiLevel::Normal);
+        const int candidate =
+            options.candidate >= 0 ? options.candidate : static_cast<int>(AiLevel::Master);
+        return RunLevelMatch(static_cast<AiLevel>(candidate),
+                             static_cast<AiLevel>(options.rivalLevel), ladder);
     }
     const int openingCount = options.openings
                                  ? std::min<int>(options.openings, MatchOpenings().size())
