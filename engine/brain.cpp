@@ -240,7 +240,8 @@ void CBrain::Info(std::string_view args) {
     if (key == "TIME_LEFT") m_limits.timeLeft = number;
     if (key == "MAX_MEMORY") {
         m_limits.maxMemory = number;
-        m_opponent->SetMemory(MasterTableBytes(m_limits));
+        // Level 2 keeps its own small table.
+        if (m_level == AiLevel::Master) m_opponent->SetMemory(MasterTableBytes(m_limits));
     }
 }
 

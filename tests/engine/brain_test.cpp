@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ai/opponent_factory.h"
 #include "engine/playable_point.h"
 
 namespace {
@@ -25,12 +27,14 @@ const std::string Move = "MOVE";
 const std::string About = "name=\"pelltar\", version=\"" PELLTAR_VERSION
                           "\", author=\"The Pelltar developers\", country=\"CN\"";
 
-// What the computer plays for a colour on a position, through an opponent of its own.
+// What the computer plays for a colour on a position, through an opponent of its own made as the
+// brain makes its own, in the first game after a START.
 BoardPoint Expected(const Grid& grid, Colour colour, AiLevel level) {
     CPosition position;
     for (int i = 0; i < PointCount; ++i) position.Put(i / BoardSize, i % BoardSize, grid[i]);
-    CShapeOpponent opponent;
-    return *PlayablePoint(position, opponent.ChooseMove(position, colour, level));
+    const std::unique_ptr<COpponent> opponent = MakeOpponent(level);
+    opponent->NewGame();
+    return *PlayablePoint(position, ChooseNow(*opponent, position, colour));
 }
 
 bool ParsePoint(const std::string& text, BoardPoint& p) {
