@@ -66,6 +66,11 @@ void CGame::Open() {
     ChangeBoard();
     emit PlayerChanged(Settings::ReadUser(m_places.info));
     m_session.Open();
+    // A result kept out by another program's lock comes in later, with what is stored then.
+    m_session.SetResultWrittenHandler([this] {
+        emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
+                           m_session.RecordSteps());
+    });
     emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
                        m_session.RecordSteps());
     Attach();
@@ -476,6 +481,7 @@ void CGame::DropKeptGame() {
 void CGame::ResumeKeptGame() {
     if (!HasKeptGame()) return;
     const ResumeGame kept = *std::exchange(m_kept, std::nullopt);
+    m_keeper.Resumed();
     Cue(ECue::Set);
     m_replay.reset();
     const CGameSettings settings = m_session.ResumeGame(kept.elapsedSeconds);
@@ -518,11 +524,15 @@ void CGame::Resume() {
     Think(EThink::Answer, Other(m_board.HumanColour()));
 }
 
-void CGame::Close() {
+QString CGame::Close() {
     Interrupt();
-    if (Running())
-        m_keeper.Keep(m_board, m_session.Elapsed(), m_session.HintUsed());
-    else
-        m_keeper.Drop();
     m_clock.stop();
+    const EFileWrite kept =
+        m_keeper.Close(m_board, Running(), m_session.Elapsed(), m_session.HintUsed());
+    const EFileWrite stored = m_session.WritePendingResults();
+    QStringList lost;
+    if (stored == EFileWrite::Busy) lost << tr("这一局的胜负没能记入 INFO.INI。");
+    if (kept == EFileWrite::Busy) lost << tr("这一局没能保留到下次启动。");
+    if (lost.isEmpty()) return {};
+    return lost.join(u'\n') + u'\n' + tr("另一个程序一直锁着设置文件夹。");
 }

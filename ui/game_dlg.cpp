@@ -394,15 +394,29 @@ void CGameDlg::reject() {
 }
 
 void CGameDlg::done(int result) {
-    // However the window closes, the exit cue starts and the clock stops; a game still running
-    // is kept for the next start.
+    // However the window closes, the exit cue starts; the player hears of anything lost.
     Cue(ECue::Exit);
     if (m_asking) {
         m_services.wait.Cancel();
         m_asking = false;
     }
-    m_game->Close();
+    const QString lost = m_game->Close();
+    if (!lost.isEmpty())
+        m_services.messages.Show(this, lost, tr("提示"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
     QDialog::done(result);
+}
+
+void CGameDlg::KeepAndQuit() {
+    if (m_asking) {
+        m_services.wait.Cancel();
+        m_asking = false;
+    }
+    const QString lost = m_game->Close();
+    if (!lost.isEmpty()) qWarning("%s", qPrintable(lost));
+    hide();
+    // Every event loop ends, those of open boxes and dialogs too, and none starts again.
+    QCoreApplication::exit(0);
 }
 
 void CGameDlg::PreTranslateKey(int key) {
@@ -516,7 +530,7 @@ void CGameDlg::OnOpenRecord() {
 void CGameDlg::OfferKeptGame() {
     if (!m_game->HasKeptGame()) return;
     if (!m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
-                                  MessageButtons::OkCancel)) {
+                                  MessageButtons::OkDefaultCancel)) {
         m_game->DropKeptGame();
         return;
     }
