@@ -41,8 +41,16 @@ inline constexpr CNumberSetting RecordSteps{"recordstep", 9999, 1, 0, Most};
 inline constexpr CNumberSetting LastMove{"lastmove", 1, 1, 0, 1};
 inline constexpr CNumberSetting Numbers{"numbers", 0, 0, 0, 1};
 inline constexpr CNumberSetting Board{"board", 2, 2, 1, 3};
+// The coordinates around the board: EShowOption, hidden when missing.
+inline constexpr CNumberSetting Coordinates{"coords", 0, 0, 0, 1};
+// The window's client size in logical pixels when it was last closed, and 1 when it was maximised;
+// 0 or missing: the smallest size. A size below the smallest, or beyond the screen, is fitted.
+inline constexpr CNumberSetting WindowWidth{"winwidth", 0, 0, 0, 100000};
+inline constexpr CNumberSetting WindowHeight{"winheight", 0, 0, 0, 100000};
+inline constexpr CNumberSetting WindowMaximized{"winmax", 0, 0, 0, 1};
 
-// Every number in the order of the starting file; the board's options are not in it.
+// Every number in the order of the starting file; the board's and the window's options are not
+// in it.
 inline constexpr CNumberSetting StartingNumbers[] = {BossKey, Mode,       Level,      Wins,
                                                      Losses,  RecordTime, RecordSteps};
 

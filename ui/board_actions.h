@@ -17,12 +17,14 @@ enum class EBoardCommand : std::int32_t {
     SaveRecord,
     OpenRecord,
     NewGame,
-    LastMove,  // checkable
-    Numbers,   // checkable
+    LastMove,     // checkable
+    Numbers,      // checkable
+    Coordinates,  // checkable
     ReplayFirst,
     ReplayPrevious,
     ReplayNext,
     ReplayLast,
+    Help,
     Count
 };
 

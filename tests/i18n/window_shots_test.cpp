@@ -104,7 +104,7 @@ class CShootingDialogs : public CDialogRunner {
         m_shots.Take(dialog, about ? QStringLiteral("about") : QStringLiteral("settings"));
         if (about) {
             m_modals.Expect(QStringLiteral("box_link_error"));
-            dialog.findChild<CLinkLabel*>(QStringLiteral("helpLink"))->ShowOpenError(2);
+            dialog.findChild<CLinkLabel*>(QStringLiteral("helpLink"))->ShowOpenError(2, &dialog);
         }
         dialog.reject();
     }
