@@ -29,9 +29,11 @@ void CGameSession::Open() {
     m_recordSteps = Settings::ReadNumber(m_info, Settings::RecordSteps);
 }
 
-CGameSettings CGameSession::StartGame() {
+CGameSettings CGameSession::StartGame(bool practice) {
     m_over = false;
     m_hintUsed = false;
+    m_practice = practice;
+    m_recordSet = false;
     m_outcome = EGameOutcome::None;
     m_startTime = m_clock.NowMilliseconds();
     m_elapsed = 0;
@@ -76,6 +78,8 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
 
     const bool humanWon = blackWon == (mode == GameMode::HumanFirst);
     m_cues.PlayCue(humanWon ? ECue::Win : ECue::Error);
+    m_outcome = humanWon ? EGameOutcome::HumanWins : EGameOutcome::ComputerWins;
+    if (m_practice) return m_outcome;
     // The stored counts, not the copies, are incremented, and the count goes with its records in
     // one update: another game sharing the file loses nothing, and a win is never stored without
     // them.
@@ -96,15 +100,32 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
         m_recordTime = InfoToInt(read(Settings::Key(Settings::RecordTime)));
         m_recordSteps = InfoToInt(read(Settings::Key(Settings::RecordSteps)));
         if (m_elapsed < m_recordTime) {
+            m_recordSet = true;
             m_recordTime = m_elapsed;
             update.append({Settings::Key(Settings::RecordTime), QString::number(m_recordTime)});
         }
         if (m_recordSteps > steps) {
+            m_recordSet = true;
             m_recordSteps = steps;
             update.append({Settings::Key(Settings::RecordSteps), QString::number(m_recordSteps)});
         }
         return update;
     });
-    m_outcome = humanWon ? EGameOutcome::HumanWins : EGameOutcome::ComputerWins;
     return m_outcome;
+}
+
+void CGameSession::GiveUp(bool counts) {
+    if (!m_started || m_over) return;
+    m_over = true;
+    m_outcome = EGameOutcome::ComputerWins;
+    if (counts && !m_practice) CountLoss();
+}
+
+void CGameSession::CountLoss() {
+    m_info.UpdateInfoValues(Settings::Section, [&](const InfoReader& read) {
+        m_losses = CountOneMore(InfoToInt(read(Settings::Key(Settings::Losses))));
+        InfoValueList update;
+        update.append({Settings::Key(Settings::Losses), QString::number(m_losses)});
+        return update;
+    });
 }

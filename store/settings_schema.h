@@ -41,8 +41,11 @@ inline constexpr CNumberSetting RecordSteps{"recordstep", 9999, 1, 0, Most};
 inline constexpr CNumberSetting LastMove{"lastmove", 1, 1, 0, 1};
 inline constexpr CNumberSetting Numbers{"numbers", 0, 0, 0, 1};
 inline constexpr CNumberSetting Board{"board", 2, 2, 1, 3};
+// The sound cues: 1 on, 0 off; a value out of range reads as missing, on.
+inline constexpr CNumberSetting Sound{"sound", 1, 1, 0, 1};
 
-// Every number in the order of the starting file; the board's options are not in it.
+// Every number in the order of the starting file; the board's options and the sound are not in
+// it.
 inline constexpr CNumberSetting StartingNumbers[] = {BossKey, Mode,       Level,      Wins,
                                                      Losses,  RecordTime, RecordSteps};
 

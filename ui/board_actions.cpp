@@ -15,7 +15,8 @@ struct CCommandText {
 
 }  // namespace
 
-CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window) {
+CBoardActions::CBoardActions(QWidget& window)
+    : QObject(&window), m_menu(&window), m_playOn(&m_menu) {
     const CCommandText commands[] = {
         {EBoardCommand::Undo, QT_TR_NOOP("悔 棋"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {EBoardCommand::Redo,
@@ -35,6 +36,11 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
         {EBoardCommand::ReplayPrevious, QT_TR_NOOP("棋谱上一手"), {QKeySequence(Qt::Key_Left)}},
         {EBoardCommand::ReplayNext, QT_TR_NOOP("棋谱下一手"), {QKeySequence(Qt::Key_Right)}},
         {EBoardCommand::ReplayLast, QT_TR_NOOP("棋谱最后一手"), {QKeySequence(Qt::Key_End)}},
+        // Giving up at once has no key that a slip could press.
+        {EBoardCommand::GiveUp, QT_TR_NOOP("认输"), {}},
+        {EBoardCommand::PlayOnBlack, QT_TR_NOOP("执黑对电脑"), {}},
+        {EBoardCommand::PlayOnWhite, QT_TR_NOOP("执白对电脑"), {}},
+        {EBoardCommand::PlayOnTwoPlayers, QT_TR_NOOP("双人对弈"), {}},
     };
     for (const CCommandText& c : commands) {
         auto* action = new QAction(tr(c.text), this);
@@ -55,6 +61,7 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
     m_menu.addAction(Action(EBoardCommand::SaveRecord));
     m_menu.addAction(Action(EBoardCommand::OpenRecord));
     m_menu.addAction(Action(EBoardCommand::NewGame));
+    m_menu.addAction(Action(EBoardCommand::GiveUp));
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::LastMove));
     m_menu.addAction(Action(EBoardCommand::Numbers));
@@ -63,4 +70,9 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
     m_menu.addAction(Action(EBoardCommand::ReplayPrevious));
     m_menu.addAction(Action(EBoardCommand::ReplayNext));
     m_menu.addAction(Action(EBoardCommand::ReplayLast));
+    m_playOn.setTitle(tr("从这里继续"));
+    m_playOn.addAction(Action(EBoardCommand::PlayOnBlack));
+    m_playOn.addAction(Action(EBoardCommand::PlayOnWhite));
+    m_playOn.addAction(Action(EBoardCommand::PlayOnTwoPlayers));
+    m_menu.addMenu(&m_playOn);
 }

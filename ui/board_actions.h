@@ -23,6 +23,11 @@ enum class EBoardCommand : std::int32_t {
     ReplayPrevious,
     ReplayNext,
     ReplayLast,
+    GiveUp,
+    // Play on from the record's move shown: the player black, white, or two players.
+    PlayOnBlack,
+    PlayOnWhite,
+    PlayOnTwoPlayers,
     Count
 };
 
@@ -41,4 +46,5 @@ class CBoardActions : public QObject {
   private:
     std::array<QAction*, static_cast<std::size_t>(EBoardCommand::Count)> m_actions{};
     QMenu m_menu;
+    QMenu m_playOn;
 };
