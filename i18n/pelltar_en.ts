@@ -346,7 +346,7 @@ Continue?</translation>
     </message>
     <message>
         <source>练习: 双人对弈</source>
-        <translation>Practice: two players</translation>
+        <translation>Practice, 2 players</translation>
     </message>
     <message>
         <source>练习: %1</source>
