@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/first_paint_stamp.h"
+#include "app/quit_signals.h"
 #include "app/skin_kit.h"
 #include "i18n/translations.h"
 #include "session/timer_wait.h"
@@ -65,6 +66,7 @@ bool CGameApp::InitInstance() {
                                       files, settings});
         // The question about a kept game comes over the window, once it is shown.
         QTimer::singleShot(0, &window, &CGameDlg::OfferKeptGame);
+        const CQuitSignals quitSignals([&window] { window.KeepAndQuit(); });
         window.exec();
     }
     return false;

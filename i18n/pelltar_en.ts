@@ -112,6 +112,21 @@
     </message>
 </context>
 <context>
+    <name>CGame</name>
+    <message>
+        <source>这一局的胜负没能记入 INFO.INI。</source>
+        <translation>The result of this game could not be written to INFO.INI.</translation>
+    </message>
+    <message>
+        <source>这一局没能保留到下次启动。</source>
+        <translation>This game could not be kept for the next start.</translation>
+    </message>
+    <message>
+        <source>另一个程序一直锁着设置文件夹。</source>
+        <translation>Another program kept the settings folder locked.</translation>
+    </message>
+</context>
+<context>
     <name>CGameApp</name>
     <message>
         <source>玩家</source>

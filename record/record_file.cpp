@@ -1,24 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "record/record_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 EFileRead ReadRecordFile(const QString& path, std::string& bytes) {
-    bytes.clear();
-    const QFileInfo info(path);
-    if (!info.exists()) return EFileRead::Missing;
-    if (!info.isFile()) return EFileRead::Unreadable;
-    if (info.size() > qint64(RecordSizeLimit)) return EFileRead::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return EFileRead::Unreadable;
-    // The file may have grown since it was measured: never read more than one byte past the limit.
-    const QByteArray data = file.read(qint64(RecordSizeLimit) + 1);
-    if (file.error() != QFileDevice::NoError) return EFileRead::Unreadable;
-    if (data.size() > qsizetype(RecordSizeLimit)) return EFileRead::TooLarge;
+    QByteArray data;
+    const EFileRead read = ReadBoundedFile(path, qint64(RecordSizeLimit), data);
     bytes.assign(data.constData(), std::size_t(data.size()));
-    return EFileRead::Ok;
+    return read;
 }
 
 bool WriteRecordFile(const QString& path, std::string_view bytes) {

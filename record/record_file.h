@@ -9,15 +9,11 @@
 #include <string_view>
 
 #include "record/psq_record.h"
+#include "store/settings_file.h"
 
-enum class EFileRead : std::int32_t {
-    Ok = 0,
-    Missing = 1,     // nothing at the path
-    Unreadable = 2,  // a folder, a device, no permission or a read error
-    TooLarge = 3,    // over RecordSizeLimit; refused before anything is read
-};
-
-// Reads the whole file into bytes (left empty unless Ok).
+// Reads the whole file into bytes (left empty unless Ok), never more than RecordSizeLimit: a
+// pipe, a device or a folder, even one swapped in for a record while it is opened, reads as
+// Unreadable at once.
 EFileRead ReadRecordFile(const QString& path, std::string& bytes);
 
 // Writes the bytes beside the path and renames them over it, so that an old file stays whole

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "record/resume_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 
 #include "record/record_file.h"
 
+namespace {
+
+const QString FileName = QStringLiteral("RESUME.PSQ");
+
+}  // namespace
+
 CResumeFile::CResumeFile(const QString& directory)
-    : m_path(QDir(directory).filePath(QStringLiteral("RESUME.PSQ"))) {}
+    : m_directory(directory), m_path(QDir(directory).filePath(FileName)) {}
 
 ResumeReadResult CResumeFile::Load() const {
     std::string bytes;
@@ -27,13 +36,21 @@ ResumeReadResult CResumeFile::Load() const {
     return result;
 }
 
-bool CResumeFile::Save(const ResumeGame& game) const {
+EFileWrite CResumeFile::Save(const ResumeGame& game, int lockWaitMs) const {
     const std::string text = WriteResume(game);
-    return !text.empty() && WriteRecordFile(m_path, text);
+    if (text.empty()) return EFileWrite::Refused;
+    CFileChange file(m_path, lockWaitMs);
+    return file.Replace(QByteArray(text.data(), qsizetype(text.size())));
 }
 
 bool CResumeFile::Remove() const {
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink()) return true;
-    return QFile::remove(m_path);
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
+void CResumeFile::RemoveLeftovers() const {
+    RemoveLeftoverTemporaries(QDir(m_directory).path() + u'/', FileName, 0);
 }

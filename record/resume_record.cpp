@@ -4,6 +4,8 @@
 #include <array>
 #include <climits>
 
+#include "core/position.h"
+
 namespace {
 
 constexpr std::string_view Magic = "pelltar-resume 1";
@@ -29,17 +31,35 @@ bool ParseValue(std::string_view line, std::string_view key, std::int64_t limit,
     return true;
 }
 
+// True when a five stands anywhere among the stones, black first and then in turn.
+bool HoldsFive(const std::vector<PsqMove>& moves) {
+    CPosition position;
+    Colour colour = Colour::Black;
+    for (const PsqMove& move : moves) {
+        position.Put(move.x, move.y, StoneOf(colour));
+        if (position.FindFive(colour, move.x, move.y)) return true;
+        colour = Other(colour);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ResumeGameValid(const ResumeGame& game) {
     if (game.mode < 0 || game.mode > 2 || game.level < 0 || game.level > 3) return false;
     if (game.elapsedSeconds < 0) return false;
-    if (CheckPsqMoves(game.moves) != EPsqFault::None) return false;
+    // Only a running game with a stone on the board is kept.
+    if (game.moves.empty() || CheckPsqMoves(game.moves) != EPsqFault::None) return false;
     // The computer opens a computer-first game on the centre.
-    if (game.mode == 1 && (game.moves.empty() || game.moves[0].x != 7 || game.moves[0].y != 7)) {
-        return false;
-    }
-    return true;
+    if (game.mode == 1 && (game.moves[0].x != 7 || game.moves[0].y != 7)) return false;
+    // Whose turn it is: against the computer the game is kept once the computer has answered,
+    // but for the master, which may still have been thinking about its answer. Two players take
+    // turns.
+    const bool blackLast = game.moves.size() % 2 == 1;
+    const bool computerBlack = game.mode == 1;
+    if (game.mode != 2 && blackLast != computerBlack && game.level != 3) return false;
+    // A five ends the game: no running game holds one.
+    return !HoldsFive(game.moves);
 }
 
 std::string WriteResume(const ResumeGame& game) {

@@ -40,7 +40,9 @@ struct ResumeReadResult {
     bool Ok() const { return fault == EResumeFault::None; }
 };
 
-// True when the values are in range and the moves are a record that fits the mode.
+// True when the values are in range and the moves are a position the game itself keeps in its
+// mode and level: at least one stone, the computer's opening stone on the centre, the side to
+// move the player's (or, at the master's level, the computer's still thinking), no five.
 bool ResumeGameValid(const ResumeGame& game);
 
 // The kept file's text; empty when ResumeGameValid refuses the game.

@@ -66,6 +66,8 @@ void CGame::Open() {
     ChangeBoard();
     emit PlayerChanged(Settings::ReadUser(m_places.info));
     m_session.Open();
+    // A result kept out by another program's lock comes in later, with what is stored then.
+    m_session.SetResultWrittenHandler([this] { EmitCounts(); });
     EmitCounts();
     emit OpponentChanged(NextOpponentLine());
     Attach();
@@ -589,6 +591,7 @@ void CGame::DropKeptGame() {
 void CGame::ResumeKeptGame() {
     if (!HasKeptGame()) return;
     const ResumeGame kept = *std::exchange(m_kept, std::nullopt);
+    m_keeper.Resumed();
     Cue(ECue::Set);
     m_replay.reset();
     const CGameSettings settings = m_session.ResumeGame(kept.elapsedSeconds);
@@ -631,14 +634,18 @@ void CGame::Resume() {
     Think(EThink::Answer, Other(m_board.HumanColour()));
 }
 
-void CGame::Close() {
+QString CGame::Close() {
     Interrupt();
-    // Practice is not kept: it would come back as a game that counts.
-    if (Running() && !m_session.Practice())
-        m_keeper.Keep(m_board, m_session.Elapsed(), m_session.HintUsed());
-    else
-        m_keeper.Drop();
     m_clock.stop();
+    // Practice is not kept: it would come back as a game that counts.
+    const EFileWrite kept = m_keeper.Close(m_board, Running() && !m_session.Practice(),
+                                           m_session.Elapsed(), m_session.HintUsed());
+    const EFileWrite stored = m_session.WritePendingResults();
+    QStringList lost;
+    if (stored == EFileWrite::Busy) lost << tr("这一局的胜负没能记入 INFO.INI。");
+    if (kept == EFileWrite::Busy) lost << tr("这一局没能保留到下次启动。");
+    if (lost.isEmpty()) return {};
+    return lost.join(u'\n') + u'\n' + tr("另一个程序一直锁着设置文件夹。");
 }
 
 void CGame::SettingsChanged() {

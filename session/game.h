@@ -106,8 +106,11 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     // goes down; nothing is played until Resume, which thinks again on an answer still owed.
     void Interrupt();
     void Resume();
-    // The window closes: a game still running is kept for the next start, any other dropped.
-    void Close();
+    // The window closes, however it closes: a game still running is kept for the next start, any
+    // other dropped (but for a kept game still being offered), and results not yet written get a
+    // last wait for the lock. The text of what was lost to another program's lock, in the
+    // player's language; empty when nothing was.
+    QString Close();
     // The settings dialog has saved: applied at once unless a game is in play.
     void SettingsChanged();
     // The clock's tick; it also ends a hint that has been shown long enough.

@@ -17,16 +17,36 @@ std::int32_t CountOneMore(std::int32_t count) {
     return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
 }
 
+// Adds without turning negative past the largest int.
+std::int32_t CountMore(std::int32_t count, std::int32_t more) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t(count) + more, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<std::int32_t> Least(std::optional<std::int32_t> a, std::int32_t b) {
+    return a ? std::min(*a, b) : b;
+}
+
 }  // namespace
 
 CGameSession::CGameSession(CInfoStore& info, CCuePlayer& cues, CGameClock& clock)
-    : m_info(info), m_cues(cues), m_clock(clock) {}
+    : m_info(info), m_cues(cues), m_clock(clock) {
+    m_retry.setInterval(RetryPeriod);
+    QObject::connect(&m_retry, &QTimer::timeout, &m_retry, [this] { RetryResults(); });
+}
 
 void CGameSession::Open() {
     m_wins = Settings::ReadNumber(m_info, Settings::Wins);
     m_losses = Settings::ReadNumber(m_info, Settings::Losses);
+    ReadRecords();
+}
+
+void CGameSession::ReadRecords() {
     m_recordTime = Settings::ReadNumber(m_info, Settings::RecordTime);
     m_recordSteps = Settings::ReadNumber(m_info, Settings::RecordSteps);
+    if (!m_pending) return;
+    if (m_pending->time) m_recordTime = std::min(m_recordTime, *m_pending->time);
+    if (m_pending->steps) m_recordSteps = std::min(m_recordSteps, *m_pending->steps);
 }
 
 CGameSettings CGameSession::StartGame(bool practice) {
@@ -54,8 +74,7 @@ CGameSettings CGameSession::ResumeGame(std::int32_t elapsedSeconds) {
 }
 
 void CGameSession::AfterMove() {
-    m_recordTime = Settings::ReadNumber(m_info, Settings::RecordTime);
-    m_recordSteps = Settings::ReadNumber(m_info, Settings::RecordSteps);
+    ReadRecords();
 }
 
 void CGameSession::Tick() {
@@ -80,37 +99,24 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
     m_cues.PlayCue(humanWon ? ECue::Win : ECue::Error);
     m_outcome = humanWon ? EGameOutcome::HumanWins : EGameOutcome::ComputerWins;
     if (m_practice) return m_outcome;
-    // The stored counts, not the copies, are incremented, and the count goes with its records in
-    // one update: another game sharing the file loses nothing, and a win is never stored without
-    // them.
-    m_info.UpdateInfoValues(Settings::Section, [&](const InfoReader& read) {
-        m_losses = InfoToInt(read(Settings::Key(Settings::Losses)));
-        m_wins = InfoToInt(read(Settings::Key(Settings::Wins)));
-        InfoValueList update;
-        if (!humanWon) {
-            m_losses = CountOneMore(m_losses);
-            update.append({Settings::Key(Settings::Losses), QString::number(m_losses)});
-            return update;
-        }
+    // The result joins any not yet written, and the counts shown take it at once. Both record
+    // comparisons are strict: an equal time or step count is no record.
+    CPendingResult& pending = m_pending ? *m_pending : m_pending.emplace();
+    if (!humanWon) {
+        pending.losses = CountOneMore(pending.losses);
+        m_losses = CountOneMore(m_losses);
+    } else {
+        pending.wins = CountOneMore(pending.wins);
         m_wins = CountOneMore(m_wins);
-        update.append({Settings::Key(Settings::Wins), QString::number(m_wins)});
-        if (m_hintUsed) return update;
-        // The records as stored now, should another game have set one meanwhile. Both
-        // comparisons are strict: an equal time or step count is no record.
-        m_recordTime = InfoToInt(read(Settings::Key(Settings::RecordTime)));
-        m_recordSteps = InfoToInt(read(Settings::Key(Settings::RecordSteps)));
-        if (m_elapsed < m_recordTime) {
-            m_recordSet = true;
-            m_recordTime = m_elapsed;
-            update.append({Settings::Key(Settings::RecordTime), QString::number(m_recordTime)});
+        if (!m_hintUsed) {
+            m_recordSet = m_elapsed < m_recordTime || steps < m_recordSteps;
+            pending.time = Least(pending.time, m_elapsed);
+            pending.steps = Least(pending.steps, steps);
+            m_recordTime = std::min(m_recordTime, m_elapsed);
+            m_recordSteps = std::min(m_recordSteps, steps);
         }
-        if (m_recordSteps > steps) {
-            m_recordSet = true;
-            m_recordSteps = steps;
-            update.append({Settings::Key(Settings::RecordSteps), QString::number(m_recordSteps)});
-        }
-        return update;
-    });
+    }
+    if (WriteResults(false) == EFileWrite::Busy) m_retry.start();
     return m_outcome;
 }
 
@@ -122,10 +128,56 @@ void CGameSession::GiveUp(bool counts) {
 }
 
 void CGameSession::CountLoss() {
-    m_info.UpdateInfoValues(Settings::Section, [&](const InfoReader& read) {
-        m_losses = CountOneMore(InfoToInt(read(Settings::Key(Settings::Losses))));
+    CPendingResult& pending = m_pending ? *m_pending : m_pending.emplace();
+    pending.losses = CountOneMore(pending.losses);
+    m_losses = CountOneMore(m_losses);
+    if (WriteResults(false) == EFileWrite::Busy) m_retry.start();
+}
+
+EFileWrite CGameSession::WriteResults(bool wait) {
+    if (!m_pending) return EFileWrite::Written;
+    const CPendingResult pending = *m_pending;
+    // The stored counts, not the copies, are added to, and the counts go with their records in
+    // one update: another game sharing the file loses nothing, and a win is never stored without
+    // them.
+    const auto change = [&](const InfoReader& read) {
         InfoValueList update;
-        update.append({Settings::Key(Settings::Losses), QString::number(m_losses)});
+        const auto add = [&](const CNumberSetting& key, std::int32_t more, std::int32_t& shown) {
+            shown = CountMore(InfoToInt(read(Settings::Key(key))), more);
+            if (more > 0) update.append({Settings::Key(key), QString::number(shown)});
+        };
+        add(Settings::Losses, pending.losses, m_losses);
+        add(Settings::Wins, pending.wins, m_wins);
+        // The records as stored now, should another game have set one meanwhile.
+        const auto better = [&](const CNumberSetting& key, std::optional<std::int32_t> value,
+                                std::int32_t& shown) {
+            if (!value) return;
+            shown = InfoToInt(read(Settings::Key(key)));
+            if (*value >= shown) return;
+            shown = *value;
+            update.append({Settings::Key(key), QString::number(shown)});
+        };
+        better(Settings::RecordTime, pending.time, m_recordTime);
+        better(Settings::RecordSteps, pending.steps, m_recordSteps);
         return update;
-    });
+    };
+    const EFileWrite written = wait ? m_info.UpdateInfoValues(Settings::Section, change)
+                                    : m_info.TryUpdateInfoValues(Settings::Section, change);
+    // A store that refuses the update (a file marked read-only) will refuse it next time too.
+    if (written != EFileWrite::Busy) {
+        m_pending.reset();
+        m_retry.stop();
+    }
+    return written;
+}
+
+void CGameSession::RetryResults() {
+    if (WriteResults(false) == EFileWrite::Written && m_resultWritten) m_resultWritten();
+}
+
+EFileWrite CGameSession::WritePendingResults() {
+    m_retry.stop();
+    const EFileWrite written = WriteResults(true);
+    if (written == EFileWrite::Busy) m_pending.reset();
+    return written;
 }

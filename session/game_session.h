@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "core/types.h"
+#include "store/settings_file.h"
 
 class CCuePlayer;
 class CGameClock;
@@ -55,8 +59,20 @@ class CGameSession {
     // The clock tick: the whole span of the game in seconds, kept for the record comparison.
     void Tick();
     // Once a move has left a winner on the board: ends the game once, plays the result cue and
-    // stores the count and the records as one update. Steps counts both sides' stones.
+    // stores the count and the records as one update. Steps counts both sides' stones. The
+    // update never waits for another game's lock: while that is held, the result is kept here,
+    // shown in the counts, and written as soon as the lock is free (tried every RetryPeriod).
     EGameOutcome EndGame(Stone winner, GameMode mode, int steps);
+    // Results not yet written, as the window closes: one last try, waiting at most the store's
+    // wait. Busy when they are still not written; they are lost then.
+    EFileWrite WritePendingResults();
+    // A result not yet written, kept for the next try.
+    bool ResultPending() const { return m_pending.has_value(); }
+    // Called whenever a result kept for later has been written, the counts now those stored.
+    void SetResultWrittenHandler(std::function<void()> handler) {
+        m_resultWritten = std::move(handler);
+    }
+    static constexpr int RetryPeriod = 250;
 
     bool Started() const { return m_started; }
     bool Practice() const { return m_practice; }
@@ -76,6 +92,21 @@ class CGameSession {
     std::int32_t Elapsed() const { return m_elapsed; }
 
   private:
+    // What finished games still have to add to the stored counts and records.
+    struct CPendingResult {
+        std::int32_t wins = 0;
+        std::int32_t losses = 0;
+        std::optional<std::int32_t> time;
+        std::optional<std::int32_t> steps;
+    };
+
+    // Writes the pending results against the values stored now, trying the lock once or
+    // waiting for it; the counts and records shown follow what was stored.
+    EFileWrite WriteResults(bool wait);
+    void RetryResults();
+    // The records read from the store, bettered by results not yet written.
+    void ReadRecords();
+
     CInfoStore& m_info;
     CCuePlayer& m_cues;
     CGameClock& m_clock;
@@ -91,4 +122,7 @@ class CGameSession {
     std::int32_t m_recordSteps = 0;
     std::int32_t m_elapsed = 0;
     std::int64_t m_startTime = 0;
+    std::optional<CPendingResult> m_pending;
+    QTimer m_retry;
+    std::function<void()> m_resultWritten;
 };

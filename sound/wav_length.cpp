@@ -2,6 +2,10 @@
 // The playing time of a wave file from its format and data chunks.
 #include "sound/wav_length.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QtEndian>
 #include <cstring>
@@ -20,8 +24,18 @@ quint16 Le16(const char* p) {
 }  // namespace
 
 int WavDurationMs(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
+    // Opened without waiting and looked at after the open, so a pipe in the cue's place cannot
+    // hold the player.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return -1;
+    }
     const qint64 fileSize = file.size();
     char riff[12];
     if (file.read(riff, 12) != 12 || memcmp(riff, "RIFF", 4) != 0 ||

@@ -50,10 +50,12 @@ bool WaitForLock(int fd, int waitMs) {
 CFolderLock::CFolderLock(const QString& folder, int waitMs) {
     m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0) return;
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
         m_locked = true;
-    else if (errno == EWOULDBLOCK)
-        m_locked = WaitForLock(m_fd, waitMs);
+    } else if (errno == EWOULDBLOCK) {
+        m_locked = waitMs > 0 && WaitForLock(m_fd, waitMs);
+        m_busy = !m_locked;
+    }
 }
 
 CFolderLock::~CFolderLock() {

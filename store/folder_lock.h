@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Taken on construction, waiting at most the given time, and held until destruction.
+// Taken on construction, waiting at most the given time (none at all for 0), and held until
+// destruction.
 class CFolderLock {
   public:
     CFolderLock(const QString& folder, int waitMs);
@@ -13,8 +14,11 @@ class CFolderLock {
     CFolderLock& operator=(const CFolderLock&) = delete;
 
     bool Locked() const { return m_locked; }
+    // Not taken because another holder kept it for the whole wait.
+    bool Busy() const { return m_busy; }
 
   private:
     int m_fd = -1;
     bool m_locked = false;
+    bool m_busy = false;
 };

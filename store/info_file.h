@@ -22,8 +22,12 @@ class CInfoFile : public CInfoStore {
     std::optional<QString> FindInfoValue(const QString& section, const QString& key) override;
     void WriteInfoValue(const QString& section, const QString& key, const QString& value) override;
     void WriteInfoValues(const QString& section, const InfoValueList& values) override;
-    void UpdateInfoValues(const QString& section,
-                          const std::function<InfoValueList(const InfoReader&)>& change) override;
+    EFileWrite UpdateInfoValues(
+        const QString& section,
+        const std::function<InfoValueList(const InfoReader&)>& change) override;
+    EFileWrite TryUpdateInfoValues(
+        const QString& section,
+        const std::function<InfoValueList(const InfoReader&)>& change) override;
 
     // Writes bytes as the whole file when there is no INFO.INI at all; an existing file, or a
     // link of that name, is never replaced. False when nothing was written.
@@ -34,9 +38,14 @@ class CInfoFile : public CInfoStore {
 
     QString FilePath() const { return m_directory + QStringLiteral("INFO.INI"); }
 
-    // How long a change waits for another game's change to finish before it gives up.
+    // How long a change waits for another game's change to finish before it gives up; the
+    // one that tries never waits.
     static constexpr int LockWaitMs = 3000;
 
   private:
+    EFileWrite Update(const QString& section,
+                      const std::function<InfoValueList(const InfoReader&)>& change,
+                      int lockWaitMs);
+
     QString m_directory;
 };

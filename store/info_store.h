@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "store/settings_file.h"
+
 // Keys and the texts to store under them, in the order they are written.
 using InfoValueList = QList<QPair<QString, QString>>;
 // What is stored under a key of the section being updated, "1" when it is missing.
@@ -30,10 +32,17 @@ class CInfoStore {
         for (const auto& [key, value] : values) WriteInfoValue(section, key, value);
     }
     // Reads and writes as one update: change is given the values stored now and returns those
-    // to store, so that counts added by two games at once both count.
-    virtual void UpdateInfoValues(const QString& section,
-                                  const std::function<InfoValueList(const InfoReader&)>& change) {
+    // to store, so that counts added by two games at once both count. Busy when another game
+    // kept the store locked for the whole of a bounded wait; nothing is written then.
+    virtual EFileWrite UpdateInfoValues(
+        const QString& section, const std::function<InfoValueList(const InfoReader&)>& change) {
         const InfoReader read = [&](const QString& key) { return ReadInfoValue(section, key); };
         WriteInfoValues(section, change(read));
+        return EFileWrite::Written;
+    }
+    // The same update, without waiting for a lock that another game holds: Busy at once then.
+    virtual EFileWrite TryUpdateInfoValues(
+        const QString& section, const std::function<InfoValueList(const InfoReader&)>& change) {
+        return UpdateInfoValues(section, change);
     }
 };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "store/info_file.h"
+#include "store/settings_file.h"
 #include "store/starting_info_bytes.h"
 
 QByteArray StartingInfoFile() {
@@ -17,7 +18,7 @@ void PrepareSettings(const QString& settingsDirectory) {
         // Only the configuration folder and ours below it are made, never a missing home.
         const QString configHome = QFileInfo(QDir::cleanPath(settingsDirectory)).path();
         if (!QFileInfo(QFileInfo(configHome).path()).isDir()) return;
-        if (!QDir().mkpath(settingsDirectory)) return;
+        if (!MakePrivateFolder(settingsDirectory)) return;
     }
     CInfoFile file(settingsDirectory);
     file.RemoveLeftovers();

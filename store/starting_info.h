@@ -9,7 +9,7 @@
 // records any first win beats.
 QByteArray StartingInfoFile();
 
-// At start: makes the settings folder if needed, clears leftovers of killed writes and writes
-// the starting INFO.INI when there is none, so a fresh player begins from the starting values.
-// A folder that is empty (unknown) is left alone.
+// At start: makes the settings folder, its owner's alone, if needed, clears leftovers of killed
+// writes and writes the starting INFO.INI when there is none, so a fresh player begins from the
+// starting values. A folder that is empty (unknown) is left alone.
 void PrepareSettings(const QString& settingsDirectory);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/desktop_link_opener.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +20,20 @@ constexpr qint64 kDesktopFileMaxBytes = 4 * 1024 * 1024;
 constexpr qint64 kDesktopLineMaxBytes = 64 * 1024;
 
 // The value of key in [group] of an INI-style desktop file; empty when absent. Only a regular
-// file is opened, so a FIFO or a device in its place can never hold the window, and no more
-// than its first megabytes are read.
+// file is read: the open never waits and what was opened is looked at after it, so a FIFO or a
+// device in its place, even one swapped in meanwhile, can never hold the window. No more than
+// its first megabytes are read.
 QString ReadGroupValue(const QString& path, const QString& group, const QString& key) {
-    if (!QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return {};
+    struct stat st {};
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
     const QString header = QLatin1Char('[') + group + QLatin1Char(']');
     bool inGroup = false;
     while (!file.atEnd() && file.pos() < kDesktopFileMaxBytes) {

@@ -464,15 +464,29 @@ void CGameDlg::reject() {
 }
 
 void CGameDlg::done(int result) {
-    // However the window closes, the exit cue starts and the clock stops; a game still running
-    // is kept for the next start.
+    // However the window closes, the exit cue starts; the player hears of anything lost.
     Cue(ECue::Exit);
     if (m_asking) {
         m_services.wait.Cancel();
         m_asking = false;
     }
-    m_game->Close();
+    const QString lost = m_game->Close();
+    if (!lost.isEmpty())
+        m_services.messages.Show(this, lost, tr("提示"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
     QDialog::done(result);
+}
+
+void CGameDlg::KeepAndQuit() {
+    if (m_asking) {
+        m_services.wait.Cancel();
+        m_asking = false;
+    }
+    const QString lost = m_game->Close();
+    if (!lost.isEmpty()) qWarning("%s", qPrintable(lost));
+    hide();
+    // Every event loop ends, those of open boxes and dialogs too, and none starts again.
+    QCoreApplication::exit(0);
 }
 
 void CGameDlg::PreTranslateKey(int key) {
@@ -605,11 +619,11 @@ void CGameDlg::OnOpenRecord() {
 
 void CGameDlg::OfferKeptGame() {
     if (!m_game->HasKeptGame()) return;
-    // Asked over the kept game's stones.
+    // Asked over the kept game's stones; Enter keeps it, and giving it up is asked again.
     m_game->ShowKeptGame();
     const bool declined =
         !m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
-                                  MessageButtons::OkCancel) &&
+                                  MessageButtons::OkDefaultCancel) &&
         (!m_game->KeptGameCounts() ||
          m_services.messages.Show(this, tr("不继续上一局就是放弃它,\n算输一局。确定放弃吗?"),
                                   tr("提示"), MessageIcon::Question, MessageButtons::OkCancel));

@@ -80,6 +80,9 @@ class CGameDlg : public QDialog, private CPauseListener {
     // Asks whether the game kept when the window last closed goes on; the app calls it once the
     // window is on the screen.
     void OfferKeptGame();
+    // Ends the program at once, asking nothing (the desktop logging out): the running game and
+    // any result not yet written are kept as a close keeps them.
+    void KeepAndQuit();
 
     // The game shown, and the window's parts, for the tests.
     CGame& Game() { return *m_game; }

@@ -24,7 +24,8 @@ bool CMessageBox::Show(QWidget* parent, const QString& text, const QString& capt
                        MessageIcon icon, MessageButtons buttons) {
     CSizedMessageBox box(Icons[static_cast<int>(icon)], caption, text, parent);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
-    box.setDefaultButton(buttons == MessageButtons::OkCancel ? box.addButton(QMessageBox::Cancel)
-                                                             : ok);
+    QPushButton* cancel =
+        buttons == MessageButtons::Ok ? nullptr : box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(buttons == MessageButtons::OkCancel ? cancel : ok);
     return box.exec() == QMessageBox::Ok;
 }

@@ -9,8 +9,9 @@
 class QWidget;
 
 enum class MessageIcon : int { Information = 0, Exclamation = 1, Question = 2 };
-// OkCancel makes Cancel the default button.
-enum class MessageButtons : int { Ok = 0, OkCancel = 1 };
+// The default button, the one that Enter and Space press, shown as such, is the safe answer:
+// Cancel for OkCancel, OK for OkDefaultCancel.
+enum class MessageButtons : int { Ok = 0, OkCancel = 1, OkDefaultCancel = 2 };
 
 class CMessageService {
   public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The real game in a real X window: Xvfb, clicks by xdotool, and the screen's pixels read back.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,7 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -736,6 +739,112 @@ TEST_F(WindowEndToEnd, LastMoveMarkerFollowsTheLastStone) {
         return now.size() == 1 && now[0] != answer;
     })) << "the marker did not move on";
     shot.save(QStringLiteral(SHOT_FOLDER "/window_e2e_last_move.png"));
+}
+
+// The kept game's "moves=N" line, empty when no game is kept.
+QString KeptMoves(const QTemporaryDir& home) {
+    QFile kept(home.filePath("RESUME.PSQ"));
+    if (!kept.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : kept.readAll().split('\n'))
+        if (line.startsWith("moves=")) return QString::fromLatin1(line.trimmed());
+    return QStringLiteral("?");
+}
+
+// SIGTERM (a desktop logging out, kill), SIGHUP and SIGINT end the game as a close does: the
+// running game is kept, even with a question open over it, and the program ends normally.
+class WindowQuitSignal : public WindowEndToEnd, public testing::WithParamInterface<int> {};
+
+TEST_P(WindowQuitSignal, KeepsTheRunningGameAndEndsTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    Click(29 * 3 + 21, 29 * 3 + 21);
+    ASSERT_TRUE(StonesAre(2, 2));
+    // "真的不玩了吗?" open and unanswered.
+    Keys(m_window, {"Escape"});
+    ASSERT_FALSE(WaitForBox().isEmpty());
+    ASSERT_EQ(::kill(pid_t(m_game.processId()), GetParam()), 0);
+    ASSERT_TRUE(GameEnded()) << "the game went on after signal " << GetParam();
+    EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_game.exitCode(), 0);
+    EXPECT_EQ(KeptMoves(m_home), "moves=4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowQuitSignal, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+// A signal right after a click, while a stone's pause runs: the stones on their way go down, the
+// computer's answer with them, and the game is kept whole, before the move or after it, never
+// with the player to move twice.
+TEST_F(WindowEndToEnd, TerminatedWithinAMoveKeepsAWholeMove) {
+    ASSERT_NO_FATAL_FAILURE(Launch(1, false));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    Click(29 * 3 + 21, 29 * 3 + 21);
+    // Into the pause before the answer, once the player's stone is down (200 ms each).
+    QThread::msleep(150);
+    ASSERT_EQ(::kill(pid_t(m_game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(GameEnded());
+    EXPECT_EQ(m_game.exitCode(), 0);
+    const QString kept = KeptMoves(m_home);
+    EXPECT_TRUE(kept == "moves=2" || kept == "moves=4") << kept.toStdString();
+}
+
+// While the master thinks, the game is kept with the player's last stone, as a close keeps it.
+TEST_F(WindowEndToEnd, TerminatedWhileTheMasterThinksKeepsThePlayersStone) {
+    ASSERT_NO_FATAL_FAILURE(WriteInfo(3));
+    ASSERT_NO_FATAL_FAILURE(Launch(1, false));
+    Click(507, 34);  // 新游戏
+    QThread::msleep(300);
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    // The stone's pause is over, and the master thinks far longer than the rest of the wait.
+    QThread::msleep(400);
+    ASSERT_EQ(::kill(pid_t(m_game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(GameEnded());
+    EXPECT_EQ(m_game.exitCode(), 0);
+    EXPECT_EQ(KeptMoves(m_home), "moves=1");
+}
+
+// A kept game is offered at start; Enter (and Space) take it up, the safe answer, and a signal
+// while the question is open leaves it kept for the next start.
+TEST_F(WindowEndToEnd, TheKeptGameIsTakenUpByEnterAndSurvivesASignalDuringTheQuestion) {
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    ASSERT_EQ(::kill(pid_t(m_game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(GameEnded());
+    ASSERT_EQ(KeptMoves(m_home), "moves=2");
+
+    for (const char* key : {"", "Return", "space"}) {
+        SCOPED_TRACE(key);
+        ASSERT_NO_FATAL_FAILURE(Launch(1, false));
+        const QString box = WaitForBox();
+        ASSERT_FALSE(box.isEmpty()) << "the kept game was not offered";
+        if (*key == '\0') {
+            Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_resume_question.png"));
+            ASSERT_EQ(::kill(pid_t(m_game.processId()), SIGTERM), 0);
+            ASSERT_TRUE(GameEnded());
+            EXPECT_EQ(KeptMoves(m_home), "moves=2");
+            continue;
+        }
+        Keys(box, {key});
+        ASSERT_TRUE(BoxGone());
+        EXPECT_TRUE(StonesAre(1, 1)) << "the kept game did not come back";
+        Keys(m_window, {"Escape"});
+        const QString quit = WaitForBox();
+        ASSERT_FALSE(quit.isEmpty());
+        Keys(quit, {key});  // Cancel: the game goes on
+        ASSERT_TRUE(BoxGone());
+        EXPECT_EQ(m_game.state(), QProcess::Running);
+        ASSERT_EQ(::kill(pid_t(m_game.processId()), SIGTERM), 0);
+        ASSERT_TRUE(GameEnded());
+        EXPECT_EQ(KeptMoves(m_home), "moves=2");
+    }
 }
 
 // A laptop's screen at double density: 640 x 400 logical pixels, less than the window's height.

@@ -286,6 +286,15 @@ TEST_P(WindowShots, EveryWindowAndBoxShowsItsTextsWhole) {
     shots.Take(*menu, QStringLiteral("context_menu"));
     menu->close();
 
+    // A win that another program's lock on the settings keeps out until the window closes.
+    NewGame(GameMode::HumanFirst);
+    fakes.info.locked = true;
+    PutFour(Stone::Black);
+    modals.Expect(QStringLiteral("box_human_won_black"));
+    ClickPoint(4, 0);
+    modals.Expect(QStringLiteral("box_result_lost"));
+    window->done(0);
+
     EXPECT_TRUE(modals.Pending().isEmpty()) << modals.Pending().join(' ').toStdString();
     EXPECT_FALSE(shots.taken.contains(QStringLiteral("unexpected_box")))
         << shots.taken.join(' ').toStdString();

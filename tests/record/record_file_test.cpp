@@ -3,12 +3,23 @@
 // damaged or odd files that are refused without harm.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "record/record_file.h"
 #include "record/resume_file.h"
+#include "store/folder_lock.h"
 
 namespace {
 
@@ -37,7 +48,7 @@ ResumeGame SomeGame() {
     game.mode = 0;
     game.level = 1;
     game.elapsedSeconds = 95;
-    game.moves = {{7, 7, 0}, {8, 7, 0}, {7, 8, 0}};
+    game.moves = {{7, 7, 0}, {8, 7, 0}, {7, 8, 0}, {8, 8, 0}};
     return game;
 }
 
@@ -97,7 +108,7 @@ TEST_F(RecordFileTest, KeepsOneGameBesideTheSettings) {
     EXPECT_EQ(CResumeFile(m_dir.path() + u'/').FilePath(), resume.FilePath());
     EXPECT_EQ(resume.Load().fault, EResumeFault::Missing);
 
-    ASSERT_TRUE(resume.Save(SomeGame()));
+    ASSERT_EQ(resume.Save(SomeGame(), 0), EFileWrite::Written);
     ResumeReadResult loaded = resume.Load();
     ASSERT_TRUE(loaded.Ok());
     EXPECT_EQ(loaded.game, SomeGame());
@@ -105,7 +116,7 @@ TEST_F(RecordFileTest, KeepsOneGameBesideTheSettings) {
     // A game that cannot be kept leaves the kept one as it was.
     ResumeGame bad = SomeGame();
     bad.level = 7;
-    EXPECT_FALSE(resume.Save(bad));
+    EXPECT_EQ(resume.Save(bad, 0), EFileWrite::Refused);
     EXPECT_EQ(resume.Load().game, SomeGame());
 
     EXPECT_TRUE(resume.Remove());
@@ -116,7 +127,7 @@ TEST_F(RecordFileTest, KeepsOneGameBesideTheSettings) {
 
 TEST_F(RecordFileTest, ADamagedKeptGameIsNotUsableAndCanBeRemoved) {
     const CResumeFile resume(m_dir.path());
-    ASSERT_TRUE(resume.Save(SomeGame()));
+    ASSERT_EQ(resume.Save(SomeGame(), 0), EFileWrite::Written);
     const QByteArray whole = Get("RESUME.PSQ");
 
     Put("RESUME.PSQ", whole.left(whole.size() / 2));
@@ -134,7 +145,167 @@ TEST_F(RecordFileTest, ADamagedKeptGameIsNotUsableAndCanBeRemoved) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("RESUME.PSQ"));
     EXPECT_EQ(resume.Load().fault, EResumeFault::Unreadable);
     EXPECT_FALSE(resume.Remove());
-    EXPECT_FALSE(resume.Save(SomeGame()));
+    EXPECT_EQ(resume.Save(SomeGame(), 0), EFileWrite::Refused);
+}
+
+// Another game writing in the folder holds its lock: the kept game waits no longer than it is
+// told and says so, writing nothing meanwhile.
+TEST_F(RecordFileTest, AKeptGameWaitsForTheFoldersLock) {
+    const CResumeFile resume(m_dir.path());
+    auto holder = std::make_unique<CFolderLock>(m_dir.path(), 0);
+    ASSERT_TRUE(holder->Locked());
+    EXPECT_EQ(resume.Save(SomeGame(), 0), EFileWrite::Busy);
+    EXPECT_EQ(resume.Save(SomeGame(), 20), EFileWrite::Busy);
+    EXPECT_TRUE(Entries().isEmpty());
+    holder.reset();
+    // The helper that waited for the lock in vain may take it a moment on its way out.
+    EXPECT_EQ(resume.Save(SomeGame(), 5000), EFileWrite::Written);
+    EXPECT_EQ(resume.Load().game, SomeGame());
+}
+
+// Whatever the umask, a new kept game is its owner's alone; one that exists keeps its mode.
+TEST_F(RecordFileTest, ANewKeptGameIsPrivateWhateverTheUmask) {
+    const mode_t old = ::umask(0);
+    const CResumeFile resume(m_dir.path());
+    const EFileWrite made = resume.Save(SomeGame(), 0);
+    struct stat st {};
+    const int statted = ::stat(QFile::encodeName(resume.FilePath()), &st);
+    ::umask(old);
+    ASSERT_EQ(made, EFileWrite::Written);
+    ASSERT_EQ(statted, 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(resume.FilePath()), 0640), 0);
+    ASSERT_EQ(resume.Save(SomeGame(), 0), EFileWrite::Written);
+    ASSERT_EQ(::stat(QFile::encodeName(resume.FilePath()), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// RESUME.PSQ as a link or a special file, as INFO.INI may be: written through a link only to
+// a regular file, never into a pipe, a folder or a dangling link's target, and never waited on.
+enum class Odd { LinkToFile, Dangling, LinkToFifo, LinkToFolder, Fifo };
+
+struct COddCase {
+    const char* name;
+    Odd odd;
+};
+
+void PrintTo(const COddCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptGameOdd : public testing::TestWithParam<COddCase> {};
+
+TEST_P(KeptGameOdd, IsWrittenThroughOnlyToARegularFile) {
+    const Odd odd = GetParam().odd;
+    QTemporaryDir settings;
+    QTemporaryDir elsewhere;
+    const QByteArray target = QFile::encodeName(elsewhere.filePath("kept.psq"));
+    const QByteArray name = QFile::encodeName(settings.filePath("RESUME.PSQ"));
+    const CResumeFile resume(settings.path());
+    switch (odd) {
+        case Odd::LinkToFile: {
+            ResumeGame other = SomeGame();
+            other.elapsedSeconds = 7;
+            ASSERT_EQ(CResumeFile(elsewhere.path()).Save(other, 0), EFileWrite::Written);
+            ASSERT_EQ(::rename(QFile::encodeName(elsewhere.filePath("RESUME.PSQ")), target), 0);
+            ASSERT_EQ(::chmod(target, 0640), 0);
+            break;
+        }
+        case Odd::Dangling:
+            break;
+        case Odd::LinkToFifo:
+        case Odd::Fifo:
+            ASSERT_EQ(::mkfifo(odd == Odd::Fifo ? name : target, 0600), 0);
+            break;
+        case Odd::LinkToFolder:
+            ASSERT_EQ(::mkdir(target, 0700), 0);
+            break;
+    }
+    if (odd != Odd::Fifo) {
+        ASSERT_EQ(::symlink(target, name), 0);
+    }
+
+    const bool regular = odd == Odd::LinkToFile;
+    const EResumeFault fault = regular                ? EResumeFault::None
+                               : odd == Odd::Dangling ? EResumeFault::Missing
+                                                      : EResumeFault::Unreadable;
+    EXPECT_EQ(resume.Load().fault, fault);
+    EXPECT_EQ(resume.Save(SomeGame(), 0), regular ? EFileWrite::Written : EFileWrite::Refused);
+    struct stat st {};
+    ASSERT_EQ(::lstat(name, &st), 0);
+    EXPECT_EQ(S_ISLNK(st.st_mode), odd != Odd::Fifo);
+    switch (odd) {
+        case Odd::LinkToFile:
+            EXPECT_EQ(resume.Load().game, SomeGame());
+            ASSERT_EQ(::stat(target, &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+            break;
+        case Odd::Dangling:
+            EXPECT_NE(::lstat(target, &st), 0);
+            break;
+        case Odd::LinkToFifo:
+        case Odd::Fifo:
+            ASSERT_EQ(::stat(name, &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            break;
+        case Odd::LinkToFolder:
+            ASSERT_EQ(::stat(target, &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            break;
+    }
+    EXPECT_EQ(
+        QDir(elsewhere.path()).entryList(QDir::Files | QDir::System).filter("kept.psq.").size(), 0);
+    // A special file of the name stays; a link goes, never its target.
+    EXPECT_EQ(resume.Remove(), odd != Odd::Fifo);
+    EXPECT_EQ(::lstat(name, &st) == 0, odd == Odd::Fifo);
+    if (odd != Odd::Dangling && odd != Odd::Fifo) {
+        EXPECT_EQ(::lstat(target, &st), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptGameOdd,
+                         testing::Values(COddCase{"link to a regular file", Odd::LinkToFile},
+                                         COddCase{"dangling link", Odd::Dangling},
+                                         COddCase{"link to a named pipe", Odd::LinkToFifo},
+                                         COddCase{"link to a folder", Odd::LinkToFolder},
+                                         COddCase{"named pipe", Odd::Fifo}));
+
+// A record swapped for a named pipe while it is being opened: every read ends at once, with
+// the record or with a refusal. A reader caught in the pipe is freed by opening it for writing,
+// so that a failure cannot hang the suite.
+TEST_F(RecordFileTest, APipeSwappedInForARecordNeverHoldsTheReader) {
+    Put("race.psq", "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n-1\r\n");
+    const QByteArray race = QFile::encodeName(PathOf("race.psq"));
+    const QByteArray other = QFile::encodeName(PathOf("other"));
+    ASSERT_EQ(::mkfifo(other, 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        while (!done) ::renameat2(AT_FDCWD, race, AT_FDCWD, other, RENAME_EXCHANGE);
+    });
+    std::atomic<int> reads{0};
+    std::atomic<int> refused{0};
+    auto reader = std::async(std::launch::async, [&] {
+        std::string bytes;
+        for (int i = 0; i < 2000; ++i, ++reads) {
+            const EFileRead read = ReadRecordFile(PathOf("race.psq"), bytes);
+            if (read != EFileRead::Ok) ++refused;
+            if (read == EFileRead::Ok && bytes.find("8,8,0") == std::string::npos) return false;
+        }
+        return true;
+    });
+    const bool finished = reader.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    done = true;
+    swapper.join();
+    while (reader.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        for (const QByteArray& path : {race, other}) {
+            const int fd = ::open(path, O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    ASSERT_TRUE(finished) << "the reader hung in a pipe after " << reads << " reads";
+    EXPECT_TRUE(reader.get());
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

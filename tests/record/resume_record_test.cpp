@@ -31,13 +31,14 @@ TEST(ResumeRecord, WritesARecordWithTheGamesLines) {
 }
 
 TEST(ResumeRecord, ReadsBackWhatItWrites) {
-    ResumeGame empty;
+    ResumeGame humanFirst;
+    humanFirst.moves = {{7, 7, 0}, {8, 8, 0}};
     ResumeGame twoPlayers;
     twoPlayers.mode = 2;
     twoPlayers.level = 0;
     twoPlayers.elapsedSeconds = 2147483647;
     for (int i = 0; i < 20; ++i) twoPlayers.moves.push_back({i % 15, i / 15 + 3, 0});
-    for (const ResumeGame& game : {empty, twoPlayers, ComputerFirstGame()}) {
+    for (const ResumeGame& game : {humanFirst, twoPlayers, ComputerFirstGame()}) {
         SCOPED_TRACE(game.mode);
         const ResumeReadResult result = ReadResume(WriteResume(game));
         ASSERT_TRUE(result.Ok()) << int(result.fault);
@@ -68,6 +69,94 @@ TEST(ResumeRecord, RefusesToWriteAGameItCouldNotReadBack) {
     for (const ResumeGame& game : games) {
         EXPECT_FALSE(ResumeGameValid(game));
         EXPECT_EQ(WriteResume(game), "");
+    }
+}
+
+// Only what the game itself keeps when its window closes: a running game, with the player to
+// move, or the master still to answer.
+TEST(ResumeRecord, OnlyAPositionTheGameCouldHaveKeptIsValid) {
+    // Black fills the top row from the left, white the second: black's fifth stone is the
+    // ninth of the game.
+    std::vector<PsqMove> fives;
+    for (int i = 0; i < 5; ++i) {
+        fives.push_back({i, 0, 0});
+        if (i < 4) fives.push_back({i, 1, 0});
+    }
+    const auto first = [&](std::size_t count, std::vector<PsqMove> more = {}) {
+        std::vector<PsqMove> moves(fives.begin(), fives.begin() + std::ptrdiff_t(count));
+        moves.insert(moves.end(), more.begin(), more.end());
+        return moves;
+    };
+    struct Case {
+        const char* name;
+        std::int32_t mode;
+        std::int32_t level;
+        std::vector<PsqMove> moves;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"human first, answered", 0, 1, first(2), true},
+        {"human first, the player moved twice", 0, 1, first(3), false},
+        {"human first, weak, unanswered", 0, 0, first(1), false},
+        {"human first, the master thinking", 0, 3, first(3), true},
+        {"human first, the master answered", 0, 3, first(4), true},
+        {"computer first, its opening alone", 1, 2, {{7, 7, 0}}, true},
+        {"computer first, answered", 1, 1, {{7, 7, 0}, {8, 8, 0}, {6, 6, 0}}, true},
+        {"computer first, unanswered", 1, 2, {{7, 7, 0}, {8, 8, 0}}, false},
+        {"computer first, the master thinking", 1, 3, {{7, 7, 0}, {8, 8, 0}}, true},
+        {"computer first, opened off the centre", 1, 1, {{7, 8, 0}, {8, 8, 0}, {6, 6, 0}}, false},
+        {"two players, black last", 2, 1, first(3), true},
+        {"two players, white last", 2, 1, first(8), true},
+        {"two players, nothing played", 2, 1, {}, false},
+        {"human first, nothing played", 0, 1, {}, false},
+        {"black has five", 2, 1, first(9), false},
+        {"black has five, white moved after", 0, 1, first(9, {{10, 10, 0}}), false},
+        {"the master thinking on a five", 0, 3, first(9), false},
+        {"white has five",
+         2,
+         0,
+         {{9, 9, 0},
+          {0, 5, 0},
+          {9, 11, 0},
+          {1, 5, 0},
+          {11, 9, 0},
+          {2, 5, 0},
+          {11, 11, 0},
+          {3, 5, 0},
+          {13, 13, 0},
+          {4, 5, 0}},
+         false},
+        {"six in a row",
+         2,
+         1,
+         {{0, 9, 0},
+          {9, 0, 0},
+          {1, 9, 0},
+          {9, 1, 0},
+          {2, 9, 0},
+          {9, 2, 0},
+          {4, 9, 0},
+          {9, 3, 0},
+          {5, 9, 0},
+          {12, 12, 0},
+          {3, 9, 0}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResumeGame game;
+        game.mode = c.mode;
+        game.level = c.level;
+        game.moves = c.moves;
+        EXPECT_EQ(ResumeGameValid(game), c.valid);
+        // A file holding it is refused whole, however it was written.
+        ResumeGame written = game;
+        written.mode = 2;
+        std::string text = WriteResume(written);
+        const std::string from = "mode=2";
+        if (text.empty()) continue;
+        text.replace(text.find(from), from.size(), "mode=" + std::to_string(c.mode));
+        EXPECT_EQ(ReadResume(text).Ok(), c.valid);
     }
 }
 

@@ -2,6 +2,8 @@
 // The game session without a window: when a game runs, its clock, its result, counts and records.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <climits>
 #include <vector>
 
@@ -297,6 +299,71 @@ TEST_F(GameSessionTest, ResumedGameCountsWithTheTimeItAlreadyHad) {
     trace.Take();
     EXPECT_EQ(session.EndGame(Stone::Black, GameMode::HumanFirst, 9), EGameOutcome::HumanWins);
     EXPECT_EQ(trace.Take().last(), "write win=2, recordstep=9");
+}
+
+// Another game holds the settings folder's lock: the win is not waited for and not lost. It
+// shows in the counts at once, the next result joins it, and both are written as one update as
+// soon as the lock is free, against what is stored then.
+TEST_F(GameSessionTest, AResultWaitsForAHeldLockWithoutBeingLost) {
+    info.Set("win", "4");
+    info.Set("fail", "2");
+    info.Set("recordtime", "100");
+    info.Set("recordstep", "30");
+    Start();
+    int written = 0;
+    session.SetResultWrittenHandler([&] { ++written; });
+    info.locked = true;
+    Tick(40);
+    EXPECT_EQ(session.EndGame(Stone::Black, GameMode::HumanFirst, 11), EGameOutcome::HumanWins);
+    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\win.wav", "update busy"}));
+    EXPECT_TRUE(session.ResultPending());
+    EXPECT_EQ(session.Wins(), 5);
+    EXPECT_EQ(session.RecordTime(), 40);
+    EXPECT_EQ(session.RecordSteps(), 11);
+    // The shown records stay bettered by the result not yet written.
+    session.StartGame();
+    session.AfterMove();
+    EXPECT_EQ(session.RecordTime(), 40);
+    session.EndGame(Stone::White, GameMode::HumanFirst, 9);
+    EXPECT_EQ(session.Losses(), 3);
+    trace.Take();
+
+    // Meanwhile the other game added a win of its own.
+    info.Set("win", "10");
+    info.locked = false;
+    QElapsedTimer bound;
+    bound.start();
+    while (session.ResultPending() && bound.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(session.ResultPending());
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"update", "read fail", "read win", "read recordtime", "read recordstep",
+                           "write fail=3, win=11, recordtime=40, recordstep=11"}));
+    EXPECT_EQ(session.Wins(), 11);
+    EXPECT_EQ(session.WritePendingResults(), EFileWrite::Written);
+    EXPECT_TRUE(trace.Take().isEmpty());
+}
+
+// At the window's close a result not yet written gets one last, bounded wait; still locked out,
+// the close is told so.
+TEST_F(GameSessionTest, AResultNotYetWrittenIsWrittenAtTheClose) {
+    Start();
+    info.locked = true;
+    session.EndGame(Stone::White, GameMode::HumanFirst, 9);
+    info.locked = false;
+    trace.Take();
+    EXPECT_EQ(session.WritePendingResults(), EFileWrite::Written);
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"update waiting", "read fail", "read win", "write fail=2"}));
+
+    session.StartGame();
+    info.locked = true;
+    session.EndGame(Stone::White, GameMode::HumanFirst, 9);
+    trace.Take();
+    EXPECT_EQ(session.WritePendingResults(), EFileWrite::Busy);
+    EXPECT_EQ(trace.Take(), QStringList{"update waiting busy"});
+    EXPECT_FALSE(session.ResultPending());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // The cue player's rules through a fake sound output, and the wave lengths that bound a wait.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QtEndian>
 #include <string>
 #include <vector>
@@ -205,6 +208,14 @@ TEST(WavDuration, CountsOnlyTheSoundReallyInTheFile) {
         EXPECT_EQ(WavDurationMs(folder.FilePath("cue.wav")), c.expected) << c.name;
     }
     EXPECT_EQ(WavDurationMs("/nonexistent/cue.wav"), -1);
+}
+
+// A pipe in a cue's place has no length to tell, and opening it must not wait for a writer.
+TEST(WavDuration, PipeInPlaceOfTheCueIsNotWaitedOn) {
+    CTempFolder folder;
+    const QByteArray pipe = QFile::encodeName(folder.FilePath("cue.wav"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    EXPECT_EQ(WavDurationMs(folder.FilePath("cue.wav")), -1);
 }
 
 // Some sound servers drop very short sounds, so every cue the game ships lasts 150 ms or more.

@@ -410,6 +410,32 @@ TEST(InfoFile, ASharedFileKeepsItsOwnerWhenWrittenByAnother) {
     EXPECT_EQ(st.st_mode & 07777, 0666u);
 }
 
+// Another game holds the folder's lock: the update that tries says so at once, never runs the
+// change and writes nothing, and goes through once the lock is free. A folder or file that
+// refuses the write is told apart from one that is only busy.
+TEST(InfoFile, AnUpdateThatTriesIsBusyAtOnceUnderAHeldLock) {
+    CInfoFixture f;
+    f.Put("[PLT]\nwin=7\n");
+    int changes = 0;
+    const auto addOne = [&](const InfoReader& read) {
+        ++changes;
+        return InfoValueList{{"win", QString::number(read("win").toInt() + 1)}};
+    };
+    auto holder = std::make_unique<CFolderLock>(f.folder.Path(), 0);
+    ASSERT_TRUE(holder->Locked());
+    EXPECT_EQ(f.file.TryUpdateInfoValues("PLT", addOne), EFileWrite::Busy);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(f.Get(), QByteArray("[PLT]\nwin=7\n"));
+    holder.reset();
+    EXPECT_EQ(f.file.TryUpdateInfoValues("PLT", addOne), EFileWrite::Written);
+    EXPECT_EQ(f.Get(), QByteArray("[PLT]\nwin=8\n"));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(f.folder.FilePath("INFO.INI")), 0444), 0);
+    EXPECT_EQ(f.file.TryUpdateInfoValues("PLT", addOne), EFileWrite::Refused);
+    EXPECT_EQ(CInfoFile(QString()).TryUpdateInfoValues("PLT", addOne), EFileWrite::Refused);
+    EXPECT_EQ(f.Get(), QByteArray("[PLT]\nwin=8\n"));
+}
+
 // A change that gave up waiting must not keep the lock once it comes free, or the game would
 // lock itself out of its own file.
 TEST(FolderLock, GivenUpWaitingLeavesTheLockFreeAfterwards) {

@@ -161,6 +161,33 @@ TEST(PrepareSettings, NeverReplacesWhatIsThere) {
     EXPECT_FALSE(QFileInfo::exists(folder.FilePath("dangling/nowhere.ini")));
 }
 
+// Under any umask, even none at all, the folders made and the new files are the player's alone,
+// as other programs keep a user's configuration; what exists keeps its permissions.
+TEST(PrepareSettings, MakesAPrivateFolderAndFileWhateverTheUmask) {
+    CTempFolder home;
+    const auto mode = [&](const char* name) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(home.FilePath(name)), &st) == 0 ? st.st_mode & 07777
+                                                                        : 01000000u;
+    };
+    const mode_t old = ::umask(0);
+    PrepareSettings(home.FilePath(".config/pelltar/"));
+    CInfoFile(home.FilePath(".config/pelltar/")).WriteInfoValue("PLT", "win", "3");
+    ASSERT_TRUE(QDir(home.Path()).mkpath("shared/pelltar"));
+    ASSERT_EQ(::chmod(QFile::encodeName(home.FilePath("shared/pelltar")), 0755), 0);
+    home.Put("shared/pelltar/INFO.INI", "[PLT]\nwin=1\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(home.FilePath("shared/pelltar/INFO.INI")), 0644), 0);
+    PrepareSettings(home.FilePath("shared/pelltar/"));
+    CInfoFile(home.FilePath("shared/pelltar/")).WriteInfoValue("PLT", "win", "2");
+    ::umask(old);
+    EXPECT_EQ(mode(".config"), 0700u);
+    EXPECT_EQ(mode(".config/pelltar"), 0700u);
+    EXPECT_EQ(mode(".config/pelltar/INFO.INI"), 0600u);
+    EXPECT_EQ(mode("shared/pelltar"), 0755u);
+    EXPECT_EQ(mode("shared/pelltar/INFO.INI"), 0644u);
+    EXPECT_EQ(home.Get("shared/pelltar/INFO.INI"), QByteArray("[PLT]\nwin=2\n"));
+}
+
 TEST(PrepareSettings, RemovesLeftoversOfKilledWrites) {
     CTempFolder folder;
     folder.Put("INFO.INI", "[PLT]\nwin=12\n");

@@ -39,12 +39,22 @@ class CFakeInfoStore : public CInfoStore {
         m_trace.Add("write " + pairs.join(", "));
     }
 
-    // "update", then the reads and the one write of the update.
-    void UpdateInfoValues(const QString& section,
-                          const std::function<InfoValueList(const InfoReader&)>& change) override {
-        m_trace.Add("update");
-        CInfoStore::UpdateInfoValues(section, change);
+    // "update waiting", then the reads and the one write of the update; "update waiting busy"
+    // while another game is said to hold the lock, which is then waited for in vain.
+    EFileWrite UpdateInfoValues(
+        const QString& section,
+        const std::function<InfoValueList(const InfoReader&)>& change) override {
+        return Update("update waiting", section, change);
     }
+    // "update", then as above; "update busy" at once while the lock is held.
+    EFileWrite TryUpdateInfoValues(
+        const QString& section,
+        const std::function<InfoValueList(const InfoReader&)>& change) override {
+        return Update("update", section, change);
+    }
+
+    // Another game holds the store's lock.
+    bool locked = false;
 
     void Set(const QString& key, const QString& value) {
         m_values[Settings::Section + "/" + key] = value;
@@ -56,6 +66,16 @@ class CFakeInfoStore : public CInfoStore {
     bool Has(const QString& key) const { return m_values.contains(Settings::Section + "/" + key); }
 
   private:
+    EFileWrite Update(const QString& kind, const QString& section,
+                      const std::function<InfoValueList(const InfoReader&)>& change) {
+        if (locked) {
+            m_trace.Add(kind + " busy");
+            return EFileWrite::Busy;
+        }
+        m_trace.Add(kind);
+        return CInfoStore::UpdateInfoValues(section, change);
+    }
+
     // Every caller of the game uses the section "PLT"; any other shows in the trace.
     static QString Name(const QString& section, const QString& key) {
         return section == Settings::Section ? key : section + "/" + key;

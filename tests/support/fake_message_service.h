@@ -15,8 +15,9 @@ class CFakeMessages : public CMessageService {
     bool Show(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
               MessageButtons buttons) override {
         static const char* icons[] = {"information", "exclamation", "question"};
+        static const char* kinds[] = {"ok", "ok-cancel", "ok-default-cancel"};
         m_trace.Add("box " + caption + "|" + text + "|" + icons[static_cast<int>(icon)] + "|" +
-                    (buttons == MessageButtons::Ok ? "ok" : "ok-cancel"));
+                    kinds[static_cast<int>(buttons)]);
         if (onShow) onShow();
         if (answers.empty()) return true;
         const bool answer = answers.front();

@@ -453,7 +453,7 @@ TEST_F(ResumeTest, AGameRunningAtCloseIsOfferedAndGoesOnWhereItWas) {
     Open();
     window->OfferKeptGame();
     EXPECT_EQ(trace.Take(),
-              (QStringList{"box 提示|继续上一局吗?|question|ok-cancel", "cue dat\\set.wav",
+              (QStringList{"box 提示|继续上一局吗?|question|ok-default-cancel", "cue dat\\set.wav",
                            "read model", "read ai", "read user"}));
     EXPECT_EQ(Board().Grid(), grid);
     EXPECT_EQ(Board().Mode(), GameMode::HumanFirst);
@@ -482,7 +482,7 @@ TEST_F(ResumeTest, DecliningOrFinishingRemovesTheKeptGame) {
     Open();
     messages.answers = {false};
     window->OfferKeptGame();
-    EXPECT_EQ(trace.Take(), QStringList{"box 提示|继续上一局吗?|question|ok-cancel"});
+    EXPECT_EQ(trace.Take(), QStringList{"box 提示|继续上一局吗?|question|ok-default-cancel"});
     EXPECT_FALSE(QFile::exists(KeptPath()));
     EXPECT_EQ(Board().Steps(), 0);
     EXPECT_FALSE(window->Game().Session().Started());

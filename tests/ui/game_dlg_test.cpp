@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -400,6 +402,50 @@ TEST_F(GameDlgTest, WinningLineIsDrawnBeforeTheMessage) {
     ClickPoint(4, 0);
     EXPECT_NE(underTheBox, before);
     EXPECT_GT(qGreen(underTheBox), qRed(underTheBox) + 40);  // a green disc on the black stone
+}
+
+// Another game holds the settings folder's lock as the player wins: the window goes on at once
+// with the win in its counts, and the result is written as soon as the lock is free, against
+// what is stored then.
+TEST_F(GameDlgTest, AWinWhileTheSettingsAreLockedIsShownAndWrittenOnceTheyAreFree) {
+    info.Set("win", "3");
+    info.Set("fail", "0");
+    Start(GameMode::HumanFirst);
+    info.locked = true;
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ClickPoint(4, 0);
+    const QStringList played = trace.Take();
+    EXPECT_TRUE(played.contains("update busy")) << played.join(" / ").toStdString();
+    EXPECT_TRUE(
+        played.contains("box 战局胜负!|新纪录!\n玩家获胜!厉害哟!\n请开始新游戏!|information|ok"));
+    EXPECT_EQ(Label("scoreLabel"), QStringLiteral("胜/败:4/0"));
+    EXPECT_EQ(info.Get("win"), "3");
+
+    info.Set("win", "10");
+    info.locked = false;
+    QElapsedTimer bound;
+    bound.start();
+    while (window->Game().Session().ResultPending() && bound.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(info.Get("win"), "11");
+    EXPECT_EQ(Label("scoreLabel"), QStringLiteral("胜/败:11/0"));
+}
+
+// Still locked out when the window closes: one last wait, and the player is told what was lost.
+TEST_F(GameDlgTest, AResultStillLockedOutAtTheCloseIsToldOf) {
+    Start(GameMode::HumanFirst);
+    info.locked = true;
+    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ClickPoint(4, 0);
+    trace.Take();
+    window->show();
+    window->done(0);
+    EXPECT_EQ(
+        trace.Take(),
+        (QStringList{"cue dat\\exit.wav", "update waiting busy",
+                     "box 提示|这一局的胜负没能记入 INFO.INI。\n另一个程序一直锁着设置文件夹。|"
+                     "exclamation|ok"}));
+    EXPECT_FALSE(window->isVisible());
 }
 
 const QString ChangeBoardQuestion =

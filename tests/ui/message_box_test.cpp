@@ -6,8 +6,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "i18n/translations.h"
 #include "ui/dialog_font.h"
@@ -88,6 +91,48 @@ TEST_F(MessageBoxTest, StandardButtonsSpeakChinese) {
     EXPECT_EQ(buttons, expected);
 }
 
+// The safe answer of each question is what Enter, the keypad's Enter and Space give, and its
+// button is shown as the default: keeping the game, whether that means staying ("真的不玩了吗?")
+// or going on with the kept one ("继续上一局吗?").
+TEST_F(MessageBoxTest, EnterAndSpaceGiveTheSafeAnswerShownAsTheDefault) {
+    struct Case {
+        const char* text;
+        MessageButtons buttons;
+        const char* safe;
+    };
+    const Case cases[] = {
+        {"真的不玩了吗?", MessageButtons::OkCancel, "取消"},
+        {"继续上一局吗?", MessageButtons::OkDefaultCancel, "确定"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                             std::pair{Qt::Key_Enter, Qt::KeypadModifier},
+                                             std::pair{Qt::Key_Space, Qt::NoModifier}}) {
+            SCOPED_TRACE(std::string(c.text) + " key " + std::to_string(key));
+            int seen = 0;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<CSizedMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr || !box->isVisible() || seen++ > 0) return;
+                QPushButton* button = box->defaultButton();
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text(), QString::fromUtf8(c.safe));
+                EXPECT_TRUE(button->isDefault());
+                EXPECT_EQ(box->focusWidget(), button);
+                QWidget* focused = box->focusWidget() != nullptr ? box->focusWidget() : box;
+                QTest::keyClick(focused, key, modifiers);
+            });
+            timer.start(0);
+            CMessageBox messages;
+            const bool ok =
+                messages.Show(nullptr, QString::fromUtf8(c.text), QString::fromUtf8("提示"),
+                              MessageIcon::Question, c.buttons);
+            EXPECT_EQ(seen, 1);
+            EXPECT_EQ(ok, c.buttons == MessageButtons::OkDefaultCancel);
+        }
+    }
+}
+
 // Every box the game shows, with the longest texts it puts in them.
 TEST_F(MessageBoxTest, EveryBoxShowsItsTextsAndTitleWhole) {
     struct Case {
@@ -101,6 +146,7 @@ TEST_F(MessageBoxTest, EveryBoxShowsItsTextsAndTitleWhole) {
         {"提示!", "正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?",
          MessageIcon::Exclamation, MessageButtons::OkCancel},
         {"提示", "真的不玩了吗?", MessageIcon::Question, MessageButtons::OkCancel},
+        {"提示", "继续上一局吗?", MessageIcon::Question, MessageButtons::OkDefaultCancel},
         {"战局胜负!", "玩家获胜!厉害哟!\n请开始新游戏!", MessageIcon::Information,
          MessageButtons::Ok},
         {"战局胜负!", "电脑获胜,努力!请开始新游戏!", MessageIcon::Information, MessageButtons::Ok},
