@@ -179,10 +179,10 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     pictures.stoneMask = &m_stoneMask;
     pictures.winMark = &m_winMark;
     pictures.target = &m_target;
-    m_game = std::make_unique<CGame>(
-        CGamePlaces{services.info, services.cues, services.wait, services.clock,
-                    services.settingsDirectory, services.master},
-        pictures);
+    m_game =
+        std::make_unique<CGame>(CGamePlaces{services.info, m_sound, services.wait, services.clock,
+                                            services.settingsDirectory, services.master},
+                                pictures);
     ConnectGame();
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -627,6 +628,70 @@ TEST_F(GameDlgTest, BossKeyNeverFiresInsideAChord) {
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Shift, none);
     QApplication::sendEvent(window.get(), &up);
     EXPECT_FALSE(window->isMinimized()) << "a shift-click";
+}
+
+// The kept game is shown while it is offered; declined, a game the player had moved in is asked
+// about again, and only OK then gives it up as a loss; Cancel takes it up after all.
+TEST_F(GameDlgTest, DecliningTheKeptGameAsksAgainBeforeItCountsALoss) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    fakes.settingsDirectory = folder.path();
+    const QString question = "box 提示|继续上一局吗?|question|ok-default-cancel";
+    const QString again =
+        "box 提示|不继续上一局就是放弃它,\n算输一局。确定放弃吗?|question|ok-cancel";
+    for (const bool giveUp : {false, true}) {
+        SCOPED_TRACE(giveUp);
+        info.Set("fail", "0");
+        Start(GameMode::HumanFirst);
+        ClickPoint(7, 7);
+        // The window closes mid-game: the game is kept.
+        window->done(0);
+        window.reset();
+        Open();
+        bool shown = false;
+        messages.onShow = [&] { shown = shown || StoneAt(7, 7) == Stone::Black; };
+        messages.answers = {false, giveUp};
+        window->OfferKeptGame();
+        messages.onShow = nullptr;
+        const QStringList seen = trace.Take();
+        EXPECT_TRUE(shown) << "the question was asked over an empty board";
+        EXPECT_EQ(seen.filter("box "), (QStringList{question, again}));
+        EXPECT_EQ(info.Get("fail"), giveUp ? "1" : "0");
+        EXPECT_EQ(window->Game().Session().Started(), !giveUp);
+        EXPECT_EQ(StoneAt(7, 7), giveUp ? Stone::Empty : Stone::Black);
+        window.reset();
+    }
+}
+
+// A name longer than the panel's label ends in an ellipsis, the whole name in its tooltip; a
+// name that fits has none.
+TEST_F(GameDlgTest, LongNameIsElidedWithTheWholeNameInTheTooltip) {
+    const QString longName = QString("很长的名字").repeated(8);
+    info.Set("user", longName);
+    Open();
+    auto* label = window->findChild<QLabel*>("playerLabel");
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->toolTip(), longName);
+    info.Set("user", "Zhao");
+    Open();
+    EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
+    EXPECT_TRUE(window->findChild<QLabel*>("playerLabel")->toolTip().isEmpty());
+}
+
+// With the sound off no cue is played, the exit cue neither; the settings dialog turns it on
+// again at once.
+TEST_F(GameDlgTest, SoundSwitchSilencesEveryCue) {
+    info.Set("sound", "0");
+    Start(GameMode::HumanFirst);
+    ClickPoint(7, 7);
+    Button("undoButton")->click();
+    EXPECT_TRUE(trace.Take().filter("cue ").isEmpty());
+    info.Set("sound", "1");
+    Button("settingsButton")->click();
+    trace.Take();
+    Button("newGameButton")->click();
+    EXPECT_EQ(trace.Take().filter("cue "), QStringList{"cue dat\\set.wav"});
 }
 
 TEST_F(GameDlgTest, SettingsAndAboutRunTheirDialogsAfterTheirCues) {
