@@ -18,10 +18,13 @@ class CMasterPlayer : public COpponent {
     void StopThinking() override { m_master.RequestStop(); }
     void NewGame() override { m_master.NewGame(); }
     void SetBudget(const COpponentBudget& budget) override {
-        m_master.SetLimits(CMasterLimits{budget.timeMs, budget.nodes});
+        m_master.SetLimits(CMasterLimits{budget.timeMs, budget.nodes, budget.timeUs});
     }
     void SetMemory(std::size_t bytes) override { m_master.SetMemory(bytes); }
-    std::size_t MemoryBytes() const override { return m_master.TableBytes(); }
+    // Nothing until the first move takes the table.
+    std::size_t MemoryBytes() const override {
+        return m_master.TableAllocated() ? m_master.TableBytes() : 0;
+    }
 
   private:
     CMasterOpponent m_master;

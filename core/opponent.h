@@ -21,6 +21,7 @@ class COpponentListener {
 struct COpponentBudget {
     std::int64_t timeMs = 0;
     std::int64_t nodes = 0;
+    std::int64_t timeUs = 0;  // when above 0, a finer time limit in timeMs's place
 };
 
 class COpponent {

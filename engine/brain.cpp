@@ -3,6 +3,8 @@
 #include "engine/brain.h"
 
 #include <charconv>
+#include <chrono>
+#include <limits>
 
 #include "ai/opponent_factory.h"
 #include "engine/playable_point.h"
@@ -78,15 +80,34 @@ bool IsEmpty(const CPosition& position) {
 
 }  // namespace
 
-CBrain::CBrain(AiLevel level) : m_level(level), m_opponent(MakeOpponent(level)) {
-    // The raters build their tables on first use; building them here keeps that off the first
-    // move's clock.
-    ChooseNow(*m_opponent, m_position, Colour::Black);
+CBrain::CBrain(AiLevel level, std::int64_t masterNodes, std::optional<std::uint64_t> seed)
+    : m_level(level),
+      m_masterNodes(std::max<std::int64_t>(masterNodes, 0)),
+      m_opponent(MakeOpponent(
+          level, seed ? *seed
+                      : static_cast<std::uint64_t>(
+                            std::chrono::steady_clock::now().time_since_epoch().count()))) {
+    // The rater builds its tables on first use; building them here keeps that off the first
+    // move's clock. The master builds its own as it is made, and takes its table's memory only
+    // at the first move, once the manager has given its limits.
+    if (level != AiLevel::Master) ChooseNow(*m_opponent, m_position, Colour::Black);
 }
 
 std::optional<CMasterLimits> CBrain::MasterLimits() const {
     if (m_level != AiLevel::Master) return std::nullopt;
-    return CMasterLimits{MasterMoveTime(m_limits), 0};
+    const std::int64_t us = MasterMoveTimeUs(m_limits);
+    return CMasterLimits{us / 1000, m_masterNodes, us};
+}
+
+std::size_t CBrain::MasterTableSize() const {
+    return m_level == AiLevel::Master ? MasterTableBytes(m_limits) : 0;
+}
+
+void CBrain::AbandonSearch() {
+    const std::lock_guard lock(m_searchLock);
+    if (!m_searching) return;
+    m_abandoned = true;
+    m_opponent->StopThinking();
 }
 
 std::string CBrain::HandleLine(std::string_view line) {
@@ -97,12 +118,9 @@ std::string CBrain::HandleLine(std::string_view line) {
     const std::string word = Upper(line.substr(0, blank));
     const std::string_view args =
         blank == std::string_view::npos ? std::string_view() : Trim(line.substr(blank));
-    // INFO never answers, END leaves at once and BOARD answers at DONE: none of them takes
+    // INFO answers at most a MESSAGE, END leaves at once and BOARD answers at DONE: none takes
     // the reply that an unsupported rule is owed.
-    if (word == "INFO") {
-        Info(args);
-        return {};
-    }
+    if (word == "INFO") return Info(args);
     if (word == "END") {
         m_finished = true;
         return {};
@@ -196,7 +214,7 @@ std::string CBrain::Turn(std::string_view args) {
     if (reply.empty()) {
         m_position.Put(p[0], p[1], Stone::Empty);
         m_side = sideBefore;
-        return "ERROR no empty point left to answer on";
+        return NoAnswer();
     }
     return reply;
 }
@@ -219,7 +237,7 @@ std::string CBrain::Restart(std::string_view args) {
     return "OK";
 }
 
-void CBrain::Info(std::string_view args) {
+std::string CBrain::Info(std::string_view args) {
     const auto blank = args.find_first_of(" \t\v\f");
     const std::string key = Upper(args.substr(0, blank));
     const std::string_view value =
@@ -228,20 +246,29 @@ void CBrain::Info(std::string_view args) {
         std::array<int, 1> rule{};
         m_ruleSupported = ParseNumbers(value, rule) && rule[0] == 0;
         m_ruleErrorPending = !m_ruleSupported;
-        return;
+        return {};
     }
     // The limits matter to the master alone: the other levels take far less than any time
-    // limit, and keep no files and little memory. A value that is not a number is ignored.
+    // limit, and keep no files and little memory. A value that is not a number, or negative,
+    // is ignored; one too large for 64 bits counts as the largest.
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number < 0) return;
+    if (end != value.data() + value.size() || value.starts_with('-')) return {};
+    if (error == std::errc::result_out_of_range)
+        number = std::numeric_limits<std::int64_t>::max();
+    else if (error != std::errc())
+        return {};
     if (key == "TIMEOUT_TURN") m_limits.timeoutTurn = number;
     if (key == "TIMEOUT_MATCH") m_limits.timeoutMatch = number;
     if (key == "TIME_LEFT") m_limits.timeLeft = number;
-    if (key == "MAX_MEMORY") {
+    if (key == "MAX_MEMORY" && m_limits.maxMemory != number) {
         m_limits.maxMemory = number;
+        if (m_level != AiLevel::Master) return {};
+        // Only sized here: the memory is taken at the next move.
         m_opponent->SetMemory(MasterTableBytes(m_limits));
+        return MasterMemoryMessage(m_limits);
     }
+    return {};
 }
 
 std::string CBrain::BoardLine(std::string_view line) {
@@ -294,19 +321,38 @@ std::string CBrain::BoardDone() {
     if (reply.empty()) {
         m_position = before;
         m_side = sideBefore;
-        return "ERROR no empty point left to answer on";
+        return NoAnswer();
     }
     return reply;
 }
 
 std::string CBrain::Answer() {
     if (const std::optional<CMasterLimits> limits = MasterLimits())
-        m_opponent->SetBudget(COpponentBudget{limits->timeMs, limits->nodes});
+        m_opponent->SetBudget(COpponentBudget{limits->timeMs, limits->nodes, limits->timeUs});
+    {
+        const std::lock_guard lock(m_searchLock);
+        m_searching = true;
+        m_abandoned = false;
+    }
     const BoardPoint chosen = ChooseNow(*m_opponent, m_position, *m_side);
+    {
+        const std::lock_guard lock(m_searchLock);
+        m_searching = false;
+        // The command that gave it up comes next and sets up what follows.
+        if (m_abandoned) return {};
+    }
     const std::optional<BoardPoint> move = PlayablePoint(m_position, chosen);
     if (!move) return {};
     m_position.Put(move->x, move->y, StoneOf(*m_side));
     return PointText(move->x, move->y);
+}
+
+std::string CBrain::NoAnswer() {
+    if (!m_abandoned) return "ERROR no empty point left to answer on";
+    m_abandoned = false;
+    // The stop holds for the master's later searches until a new game lifts it.
+    m_opponent->NewGame();
+    return {};
 }
 
 void CBrain::ClearGame() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,11 @@
 class CBrain {
   public:
     // Levels 0 to 2 set only how much the shape opponent works on a move, never which move it
-    // plays; Master plays the master within the manager's time and memory limits.
-    explicit CBrain(AiLevel level = AiLevel::Normal);
+    // plays; Master plays the master within the manager's time and memory limits, and within
+    // `masterNodes` nodes a move when that is above 0. The master's seed, which varies its
+    // opening among equal moves, comes from the clock unless one is given.
+    explicit CBrain(AiLevel level = AiLevel::Normal, std::int64_t masterNodes = 0,
+                    std::optional<std::uint64_t> seed = std::nullopt);
     CBrain(const CBrain&) = delete;
     CBrain& operator=(const CBrain&) = delete;
 
@@ -28,6 +32,10 @@ class CBrain {
     std::string HandleLine(std::string_view line);
     // Answers a line that the reader dropped for being over its length limit.
     std::string HandleTooLong();
+
+    // Safe from any thread: a move being searched now is given up at once and gets no reply;
+    // for END and RESTART read while the brain thinks. Does nothing between moves.
+    void AbandonSearch();
 
     // True once END has been read: the caller stops at once.
     bool Finished() const { return m_finished; }
@@ -38,7 +46,10 @@ class CBrain {
     // The master's limits for its next move (none for the other levels), from INFO.
     std::optional<CMasterLimits> MasterLimits() const;
     // The bytes of the master's table (0 for the other levels), sized from INFO max_memory.
+    // The bytes the master's table takes now: none before its first move (0 at other levels).
     std::size_t MasterMemory() const { return m_opponent->MemoryBytes(); }
+    // The bytes of the table the master will take, sized from INFO max_memory.
+    std::size_t MasterTableSize() const;
 
   private:
     std::string Dispatch(std::string_view word, std::string_view args);
@@ -48,22 +59,31 @@ class CBrain {
     std::string Turn(std::string_view args);
     std::string TakeBack(std::string_view args);
     std::string Restart(std::string_view args);
-    void Info(std::string_view args);
+    // "" or a MESSAGE line for the manager.
+    std::string Info(std::string_view args);
     std::string BoardLine(std::string_view line);
     std::string BoardStone(std::string_view line);
     std::string BoardDone();
     // Why a move command cannot run now, or "" when it can.
     std::string MoveRefusal();
-    // Plays the engine's answer on the grid and returns it, or "" when no point is empty.
+    // Plays the engine's answer on the grid and returns it, or "" when no point is empty or
+    // the search was abandoned (then m_abandoned tells which).
     std::string Answer();
+    // The reply of a move command whose answer came back empty, the position restored.
+    std::string NoAnswer();
     void ClearGame();
 
     // Only the grid is kept: the protocol's commands name stones, not the order of the moves.
     CPosition m_position;
     AiLevel m_level;
+    std::int64_t m_masterNodes = 0;
     // Chosen by the level; the master's table is tens of megabytes.
     std::unique_ptr<COpponent> m_opponent;
     CManagerLimits m_limits;
+    // Set while the master searches, so that another thread can give the search up.
+    std::mutex m_searchLock;
+    bool m_searching = false;
+    bool m_abandoned = false;
     std::optional<Colour> m_side;
     bool m_started = false;
     bool m_finished = false;

@@ -4,6 +4,8 @@
 
 #include "engine/brain.h"
 
-// Reads in bounded chunks and answers every line at once, each reply a line of its own written
-// straight through, until END or the end of input (status 0) or a failed read or write (1).
+// Answers every line in order, each reply a line of its own written straight through, until
+// END or the end of input (status 0) or a failed read or write (1). Input is read on a thread of
+// its own, in bounded chunks, so END and RESTART are seen while the brain thinks: they give the
+// search up at once.
 int RunBrain(int input, int output, CBrain& brain);

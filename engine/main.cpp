@@ -2,8 +2,10 @@
 // pbrain-pelltar: the computer opponent as a Gomocup brain on standard input and output.
 #include <unistd.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "engine/brain.h"
@@ -12,10 +14,12 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: pbrain-pelltar [--level 0|1|2|3]\n"
+    "usage: pbrain-pelltar [--level 0|1|2|3] [--nodes N] [--seed N]\n"
     "Plays free-style five-in-a-row on 15x15 through the Gomocup brain protocol on standard\n"
     "input and output. --level: 0 weak, 1 normal (default), 2 smart, 3 master (thinks within\n"
-    "INFO timeout_turn, timeout_match, time_left and max_memory).\n";
+    "INFO timeout_turn, timeout_match, time_left and max_memory). --nodes: the master's nodes\n"
+    "a move at most. --seed: the master's seed for its choice among equal opening moves (by\n"
+    "default taken from the clock).\n";
 
 bool ParseLevel(std::string_view text, AiLevel& level) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '3') return false;
@@ -23,10 +27,18 @@ bool ParseLevel(std::string_view text, AiLevel& level) {
     return true;
 }
 
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     AiLevel level = AiLevel::Normal;
+    std::int64_t nodes = 0;
+    std::optional<std::uint64_t> seed;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -34,10 +46,17 @@ int main(int argc, char** argv) {
             return 0;
         }
         bool ok = false;
-        if (arg == "--level" && i + 1 < argc)
+        std::uint64_t seedValue = 0;
+        if (arg == "--level" && i + 1 < argc) {
             ok = ParseLevel(argv[++i], level);
-        else if (arg.starts_with("--level="))
+        } else if (arg.starts_with("--level=")) {
             ok = ParseLevel(arg.substr(8), level);
+        } else if (arg == "--nodes" && i + 1 < argc) {
+            ok = ParseNumber(argv[++i], nodes) && nodes >= 0;
+        } else if (arg == "--seed" && i + 1 < argc) {
+            ok = ParseNumber(argv[++i], seedValue);
+            seed = seedValue;
+        }
         if (!ok) {
             std::fputs(Usage, stderr);
             return 2;
@@ -45,6 +64,6 @@ int main(int argc, char** argv) {
     }
     // A manager that has gone away shows as a failed write, not as a signal.
     std::signal(SIGPIPE, SIG_IGN);
-    CBrain brain(level);
+    CBrain brain(level, nodes, seed);
     return RunBrain(STDIN_FILENO, STDOUT_FILENO, brain);
 }

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
-// The manager's limits as last given; -1 for one never given.
+// The manager's limits as last given; -1 for one never given. Every sum and product on them
+// saturates, so no value a manager may send overflows.
 struct CManagerLimits {
     std::int64_t timeoutTurn = -1;   // ms a move, 0 for as fast as possible
     std::int64_t timeoutMatch = -1;  // ms a game, 0 for no limit
@@ -13,7 +15,12 @@ struct CManagerLimits {
     std::int64_t maxMemory = -1;     // bytes for the whole brain, 0 for no limit
 };
 
-// Milliseconds the master may think on its next move.
-std::int64_t MasterMoveTime(const CManagerLimits& limits);
-// Bytes of the master's transposition table.
+// Microseconds the master may think on its next move: what is left of the turn once the reply's
+// own way back to the manager is paid for.
+std::int64_t MasterMoveTimeUs(const CManagerLimits& limits);
+// Bytes of the master's transposition table: the memory limit less what the rest of the brain
+// takes.
 std::size_t MasterTableBytes(const CManagerLimits& limits);
+// A MESSAGE line for the manager when the memory limit keeps the master below its full strength
+// or cannot be kept at all; "" otherwise.
+std::string MasterMemoryMessage(const CManagerLimits& limits);

@@ -107,6 +107,14 @@
         <translation>Two players</translation>
     </message>
     <message>
+        <source>显示坐标</source>
+        <translation>Show coordinates</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <source>从这里继续</source>
         <translation>Play on from here</translation>
     </message>
@@ -406,6 +414,60 @@ Continue?</translation>
 算输一局。确定放弃吗?</source>
         <translation>Not going on with the last game gives it up,
 which counts as a loss. Give it up?</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpDlg</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>帮助文件 %1 无法读取。</source>
+        <translation>The help file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CLinkLabel</name>
+    <message>
+        <source>系统资源不足。</source>
+        <translation>The system is out of resources.</translation>
+    </message>
+    <message>
+        <source>找不到指定的文件。</source>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>找不到指定的文件夹。</source>
+        <translation>The folder was not found.</translation>
+    </message>
+    <message>
+        <source>没有打开它的权限。</source>
+        <translation>Access to it was denied.</translation>
+    </message>
+    <message>
+        <source>没有可以打开它的程序。</source>
+        <translation>No program is set up to open it.</translation>
+    </message>
+    <message>
+        <source>未知错误 (%1)。</source>
+        <translation>Unknown error (%1).</translation>
+    </message>
+    <message>
+        <source>无法打开链接:
+
+%1</source>
+        <translation>Unable to open the link:
+
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>

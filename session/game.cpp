@@ -463,6 +463,11 @@ void CGame::SetShowNumbers(bool shown) {
     emit PositionChanged();
 }
 
+void CGame::SetShowCoordinates(bool shown) {
+    m_options.coordinates = shown ? EShowOption::Shown : EShowOption::Hidden;
+    WriteCoordinatesOption(m_places.info, m_options.coordinates);
+}
+
 bool CGame::SaveRecord(const QString& path) {
     // The names keep the window's translation context, where they have always been translated.
     QString black = QCoreApplication::translate("CGameDlg", "黑棋");

@@ -82,6 +82,9 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void ChangeBoard();
     void SetShowLastMove(bool shown);
     void SetShowNumbers(bool shown);
+    void SetShowCoordinates(bool shown);
+    // Draws the whole board again, as after its target changed size.
+    void RedrawBoard() { m_board.Redraw(); }
     // A record file: its fault in the player's language, or "" when it is read and ready to show.
     QString LoadRecord(const QString& path);
     // Shows the record LoadRecord read, from its last move; a game in play is given up.

@@ -32,6 +32,7 @@ CBoardActions::CBoardActions(QWidget& window)
         {EBoardCommand::NewGame, QT_TR_NOOP("新游戏"), {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {EBoardCommand::LastMove, QT_TR_NOOP("标记最后一手"), {QKeySequence(Qt::Key_M)}},
         {EBoardCommand::Numbers, QT_TR_NOOP("显示手数"), {QKeySequence(Qt::Key_N)}},
+        {EBoardCommand::Coordinates, QT_TR_NOOP("显示坐标"), {QKeySequence(Qt::Key_C)}},
         {EBoardCommand::ReplayFirst, QT_TR_NOOP("棋谱第一手"), {QKeySequence(Qt::Key_Home)}},
         {EBoardCommand::ReplayPrevious, QT_TR_NOOP("棋谱上一手"), {QKeySequence(Qt::Key_Left)}},
         {EBoardCommand::ReplayNext, QT_TR_NOOP("棋谱下一手"), {QKeySequence(Qt::Key_Right)}},
@@ -41,6 +42,7 @@ CBoardActions::CBoardActions(QWidget& window)
         {EBoardCommand::PlayOnBlack, QT_TR_NOOP("执黑对电脑"), {}},
         {EBoardCommand::PlayOnWhite, QT_TR_NOOP("执白对电脑"), {}},
         {EBoardCommand::PlayOnTwoPlayers, QT_TR_NOOP("双人对弈"), {}},
+        {EBoardCommand::Help, QT_TR_NOOP("帮助"), {QKeySequence(Qt::Key_F1)}},
     };
     for (const CCommandText& c : commands) {
         auto* action = new QAction(tr(c.text), this);
@@ -53,6 +55,9 @@ CBoardActions::CBoardActions(QWidget& window)
     }
     Action(EBoardCommand::LastMove)->setCheckable(true);
     Action(EBoardCommand::Numbers)->setCheckable(true);
+    Action(EBoardCommand::Coordinates)->setCheckable(true);
+    // The application's Help command: F1 in every window of the game.
+    Action(EBoardCommand::Help)->setShortcutContext(Qt::ApplicationShortcut);
 
     m_menu.addAction(Action(EBoardCommand::Undo));
     m_menu.addAction(Action(EBoardCommand::Redo));
@@ -65,6 +70,7 @@ CBoardActions::CBoardActions(QWidget& window)
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::LastMove));
     m_menu.addAction(Action(EBoardCommand::Numbers));
+    m_menu.addAction(Action(EBoardCommand::Coordinates));
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::ReplayFirst));
     m_menu.addAction(Action(EBoardCommand::ReplayPrevious));
@@ -75,4 +81,6 @@ CBoardActions::CBoardActions(QWidget& window)
     m_playOn.addAction(Action(EBoardCommand::PlayOnWhite));
     m_playOn.addAction(Action(EBoardCommand::PlayOnTwoPlayers));
     m_menu.addMenu(&m_playOn);
+    m_menu.addSeparator();
+    m_menu.addAction(Action(EBoardCommand::Help));
 }

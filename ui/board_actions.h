@@ -17,8 +17,9 @@ enum class EBoardCommand : std::int32_t {
     SaveRecord,
     OpenRecord,
     NewGame,
-    LastMove,  // checkable
-    Numbers,   // checkable
+    LastMove,     // checkable
+    Numbers,      // checkable
+    Coordinates,  // checkable
     ReplayFirst,
     ReplayPrevious,
     ReplayNext,
@@ -28,6 +29,7 @@ enum class EBoardCommand : std::int32_t {
     PlayOnBlack,
     PlayOnWhite,
     PlayOnTwoPlayers,
+    Help,
     Count
 };
 

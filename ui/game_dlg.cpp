@@ -11,9 +11,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "i18n/game_texts.h"
@@ -31,6 +31,7 @@
 #include "ui/dialog_runner.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialogs.h"
+#include "ui/help_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_service.h"
 #include "ui/open_link.h"
@@ -101,13 +102,13 @@ CGameServices WithCues(const CGameServices& s, CCuePlayer& cues) {
 CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_sound(services.cues),
       m_services(WithCues(services, m_sound)),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround) {
     setWindowTitle(tr("PelltarV1.20 单机版"));
     setFont(DialogFont());
-    setFixedSize(DluX(384), DluY(291));
+    resize(DluX(384), DluY(291));
 
     const QString boards[] = {PictureNames::BoardBlue, PictureNames::BoardWood,
                               PictureNames::BoardGreen};
@@ -166,10 +167,6 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     connect(about, &QPushButton::clicked, this, &CGameDlg::OnAbout);
     connect(exitButton, &QPushButton::clicked, this, &CGameDlg::OnExit);
     ConnectCommands();
-    // The application's Help command, from every window of the game.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, &CGameDlg::OnHelp);
     qApp->installEventFilter(this);
 
     CBoardPictures pictures;
@@ -193,7 +190,68 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     m_actions->Action(EBoardCommand::Numbers)
         ->setChecked(m_game->Options().numbers == EShowOption::Shown);
     ShowMarks();
+    m_smallest = size();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != m_view && !child->isWindow()) m_panel.emplace_back(child, child->pos());
+    const bool coordinates = m_game->Options().coordinates == EShowOption::Shown;
+    m_actions->Action(EBoardCommand::Coordinates)->setChecked(coordinates);
+    ShowCoordinates(coordinates);
+    RestoreSize();
     newGame->setFocus();
+}
+
+void CGameDlg::ShowCoordinates(bool shown) {
+    m_view->SetCoordinates(shown);
+    // The coordinates' margin below the board lies in the rows the smallest window has there
+    // anyway; the one left of it widens the smallest window.
+    const QSize board = m_view->SmallestSize();
+    setMinimumSize(std::max(m_smallest.width(), m_smallest.width() - BoardArea + board.width()),
+                   std::max(m_smallest.height(), board.height()));
+    LayOut();
+}
+
+void CGameDlg::LayOut() {
+    if (m_panel.empty()) return;
+    const int panel = m_smallest.width() - BoardArea;
+    if (m_view->FitInto(QSize(width() - panel, height()))) m_game->RedrawBoard();
+    // The board and the panel stand together in the middle of the window's width.
+    const int left = std::max(0, (width() - m_view->width() - panel) / 2);
+    m_view->move(left, 0);
+    const int shift = left + m_view->width() - BoardArea;
+    for (const auto& [widget, place] : m_panel) widget->move(place + QPoint(shift, 0));
+}
+
+void CGameDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    LayOut();
+}
+
+void CGameDlg::RestoreSize() {
+    const int width = Settings::ReadChoice(m_services.info, Settings::WindowWidth);
+    m_storedSize = QSize(width, Settings::ReadChoice(m_services.info, Settings::WindowHeight));
+    m_storedMaximized = Settings::ReadChoice(m_services.info, Settings::WindowMaximized) == 1;
+    QSize wanted = m_storedSize.expandedTo(minimumSize());
+    if (const QScreen* screen = this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize());
+    resize(wanted);
+    if (m_storedMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Only a size the player changed is written, so that a window left as it opened writes nothing.
+void CGameDlg::KeepSize() {
+    const bool maximized = isMaximized();
+    const QSize size = maximized ? normalGeometry().size() : this->size();
+    if (maximized != m_storedMaximized)
+        Settings::WriteNumber(m_services.info, Settings::WindowMaximized, maximized ? 1 : 0);
+    if (size.isValid() && size != m_storedSize.expandedTo(minimumSize())) {
+        Settings::WriteNumber(m_services.info, Settings::WindowWidth, size.width());
+        Settings::WriteNumber(m_services.info, Settings::WindowHeight, size.height());
+    }
+}
+
+QPoint CGameDlg::BoardPixel(QPoint at) const {
+    const QPointF board = m_view->ToBoard(QPointF(at - m_view->pos()));
+    return QPoint(static_cast<int>(std::floor(board.x())), static_cast<int>(std::floor(board.y())));
 }
 
 // The right-hand panel makes room for the longest texts of the language shown: its buttons take
@@ -221,7 +279,7 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
     growth = std::max(growth, buttonWidth + margins - panel);
     if (growth == 0 && buttonWidth == DluX(50)) return;
 
-    setFixedSize(width() + growth, height());
+    resize(width() + growth, height());
     for (QWidget* frame : frames) frame->resize(frame->width() + growth, frame->height());
     for (const auto& [label, texts] : labels)
         label->resize(label->width() + growth, label->height());
@@ -263,8 +321,12 @@ void CGameDlg::ConnectGame() {
             const int dx = (five.end.x > five.start.x) - (five.end.x < five.start.x);
             const int dy = (five.end.y > five.start.y) - (five.end.y < five.start.y);
             for (BoardPoint p = five.start;; p = {p.x + dx, p.y + dy}) {
-                const QPoint corner = m_view->mapToGlobal(QPoint(SquareLeft(p.x), SquareLeft(p.y)));
-                line.append(QRect(corner, QSize(StoneSquare, StoneSquare)));
+                // The stone's square as the scaled board shows it.
+                const QPointF corner(SquareLeft(p.x), SquareLeft(p.y));
+                const QPointF far = corner + QPointF(StoneSquare, StoneSquare);
+                line.append(QRect(m_view->mapToGlobal(m_view->FromBoard(corner).toPoint()),
+                                  m_view->mapToGlobal(m_view->FromBoard(far).toPoint()))
+                                .normalized());
                 if (p == five.end || !OnBoard(p.x + dx, p.y + dy)) break;
             }
         }
@@ -293,8 +355,13 @@ void CGameDlg::ConnectCommands() {
     on(EBoardCommand::PlayOnBlack, [this] { OnPlayOn(GameMode::HumanFirst); });
     on(EBoardCommand::PlayOnWhite, [this] { OnPlayOn(GameMode::ComputerFirst); });
     on(EBoardCommand::PlayOnTwoPlayers, [this] { OnPlayOn(GameMode::TwoPlayers); });
+    on(EBoardCommand::Help, &CGameDlg::OnHelp);
     on(EBoardCommand::LastMove, [this](bool shown) { m_game->SetShowLastMove(shown); });
     on(EBoardCommand::Numbers, [this](bool shown) { m_game->SetShowNumbers(shown); });
+    on(EBoardCommand::Coordinates, [this](bool shown) {
+        m_game->SetShowCoordinates(shown);
+        ShowCoordinates(shown);
+    });
     const auto step = [this](EBoardCommand command, auto to) {
         connect(m_actions->Action(command), &QAction::triggered, this, [this, to] {
             const CRecordReplay* replay = m_game->Replay();
@@ -394,15 +461,15 @@ void CGameDlg::OnSettings() {
 void CGameDlg::OnAbout() {
     Cue(ECue::Init);
     CAboutDlg dialog(m_services.cues, m_services.links, m_services.appDirectory, this);
+    connect(&dialog, &CAboutDlg::HelpWanted, this, &CGameDlg::OnHelp);
     m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnHelp() {
-    OpenLink(m_services.links, m_services.appDirectory + HelpFileName(), this, [](int result) {
-        if (result > 32) return;
-        QApplication::beep();
-        CLinkLabel::ShowOpenError(result);
-    });
+    // Over the window it was asked from: the main window, the settings or the About box.
+    QWidget* over = QApplication::activeWindow();
+    CHelpDlg dialog(m_services.appDirectory, over != nullptr ? over : this);
+    m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnChangeBoard() {
@@ -417,11 +484,13 @@ void CGameDlg::OnChangeBoard() {
 }
 
 void CGameDlg::OnBoardClick(int px, int py) {
-    // Truncation toward zero: the seven pixels before the first cell also give 0.
-    const int x = (px - BoardMargin) / BoardPitch;
-    const int y = (py - BoardMargin) / BoardPitch;
+    // Truncation toward zero: the seven pixels before the first cell also give 0; left of or above
+    // the pictures (the coordinates' margin) is off the board.
+    const int x = px < 0 ? -1 : (px - BoardMargin) / BoardPitch;
+    const int y = py < 0 ? -1 : (py - BoardMargin) / BoardPitch;
     if (m_asking) return;
-    if (m_game->ClickAt(x, y, px < BoardArea && py < BoardArea) == CGame::EClick::NotStarted)
+    const bool onBoard = px >= 0 && py >= 0 && px < BoardArea && py < BoardArea;
+    if (m_game->ClickAt(x, y, onBoard) == CGame::EClick::NotStarted)
         m_services.messages.Show(this, tr("请开始新游戏!"), tr("提示!"), MessageIcon::Exclamation,
                                  MessageButtons::Ok);
 }
@@ -471,6 +540,7 @@ void CGameDlg::done(int result) {
         m_asking = false;
     }
     const QString lost = m_game->Close();
+    KeepSize();
     if (!lost.isEmpty())
         m_services.messages.Show(this, lost, tr("提示"), MessageIcon::Exclamation,
                                  MessageButtons::Ok);
@@ -483,6 +553,7 @@ void CGameDlg::KeepAndQuit() {
         m_asking = false;
     }
     const QString lost = m_game->Close();
+    KeepSize();
     if (!lost.isEmpty()) qWarning("%s", qPrintable(lost));
     hide();
     // Every event loop ends, those of open boxes and dialogs too, and none starts again.
@@ -525,6 +596,17 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
             if (type == QEvent::KeyPress) PreTranslateKey(keyEvent->key());
             TrackBossKey(type, *keyEvent);
         }
+        // F1 over a dialog of the game, whose modality keeps the board menu's shortcut from it:
+        // the help over that dialog, once, at the key's first receiver.
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* window = widget->window();
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+            window != this && qobject_cast<CHelpDlg*>(window) == nullptr &&
+            window->parentWidget() != nullptr &&
+            widget == (focused != nullptr && focused->window() == window ? focused : window)) {
+            OnHelp();
+            return true;
+        }
     }
     if (type == QEvent::MouseButtonPress) m_shiftAlone = false;
     return QDialog::eventFilter(watched, event);
@@ -533,19 +615,24 @@ bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
 void CGameDlg::contextMenuEvent(QContextMenuEvent* event) {
     QPoint at = event->pos();
     if (event->reason() == QContextMenuEvent::Mouse) {
-        if (at.x() >= BoardArea || at.y() >= BoardArea) return;
+        const QPoint board = BoardPixel(at);
+        if (board.x() < 0 || board.y() < 0 || board.x() >= BoardArea || board.y() >= BoardArea)
+            return;
     } else {
         // From the keyboard the menu opens at the last stone, or mid-board.
         const auto& last = m_view->Marks().last;
         const BoardPoint p = last ? last->point : BoardPoint{7, 7};
-        at = QPoint(SquareLeft(p.x) + StoneSquare / 2, SquareLeft(p.y) + StoneSquare / 2);
+        at = m_view->pos() + m_view
+                                 ->FromBoard(QPointF(SquareLeft(p.x) + StoneSquare / 2,
+                                                     SquareLeft(p.y) + StoneSquare / 2))
+                                 .toPoint();
     }
     m_actions->Menu().popup(mapToGlobal(at));
 }
 
 void CGameDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = BoardPixel(event->position().toPoint());
         OnBoardClick(at.x(), at.y());
     }
     QDialog::mousePressEvent(event);

@@ -99,6 +99,7 @@ class CGameDlg : public QDialog, private CPauseListener {
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // The exit question's pause is over.
@@ -109,6 +110,14 @@ class CGameDlg : public QDialog, private CPauseListener {
     void ShowCommands();
     void ShowMarks();
     void KeepTitleBarOnScreen();
+    // The board takes what the window has beyond the panel; the panel keeps its layout beside it.
+    void LayOut();
+    void ShowCoordinates(bool shown);
+    // The size the window was left at, and its maximised state, read and kept in INFO.INI.
+    void RestoreSize();
+    void KeepSize();
+    // A point of the window in the board's logical pixels.
+    QPoint BoardPixel(QPoint at) const;
     void Cue(ECue cue);
     // Asks before the game in play is given up; true when it may be, or when none is in play.
     bool MayGiveUp(const QString& question, const QString& questionCounting);
@@ -122,6 +131,12 @@ class CGameDlg : public QDialog, private CPauseListener {
     QIcon m_icon;
     std::array<CSizedDC, 3> m_boardPictures;
     bool m_placed = false;
+    // The window's smallest size with the coordinates hidden, and the panel's widgets at their
+    // places beside the smallest board.
+    QSize m_smallest;
+    std::vector<std::pair<QWidget*, QPoint>> m_panel;
+    QSize m_storedSize;
+    bool m_storedMaximized = false;
     // Between the exit's cue and the player's answer to its question.
     bool m_asking = false;
     // SHIFT is down with nothing else since.

@@ -3,6 +3,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// Long enough for any game, short enough that no sum of times can overflow.
+constexpr std::int64_t LongestUs = std::int64_t{1} << 50;
+
+std::int64_t TimeLimitUs(const CMasterLimits& limits) {
+    if (limits.timeUs > 0) return std::min(limits.timeUs, LongestUs);
+    if (limits.timeMs <= 0) return 0;
+    return limits.timeMs >= LongestUs / 1000 ? LongestUs : limits.timeMs * 1000;
+}
+
+}  // namespace
+
 CMasterOpponent::CMasterOpponent() {
     SetMemory(DefaultMemory);
 }
@@ -23,8 +36,9 @@ BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour,
 }
 
 BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
+    m_table.Allocate();
     m_board.Load(grid, static_cast<int>(colour));
-    m_clock.Start(m_limits.timeMs, m_limits.nodes, &m_stop);
+    m_clock.Start(TimeLimitUs(m_limits), m_limits.nodes, &m_stop);
     const CMasterReport report = m_search.Run(m_seed, m_board.StoneCount() <= VarietyStones);
     int cell = report.cell;
     if (cell < 0 || !m_board.IsEmpty(cell)) {
@@ -40,6 +54,7 @@ BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
     m_stats.move = cell < 0 ? BoardPoint{-1, -1}
                             : BoardPoint{CMasterBoard::CellX(cell), CMasterBoard::CellY(cell)};
     m_stats.depth = report.depth;
+    m_stats.selectiveDepth = report.selectiveDepth;
     m_stats.nodes = m_clock.Nodes();
     m_stats.timeMs = m_clock.ElapsedMs();
     m_stats.score = report.score;

@@ -20,12 +20,15 @@
 struct CMasterLimits {
     std::int64_t timeMs = 1000;
     std::int64_t nodes = 0;
+    // A finer time limit for turns of a few milliseconds: when above 0 it takes timeMs's place.
+    std::int64_t timeUs = 0;
 };
 
 // What the last call of ChooseMove found and spent.
 struct CMasterStats {
     BoardPoint move{-1, -1};
     int depth = 0;           // the deepest iteration of the main search completed
+    int selectiveDepth = 0;  // the deepest ply its lines reached, forced replies included
     std::int64_t nodes = 0;  // nodes of the main and the threat searches together
     std::int64_t timeMs = 0;
     int score = 0;           // from the mover's side
@@ -47,10 +50,12 @@ class CMasterOpponent {
 
     void SetLimits(const CMasterLimits& limits) { m_limits = limits; }
     void SetSeed(std::uint64_t seed) { m_seed = seed; }
-    // Sizes the transposition table, at most MaxMemory bytes; it allocates only here.
+    // Sizes the transposition table, at most MaxMemory bytes. The memory is taken at the next
+    // move, so the limits may be set first and a master that never moves costs nothing.
     void SetMemory(std::size_t bytes);
-    // What the table holds now: the largest power of two of entries within the bytes asked.
+    // The bytes of the table: as many whole entries as fit in the bytes asked.
     std::size_t TableBytes() const { return m_table.Bytes(); }
+    bool TableAllocated() const { return m_table.Allocated(); }
     // Forgets everything learnt in earlier searches, and lifts a stop.
     void NewGame();
 

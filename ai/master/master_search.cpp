@@ -14,7 +14,9 @@ constexpr int ThreatFourDepth = 12;
 constexpr int RootThreatDepth = 8;
 constexpr int DefenceThreatDepth = 6;
 // Moves searched at an inner node that is not answering an open three, best first.
-constexpr int Width = 14;
+constexpr int Width = 10;
+// Root moves searched, best first by their order after the defence check.
+constexpr int RootWidth = 20;
 constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
 constexpr int DoubleThreeBonus = 600;
@@ -115,6 +117,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     const int me = b.SideToMove();
     const int you = 1 - me;
     if (b.ThreatCount(me, ThreatFive)) return WinScore - ply - 1;
+    m_selectiveDepth = std::max(m_selectiveDepth, ply);
     const int theirFives = b.ThreatCount(you, ThreatFive);
     if (theirFives > 1) return -(WinScore - ply - 2);
     if (!theirFives && b.ThreatCount(me, ThreatFlexFour)) return WinScore - ply - 3;
@@ -213,24 +216,32 @@ int CMasterSearch::DefendAgainstThreats(int count) {
     if (!byFours && !byThrees) return count;
     auto& moves = m_moves[0];
     auto& order = m_order[0];
+    // Moves whose check ran out of time are neither safe nor lost: they follow the safe ones.
+    std::array<std::int16_t, PointCount> unknown{};
+    int unknownCount = 0;
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         const int cell = moves[i];
         // A four of our own must be answered first; the main search judges what follows.
         bool keep = IsFour(b.Threat(me, cell));
+        bool checked = true;
         if (!keep) {
             b.Play(cell);
             int move = -1;
             keep = byFours ? !m_threats.Vcf(RootFourDepth, move)
                            : !m_threats.Vct(DefenceThreatDepth, ThreatFourDepth, move);
+            checked = !m_clock.CapHit() && !m_clock.Stopped();
             b.Undo();
         }
-        if (keep) {
+        if (keep && !checked) {
+            unknown[unknownCount++] = moves[i];
+        } else if (keep) {
             moves[kept] = moves[i];
             order[kept] = order[i];
             ++kept;
         }
     }
+    for (int i = 0; i < unknownCount; ++i) moves[kept++] = unknown[i];
     return kept ? kept : count;
 }
 
@@ -278,12 +289,25 @@ int CMasterSearch::RootSearch(int depth, int count, bool vary, int& equalCount) 
     return best;
 }
 
+bool CMasterSearch::StopsBeforeNextIteration(int steady, bool dropped) const {
+    const std::int64_t limit = m_clock.TimeLimitUs();
+    if (limit <= 0) return false;
+    // A best move that just changed, or a score that fell, gets the whole time: the next
+    // iteration, even cut short, has moved any better move to the front. One that has held for
+    // several iterations gets less.
+    if (steady == 0 || dropped) return false;
+    const std::int64_t optimum =
+        steady >= SteadyIterations ? limit / 100 * SteadyShare : limit / 100 * OptimumShare;
+    return m_clock.ElapsedUs() > optimum;
+}
+
 CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     CMasterBoard& b = m_board;
     CMasterReport report;
     const int me = b.SideToMove();
     const int you = 1 - me;
     m_aborted = false;
+    m_selectiveDepth = 0;
     m_table.NextAge();
     for (auto& side : m_history)
         for (auto& h : side) h /= 4;
@@ -310,9 +334,9 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
 
     // The threat searches get a share of the budget; the main search has the rest.
     const std::int64_t shareNodes = m_clock.NodeLimit() ? m_clock.NodeLimit() / 8 : INT64_MAX / 4;
-    const std::int64_t shareMs = m_clock.TimeLimit() / 8;
+    const std::int64_t shareUs = m_clock.TimeLimitUs() / 8;
     int move = -1;
-    m_clock.SetCap(shareNodes, shareMs);
+    m_clock.SetCap(shareNodes, shareUs);
     const bool fourWin = b.FourCount(me) && m_threats.Vcf(RootFourDepth, move);
     m_clock.ClearCap();
     if (fourWin) {
@@ -323,14 +347,15 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     }
 
     int count = Generate(0, -1);
-    m_clock.SetCap(shareNodes, shareMs);
+    m_clock.SetCap(shareNodes, shareUs);
     count = DefendAgainstThreats(count);
     m_clock.ClearCap();
     report.cell = m_moves[0][0];
     if (count == 1) return report;
     report.forced = false;
+    count = std::min(count, RootWidth);
 
-    m_clock.SetCap(shareNodes, shareMs);
+    m_clock.SetCap(shareNodes, shareUs);
     const bool threatWin = m_threats.Vct(RootThreatDepth, ThreatFourDepth, move);
     m_clock.ClearCap();
     if (threatWin) {
@@ -343,21 +368,26 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
 
     int bestScore = 0;
     int equalCount = 0;
+    int lastBest = -1;
+    int steady = 0;
     for (int depth = 1; depth <= MaxDepth; ++depth) {
         int equal = 0;
         const int score = RootSearch(depth, count, vary, equal);
         // A partly searched iteration has still moved any better move to the front.
         if (m_aborted) break;
+        const bool dropped = depth > 1 && score < bestScore - ScoreDrop;
         bestScore = score;
         equalCount = equal;
         std::copy_n(m_equal.begin(), equal, m_equalDone.begin());
         report.depth = depth;
         if (score > WinThreshold || score < -WinThreshold) break;
-        // Past 60% of the time another iteration would seldom get beyond its first moves.
-        if (m_clock.TimeLimit() > 0 && m_clock.ElapsedMs() * 5 > m_clock.TimeLimit() * 3) break;
+        steady = m_moves[0][0] == lastBest ? steady + 1 : 0;
+        lastBest = m_moves[0][0];
+        if (StopsBeforeNextIteration(steady, dropped)) break;
     }
     report.cell = m_moves[0][0];
     report.score = bestScore;
+    report.selectiveDepth = m_selectiveDepth;
     report.forcedWin = bestScore > WinThreshold;
     if (vary && equalCount > 1)
         report.cell = m_equalDone[Mix(seed ^ b.Hash()) % static_cast<std::uint64_t>(equalCount)];

@@ -15,6 +15,7 @@ struct CMasterReport {
     int cell = -1;           // the chosen cell of the master's board, -1 when none is empty
     int score = 0;           // from the mover's side; beyond WinThreshold a proven result
     int depth = 0;           // the last iteration completed
+    int selectiveDepth = 0;  // the deepest ply the main search reached
     bool forcedWin = false;  // a win was proven
     bool forced = false;     // only one move made sense, so no search ran
 };
@@ -41,7 +42,17 @@ class CMasterSearch {
     // the search's width cut breaks the board's symmetries by a few points.
     static constexpr int VarietyMargin = 6;
 
+    // Time control between iterations, in percent of the time limit: the optimum, and the less
+    // of a best move that has held for so many iterations.
+    static constexpr int OptimumShare = 70;
+    static constexpr int SteadyShare = 45;
+    static constexpr int SteadyIterations = 3;
+    // A fall of the score by this much from one iteration to the next asks for more time.
+    static constexpr int ScoreDrop = 30;
+
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
+    // Whether the time spent leaves the next iteration too little to be worth starting.
+    bool StopsBeforeNextIteration(int steady, bool dropped) const;
     // Fills the ply's move list, best first, and returns how many there are.
     int Generate(int ply, int ttMove);
     // The root moves that keep out of a forced win the other side threatens (by fours, or by
@@ -57,6 +68,7 @@ class CMasterSearch {
     CMasterTable& m_table;
     CMasterThreats& m_threats;
     bool m_aborted = false;
+    int m_selectiveDepth = 0;
     std::array<std::array<std::int16_t, PointCount>, MaxPly> m_moves{};
     std::array<std::array<std::int32_t, PointCount>, MaxPly> m_order{};
     std::array<std::array<std::int16_t, 2>, MaxPly> m_killers{};

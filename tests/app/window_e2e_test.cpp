@@ -90,7 +90,8 @@ class WindowEndToEnd : public testing::Test {
     // Starts the game at a device scale, under a window manager when asked (openbox, as a
     // desktop would have one), and waits until its window is mapped and placed.
     void Launch(int scale = 1, bool windowManager = false) {
-        if (windowManager) {
+        // A second start in the same test keeps the manager already running.
+        if (windowManager && m_manager.state() == QProcess::NotRunning) {
             ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty())
                 << "openbox is missing: tools/install_deps.sh installs it";
             m_manager.setProcessEnvironment(m_env);
@@ -118,7 +119,7 @@ class WindowEndToEnd : public testing::Test {
             return !m_window.isEmpty();
         })) << "the game's window never appeared";
         // Mapped and placed: its geometry stays put.
-        const QSize expected(576 * scale, 473 * scale);
+        const QSize expected = m_expected.isValid() ? m_expected : QSize(576, 473) * scale;
         ASSERT_TRUE(Eventually([&] {
             Geometry(m_window, m_origin, m_size);
             return m_size == expected;
@@ -241,6 +242,8 @@ class WindowEndToEnd : public testing::Test {
     QString m_window;
     QPoint m_origin;
     QSize m_size;
+    // The client size the window opens at; none: the smallest.
+    QSize m_expected;
     int m_scale = 1;
 };
 
@@ -867,6 +870,108 @@ TEST_F(WindowEndToEndOnASmallDenseScreen, WindowOpensWithItsTitleBarOnTheScreen)
     EXPECT_GE(m_origin.x() - left, 0) << "the frame is left of the screen";
     QImage screen = Shot(QString());
     screen.save(QStringLiteral(SHOT_FOLDER "/window_e2e_2x.png"));
+}
+
+// The window maximised by a double click on its title bar: the board takes the height, the
+// panel stands beside it, a click lands on the point under it at the new size, and the next start
+// opens the window maximised again.
+class WindowGrows : public WindowEndToEnd {
+  protected:
+    // Where the window puts the board, in logical pixels: the panel (133 wide) keeps its size and
+    // the board and the panel stand together in the middle.
+    struct CBoardPlace {
+        int left = 0;
+        int side = 443;
+        double Zoom() const { return side / 443.0; }
+        // The device pixel inside point k's disc, clear of its lines, or its centre.
+        int Inside(int k, int scale) const { return int((left + (29 * k + 25) * Zoom()) * scale); }
+        int Centre(int k, int scale) const { return int((left + (29 * k + 21) * Zoom()) * scale); }
+        int Top(int k, int scale) const { return int((29 * k + 25) * Zoom() * scale); }
+        int CentreY(int k, int scale) const { return int((29 * k + 21) * Zoom() * scale); }
+    };
+    CBoardPlace Place() const {
+        const int width = m_size.width() / m_scale, height = m_size.height() / m_scale;
+        CBoardPlace place;
+        place.side = std::min(width - 133, height);
+        place.left = (width - place.side - 133) / 2;
+        return place;
+    }
+    Seen StoneOn(const QImage& shot, const CBoardPlace& place, int x, int y) const {
+        const QRgb c = shot.pixel(place.Inside(x, m_scale), place.Top(y, m_scale));
+        const bool grey = std::abs(qRed(c) - qGreen(c)) < 25 && std::abs(qGreen(c) - qBlue(c)) < 25;
+        if (qGray(c) < 90 && grey) return Seen::Black;
+        // Scaled smoothly, the white stone's shading reaches a little further in.
+        if (qGray(c) > 200 && std::abs(qRed(c) - qBlue(c)) < 30) return Seen::White;
+        return Seen::Board;
+    }
+    int CountStones(const CBoardPlace& place, Seen colour) {
+        const QImage shot = Shot();
+        int count = 0;
+        for (int x = 0; x < 15; ++x)
+            for (int y = 0; y < 15; ++y) count += StoneOn(shot, place, x, y) == colour;
+        return count;
+    }
+    void NewGameAndStone(const CBoardPlace& place, int x, int y) {
+        const int shift = place.left + place.side - 443;
+        Click((507 + shift) * m_scale, 34 * m_scale);  // 新游戏
+        QThread::msleep(300);
+        Click(place.Centre(x, m_scale), place.CentreY(y, m_scale));
+        ASSERT_TRUE(Eventually([&] {
+            return CountStones(place, Seen::Black) == 1 && CountStones(place, Seen::White) == 1;
+        })) << "no stone and answer at the window's size";
+        EXPECT_EQ(StoneOn(Shot(), place, x, y), Seen::Black) << "the stone is not where clicked";
+    }
+    bool Maximized() {
+        return Run("xprop", {"-id", m_window, "_NET_WM_STATE"}).contains("MAXIMIZED_HORZ");
+    }
+    void Check() {
+        ASSERT_NO_FATAL_FAILURE(Launch(GetScale(), true));
+        const QString extents = Run("xprop", {"-id", m_window, "_NET_FRAME_EXTENTS"});
+        const int top = extents.section('=', 1).section(',', 2, 2).trimmed().toInt();
+        const QString x = QString::number(m_origin.x() + m_size.width() / 2);
+        const QString y = QString::number(m_origin.y() - std::max(top / 2, 1));
+        Run("xdotool",
+            {"mousemove", "--sync", x, y, "click", "--repeat", "2", "--delay", "120", "1"});
+        ASSERT_TRUE(Eventually([&] {
+            Geometry(m_window, m_origin, m_size);
+            return Maximized() && m_size.width() > 800 * m_scale;
+        })) << "the window did not maximise: "
+            << m_size.width() << "x" << m_size.height();
+        QThread::msleep(500);
+        Geometry(m_window, m_origin, m_size);
+        const QSize maximized = m_size;
+        const CBoardPlace place = Place();
+        ASSERT_GT(place.side, 600) << "the board did not grow";
+        ASSERT_NO_FATAL_FAILURE(NewGameAndStone(place, 3, 11));
+        Shot().save(QStringLiteral(SHOT_FOLDER "/window_e2e_maximised_%1x.png").arg(m_scale));
+        Keys(m_window, {"ctrl+z"});
+        ASSERT_TRUE(Eventually([&] { return CountStones(place, Seen::Black) == 0; }));
+        Keys(m_window, {"Escape"});
+        ASSERT_TRUE(GameEnded()) << "Esc with no stone on the board did not close the window";
+        QFile info(m_home.filePath("INFO.INI"));
+        ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(info.readAll().contains("winmax=1"));
+
+        m_expected = maximized;
+        ASSERT_NO_FATAL_FAILURE(Launch(GetScale(), true));
+        EXPECT_TRUE(Maximized());
+        ASSERT_NO_FATAL_FAILURE(NewGameAndStone(Place(), 12, 2));
+    }
+    virtual int GetScale() const { return 1; }
+};
+
+class WindowGrowsAtDoubleSize : public WindowGrows {
+  protected:
+    QString ScreenSize() const override { return QStringLiteral("2560x1600x24"); }
+    int GetScale() const override { return 2; }
+};
+
+TEST_F(WindowGrows, MaximisedBoardTakesClicksAndComesBack) {
+    Check();
+}
+
+TEST_F(WindowGrowsAtDoubleSize, MaximisedBoardTakesClicksAndComesBack) {
+    Check();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the command reader: any bytes, cut into chunks of changing size, through the line
-// reader into the brain, whose every reply must be a sound single line.
+// reader into the brain at the level the first byte picks, whose every reply must be a sound
+// single line. The master plays on a small node budget, so every limit a manager may send (the
+// largest included) passes through its arithmetic while each move stays quick.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -45,7 +47,8 @@ void Answer(CBrain& brain, const CInputLine& line) {
         Check(OnBoard(x, y) && brain.Side());
         Check(brain.Grid()[CellIndex(x, y)] == StoneOf(*brain.Side()));
     } else {
-        Check(reply.empty() || reply == "OK" || reply.starts_with("name=\"pelltar\""));
+        Check(reply.empty() || reply == "OK" || reply.starts_with("name=\"pelltar\"") ||
+              reply.starts_with("MESSAGE "));
     }
     // Stones only stand on the board once the engine knows its colour.
     bool empty = true;
@@ -56,10 +59,12 @@ void Answer(CBrain& brain, const CInputLine& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    constexpr std::int64_t MasterNodes = 2000;
+    if (size == 0) return 0;
     // A small limit lets short inputs reach the path of lines that are too long.
     CLineReader reader(48);
-    CBrain brain;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    CBrain brain(static_cast<AiLevel>(data[0] % 4), MasterNodes, 0);
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::size_t at = 0;
     for (std::size_t step = 1; at < input.size() && !brain.Finished(); step = step % 7 + 1) {
         reader.Feed(input.substr(at, step));

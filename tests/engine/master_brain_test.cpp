@@ -13,55 +13,108 @@ namespace {
 struct BudgetCase {
     const char* what;
     std::vector<std::string> info;
-    std::int64_t timeMs;
+    std::int64_t timeUs;
     std::size_t tableBytes;
 };
 
+constexpr std::size_t MB = std::size_t{1} << 20;
+const std::string Huge = "9223372036854775807";
+
 TEST(MasterBrainTest, BudgetFollowsTheManagersLimits) {
-    constexpr std::size_t MB = std::size_t{1} << 20;
     const BudgetCase cases[] = {
-        {"nothing said: a second and the default table", {}, 1000, 32 * MB},
-        {"a turn limit, less a margin for the reply", {"timeout_turn 5000"}, 4500, 32 * MB},
-        {"a short turn limit keeps 30 ms for the reply", {"timeout_turn 100"}, 70, 32 * MB},
-        {"as fast as possible", {"timeout_turn 0"}, 20, 32 * MB},
+        {"nothing said: a second and the default table", {}, 1000000, 32 * MB},
+        {"a long turn keeps a tenth for the reply", {"timeout_turn 5000"}, 4500000, 32 * MB},
+        {"a short turn keeps 30 ms for the reply", {"timeout_turn 100"}, 70000, 32 * MB},
+        {"a turn of 20 ms keeps half of it", {"timeout_turn 20"}, 10000, 32 * MB},
+        {"and so does a turn of 5 ms", {"timeout_turn 5"}, 2500, 32 * MB},
+        {"but at least 0.75 ms of one millisecond", {"timeout_turn 1"}, 250, 32 * MB},
+        {"as fast as possible", {"timeout_turn 0"}, 20000, 32 * MB},
         {"the game's clock shared over the moves to come",
          {"timeout_turn 5000", "timeout_match 180000", "time_left 60030"},
-         3000,
+         3000000,
          32 * MB},
         {"an almost spent clock still leaves a moment",
          {"timeout_match 180000", "time_left 100"},
-         10,
+         3500,
          32 * MB},
+        {"a spent clock leaves the least", {"timeout_match 180000", "time_left 0"}, 250, 32 * MB},
         {"time left without a game limit is no limit",
          {"timeout_match 0", "time_left 500"},
-         1000,
+         1000000,
          32 * MB},
-        {"the newest value counts", {"timeout_turn 5000", "timeout_turn 2000"}, 1800, 32 * MB},
-        {"half the memory, in whole powers of two", {"max_memory 41943040"}, 1000, 16 * MB},
-        {"the table stays at most 64 MB", {"max_memory 2000000000"}, 1000, 64 * MB},
-        {"and at least 256 KB", {"max_memory 100000"}, 1000, MB / 4},
-        {"no memory limit", {"max_memory 0"}, 1000, 32 * MB},
+        {"the newest value counts", {"timeout_turn 5000", "timeout_turn 2000"}, 1800000, 32 * MB},
+        {"the memory less what the rest of the brain takes",
+         {"max_memory 41943040"},
+         1000000,
+         35 * MB},
+        {"the table stays at most 64 MB", {"max_memory 2000000000"}, 1000000, 64 * MB},
+        {"and at least 64 KB", {"max_memory 100000"}, 1000000, MB / 16},
+        {"no memory limit", {"max_memory 0"}, 1000000, 32 * MB},
         {"values that are not numbers are ignored",
-         {"timeout_turn fast", "max_memory -5"},
-         1000,
+         {"timeout_turn fast", "max_memory -5", "timeout_turn 12x"},
+         1000000,
          32 * MB},
+        // A manager may send the largest numbers there are: nothing overflows.
+        {"the largest turn", {"timeout_turn " + Huge}, 8301034833169298227, 32 * MB},
+        {"a turn beyond 64 bits counts as the largest",
+         {"timeout_turn 99999999999999999999999"},
+         8301034833169298227,
+         32 * MB},
+        {"the largest clock",
+         {"timeout_turn " + Huge, "timeout_match " + Huge, "time_left " + Huge},
+         461168601842737290,
+         32 * MB},
+        {"the largest memory", {"max_memory " + Huge}, 1000000, 64 * MB},
     };
     for (const BudgetCase& c : cases) {
         CBrain brain(AiLevel::Master);
-        for (const std::string& line : c.info) EXPECT_EQ(brain.HandleLine("INFO " + line), "");
+        for (const std::string& line : c.info) brain.HandleLine("INFO " + line);
         ASSERT_TRUE(brain.MasterLimits()) << c.what;
-        EXPECT_EQ(brain.MasterLimits()->timeMs, c.timeMs) << c.what;
+        EXPECT_EQ(brain.MasterLimits()->timeUs, c.timeUs) << c.what;
+        EXPECT_EQ(brain.MasterLimits()->timeMs, c.timeUs / 1000) << c.what;
         EXPECT_EQ(brain.MasterLimits()->nodes, 0) << c.what;
-        EXPECT_EQ(brain.MasterMemory(), c.tableBytes) << c.what;
+        EXPECT_EQ(brain.MasterTableSize() / sizeof(CMasterEntry),
+                  c.tableBytes / sizeof(CMasterEntry))
+            << c.what;
     }
+}
+
+TEST(MasterBrainTest, AnswersWithinTheLargestLimits) {
+    // Every limit at its largest, the node budget bounding the move: the arithmetic on them
+    // must neither overflow (the sanitizer build aborts) nor leave the move unanswered.
+    CBrain brain(AiLevel::Master, 3000);
+    for (const char* key : {"timeout_turn", "timeout_match", "time_left", "max_memory"})
+        EXPECT_EQ(brain.HandleLine(std::string("INFO ") + key + " " + Huge), "");
+    ASSERT_EQ(brain.HandleLine("START 15"), "OK");
+    const std::string reply = brain.HandleLine("TURN 7,7");
+    EXPECT_FALSE(reply.empty() || reply.starts_with("ERROR")) << reply;
+}
+
+TEST(MasterBrainTest, TableIsTakenAtTheFirstMoveWithTheSizeAskedAndTooLittleIsSaid) {
+    CBrain brain(AiLevel::Master);
+    EXPECT_EQ(brain.MasterMemory(), 0u);
+    EXPECT_EQ(brain.HandleLine("INFO max_memory 20000000"), "");
+    ASSERT_EQ(brain.HandleLine("START 15"), "OK");
+    EXPECT_EQ(brain.MasterMemory(), 0u);
+    brain.HandleLine("INFO timeout_turn 50");
+    const std::string reply = brain.HandleLine("TURN 7,7");
+    EXPECT_FALSE(reply.empty() || reply.starts_with("ERROR")) << reply;
+    EXPECT_EQ(brain.MasterMemory() / MB, 14u);
+
+    // A limit that leaves the table small, or cannot be kept at all, is told to the manager.
+    EXPECT_TRUE(brain.HandleLine("INFO max_memory 6000000").starts_with("MESSAGE "));
+    EXPECT_TRUE(brain.HandleLine("INFO max_memory 1000000").starts_with("MESSAGE "));
+    EXPECT_EQ(brain.HandleLine("INFO max_memory 0"), "");
 }
 
 TEST(MasterBrainTest, OtherLevelsIgnoreTheLimits) {
     for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
         CBrain brain(level);
         brain.HandleLine("INFO timeout_turn 100");
+        EXPECT_EQ(brain.HandleLine("INFO max_memory 1000"), "");
         EXPECT_FALSE(brain.MasterLimits());
         EXPECT_EQ(brain.MasterMemory(), 0u);
+        EXPECT_EQ(brain.MasterTableSize(), 0u);
     }
 }
 

@@ -108,7 +108,7 @@ class CShootingDialogs : public CDialogRunner {
                                       : QStringLiteral("settings"));
         if (about) {
             m_modals.Expect(QStringLiteral("box_link_error"));
-            dialog.findChild<CLinkLabel*>(QStringLiteral("helpLink"))->ShowOpenError(2);
+            dialog.findChild<CLinkLabel*>(QStringLiteral("helpLink"))->ShowOpenError(2, &dialog);
         }
         dialog.reject();
     }

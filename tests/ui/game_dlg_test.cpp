@@ -103,8 +103,9 @@ TEST_F(GameDlgTest, OpeningPlaysItsCuesAndReadsOnlyTheLabelsValues) {
     window = std::make_unique<CGameDlg>(fakes.Services(), nullptr, 1);
     EXPECT_EQ(trace.Take(),
               (QStringList{"read sound", "cue dat\\init.wav", "read lastmove", "read numbers",
-                           "read board", "cue dat\\set.wav", "read user", "read win", "read fail",
-                           "read recordtime", "read recordstep", "read ai", "read model"}));
+                           "read board", "read coords", "cue dat\\set.wav", "read user", "read win",
+                           "read fail", "read recordtime", "read recordstep", "read ai",
+                           "read model", "read winwidth", "read winheight", "read winmax"}));
 }
 
 struct CClickCase {
@@ -853,22 +854,23 @@ TEST_F(GameDlgTest, TurnLineAfterUndoInTheOnePlayerGame) {
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
 }
 
-// F1 is the application's Help command: the help text opens as the About box's help link
-// opens it, and a failure shows the link's box.
-TEST_F(GameDlgTest, HelpKeyOpensTheHelpText) {
+// F1 is the application's Help command: the help window opens inside the game, and the desktop
+// is never asked.
+TEST_F(GameDlgTest, HelpKeyOpensTheHelpWindow) {
     Open();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
-    EXPECT_EQ(trace.Take(), QStringList{"desktop /game/help.txt"});
-
-    links.desktopResults = {2};
-    CMessageBoxCatcher boxes;
-    QTest::keyClick(window.get(), Qt::Key_F1);
-    EXPECT_EQ(trace.Take(), (QStringList{"desktop /game/help.txt", "browser command"}));
-    ASSERT_EQ(boxes.m_boxes.size(), 1u);
-    EXPECT_EQ(boxes.m_boxes[0].text, CLinkLabel::OpenErrorText(2));
+    EXPECT_EQ(trace.Take(), QStringList{"dialog CHelpDlg"});
+    // Over a modal dialog of the game too, once.
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(trace.Take(), QStringList{"dialog CHelpDlg"});
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// pelltar_match: plays the master against level 1 and the greedy bot and prints the figures.
+// pelltar_match: plays the master against level 1 and the greedy bot, or this build's brain against
+// an older build's, and prints the figures.
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "ai/master/master_opponent.h"
+#include "tools/match/brain_match.h"
 #include "tools/match/greedy_bot.h"
 #include "tools/match/level_one.h"
 #include "tools/match/match_referee.h"
@@ -24,13 +29,20 @@ enum Rival { RivalLevelOne, RivalBot };
 const char* const RivalNames[] = {"level 1", "greedy bot"};
 
 struct Options {
-    long timeMs = CMasterOpponent::DefaultTimeMs;
+    long timeMs = -1;  // -1: a second a move against the rivals, 300 ms between brains
     long nodes = 0;
     int threads = 4;
     int openings = 0;  // 0: all
     bool rivals[2] = {true, true};
     bool quiet = false;
+    // The candidate-against-baseline match, when a baseline is named.
+    std::string baselineBrain;
+    std::string baselineCommit;
+    CBrainMatchOptions brains;
 };
+
+// Games at once between brains at most: other work shares the machine.
+constexpr int MaxConcurrency = 6;
 
 struct GameTask {
     int opening;
@@ -124,8 +136,26 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.timeMs = std::atol(argv[++i]);
         } else if (arg == "--nodes" && hasValue) {
             options.nodes = std::atol(argv[++i]);
-        } else if (arg == "--threads" && hasValue) {
+        } else if ((arg == "--threads" || arg == "--concurrency") && hasValue) {
             options.threads = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--baseline-brain" && hasValue) {
+            options.baselineBrain = argv[++i];
+        } else if (arg == "--baseline-commit" && hasValue) {
+            options.baselineCommit = argv[++i];
+        } else if (arg == "--candidate-brain" && hasValue) {
+            options.brains.candidate = argv[++i];
+        } else if (arg == "--games" && hasValue) {
+            options.brains.maxGames = std::max(2, std::atoi(argv[++i]));
+        } else if (arg == "--max-memory" && hasValue) {
+            options.brains.maxMemory = std::atol(argv[++i]);
+        } else if (arg == "--elo0" && hasValue) {
+            options.brains.elo0 = std::atof(argv[++i]);
+        } else if (arg == "--elo1" && hasValue) {
+            options.brains.elo1 = std::atof(argv[++i]);
+        } else if (arg == "--alpha" && hasValue) {
+            options.brains.alpha = std::atof(argv[++i]);
+        } else if (arg == "--beta" && hasValue) {
+            options.brains.beta = std::atof(argv[++i]);
         } else if (arg == "--openings" && hasValue) {
             options.openings = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--rival" && hasValue) {
@@ -142,16 +172,68 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// The brain beside this program: the one of the same build.
+std::string OwnBrain() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return "pbrain-pelltar";
+    std::string self(path, static_cast<std::size_t>(length));
+    return self.substr(0, self.rfind('/') + 1) + "pbrain-pelltar";
+}
+
+// Builds the brain of an older commit (once; it is kept) and gives its path, "" on failure.
+std::string BaselineOfCommit(const std::string& commit) {
+    for (char c : commit)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return {};
+    const std::string command =
+        std::string("'" PELLTAR_SOURCE_DIR "/tools/match/baseline_brain.sh' ") + commit;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string path;
+    char chunk[4096];
+    while (std::fgets(chunk, sizeof chunk, pipe)) path += chunk;
+    if (pclose(pipe) != 0) return {};
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    return path;
+}
+
+int RunBrains(Options& options) {
+    CBrainMatchOptions& brains = options.brains;
+    if (brains.candidate.empty()) brains.candidate = OwnBrain();
+    brains.baseline = options.baselineBrain;
+    if (!options.baselineCommit.empty()) {
+        brains.baseline = BaselineOfCommit(options.baselineCommit);
+        if (brains.baseline.empty()) {
+            std::fprintf(stderr, "pelltar_match: no brain could be built of commit %s\n",
+                         options.baselineCommit.c_str());
+            return 1;
+        }
+    }
+    brains.timeMs = options.timeMs < 0 ? 300 : options.timeMs;
+    brains.concurrency = std::min(options.threads, MaxConcurrency);
+    brains.openings = options.openings;
+    brains.quiet = options.quiet;
+    return RunBrainMatch(brains);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: pelltar_match [--time-ms N] [--nodes N] [--threads N] "
-                     "[--openings N] [--rival level1|bot|both] [--quiet]\n");
+        std::fprintf(
+            stderr,
+            "usage: pelltar_match [--time-ms N] [--nodes N] [--threads N] [--openings N]\n"
+            "                     [--rival level1|bot|both] [--quiet]\n"
+            "       pelltar_match --baseline-commit COMMIT | --baseline-brain PATH\n"
+            "                     [--candidate-brain PATH] [--time-ms N] [--games N]\n"
+            "                     [--concurrency N] [--max-memory BYTES] [--openings N]\n"
+            "                     [--elo0 E] [--elo1 E] [--alpha A] [--beta B] [--quiet]\n");
         return 2;
     }
+    if (!options.baselineBrain.empty() || !options.baselineCommit.empty())
+        return RunBrains(options);
+    if (options.timeMs < 0) options.timeMs = CMasterOpponent::DefaultTimeMs;
     const int openingCount = options.openings
                                  ? std::min<int>(options.openings, MatchOpenings().size())
                                  : static_cast<int>(MatchOpenings().size());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The master allocates its table once: its searches allocate nothing.
+// The master takes its table from the system at its first move, and allocates nothing else.
 #include <gtest/gtest.h>
 
 #include "ai/master/master_opponent.h"
@@ -9,8 +9,12 @@ namespace {
 
 TEST(MasterAllocation, WholeGamesAllocateNothing) {
     auto master = std::make_unique<CMasterOpponent>();
+    const long made = AllocationCount();
     master->SetMemory(std::size_t{4} << 20);
     master->SetLimits({0, 20000});
+    // Sizing the table takes no memory yet: the window makes its master at start.
+    EXPECT_EQ(AllocationCount(), made);
+    EXPECT_FALSE(master->TableAllocated());
     const long before = AllocationCount();
     for (int game = 0; game < 2; ++game) {
         master->NewGame();
@@ -24,6 +28,7 @@ TEST(MasterAllocation, WholeGamesAllocateNothing) {
         }
     }
     EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_TRUE(master->TableAllocated());
 }
 
 }  // namespace
