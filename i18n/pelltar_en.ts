@@ -92,7 +92,11 @@
     </message>
     <message>
         <source>认输</source>
-        <translation>Give up</translation>
+        <translation>Resign</translation>
+    </message>
+    <message>
+        <source>网络对弈...</source>
+        <translation>Network game...</translation>
     </message>
     <message>
         <source>执黑对电脑</source>
@@ -410,6 +414,38 @@ gives this game up, which counts as a loss.
 Continue?</translation>
     </message>
     <message>
+        <source>已请求新游戏,
+等待对方...</source>
+        <translation>New game asked,
+waiting...</translation>
+    </message>
+    <message>
+        <source>已请求悔棋,
+等待对方...</source>
+        <translation>Undo asked,
+waiting...</translation>
+    </message>
+    <message>
+        <source>对方请求悔棋,同意吗?</source>
+        <translation>The other player asks to undo. Agree?</translation>
+    </message>
+    <message>
+        <source>对方请求开始新游戏,同意吗?</source>
+        <translation>The other player asks for a new game. Agree?</translation>
+    </message>
+    <message>
+        <source>网络对弈</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>对方不同意悔棋。</source>
+        <translation>The other player declined the undo.</translation>
+    </message>
+    <message>
+        <source>对方不同意开始新游戏。</source>
+        <translation>The other player declined a new game.</translation>
+    </message>
+    <message>
         <source>不继续上一局就是放弃它,
 算输一局。确定放弃吗?</source>
         <translation>Not going on with the last game gives it up,
@@ -468,6 +504,200 @@ which counts as a loss. Give it up?</translation>
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>CNetDlg</name>
+    <message>
+        <source>网络对弈</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>主持一局</source>
+        <translation>Host a game</translation>
+    </message>
+    <message>
+        <source>端口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>我执黑</source>
+        <translation>I play black</translation>
+    </message>
+    <message>
+        <source>对方执黑</source>
+        <translation>The joiner plays black</translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation>At random</translation>
+    </message>
+    <message>
+        <source>第一局:</source>
+        <translation>First game:</translation>
+    </message>
+    <message>
+        <source>开始主持</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>加入一局</source>
+        <translation>Join a game</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>加入码:</source>
+        <translation>Join code:</translation>
+    </message>
+    <message>
+        <source>加入</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>端口 %1 用不了,请换一个。</source>
+        <translation>Port %1 cannot be used; choose another.</translation>
+    </message>
+    <message>
+        <source>地址: %1
+端口: %2
+加入码: %3</source>
+        <translation>Address: %1
+Port: %2
+Join code: %3</translation>
+    </message>
+    <message>
+        <source>等待对方加入...</source>
+        <translation>Waiting for the other player to join...</translation>
+    </message>
+    <message>
+        <source>请填写地址和四位加入码。</source>
+        <translation>Fill in the address and the four-digit join code.</translation>
+    </message>
+    <message>
+        <source>连接中...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>网络对弈已结束。</source>
+        <translation>The network game has ended.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetGame</name>
+    <message>
+        <source>对方</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>你执黑!
+</source>
+        <translation>You play black!
+</translation>
+    </message>
+    <message>
+        <source>你执白!
+</source>
+        <translation>You play white!
+</translation>
+    </message>
+    <message>
+        <source>你获胜!</source>
+        <translation>You win!</translation>
+    </message>
+    <message>
+        <source>对方获胜!</source>
+        <translation>Opponent wins!</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>该你下子了!</source>
+        <translation>Your move!</translation>
+    </message>
+    <message>
+        <source>等待对方...</source>
+        <translation>Waiting for opponent...</translation>
+    </message>
+    <message>
+        <source>对方认输,你获胜!</source>
+        <translation>The opponent resigned: you win!</translation>
+    </message>
+    <message>
+        <source>你认输了,对方获胜!</source>
+        <translation>You resigned: the opponent wins!</translation>
+    </message>
+    <message>
+        <source>你获胜!厉害哟!</source>
+        <translation>You win! Well played!</translation>
+    </message>
+    <message>
+        <source>对方获胜!再接再厉哟!</source>
+        <translation>The opponent wins! Keep trying!</translation>
+    </message>
+    <message>
+        <source>连接不上:那里没有等待加入的游戏。</source>
+        <translation>Cannot connect: no game is waiting there.</translation>
+    </message>
+    <message>
+        <source>连接已断开。</source>
+        <translation>The connection was lost.</translation>
+    </message>
+    <message>
+        <source>对方几秒钟没有回应,连接已断开。</source>
+        <translation>No answer from the other side for a few seconds: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>对方发来的一行太长,连接已断开。</source>
+        <translation>The other side sent a line that is too long: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>对方发来无法识别的内容,连接已断开。</source>
+        <translation>The other side sent something unreadable: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>对方发来的内容太多太快,连接已断开。</source>
+        <translation>The other side sent too much too fast: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>加入码不对,连接已断开。</source>
+        <translation>Wrong join code: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>对方的游戏版本不同,无法对弈。</source>
+        <translation>The other side runs another version of the game.</translation>
+    </message>
+    <message>
+        <source>对方正在和别人对弈。</source>
+        <translation>The host is playing with someone else.</translation>
+    </message>
+    <message>
+        <source>对方已离开。</source>
+        <translation>The other player has left.</translation>
+    </message>
+    <message>
+        <source>对方的棋步不合规则,连接已断开。</source>
+        <translation>The other side made an illegal move: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>网络对弈已结束。</source>
+        <translation>The network game has ended.</translation>
+    </message>
+    <message>
+        <source>对 手:%1</source>
+        <translation>Opponent: %1</translation>
     </message>
 </context>
 <context>
@@ -546,6 +776,10 @@ which counts as a loss. Give it up?</translation>
     <message>
         <source> 音效</source>
         <translation> Sound</translation>
+    </message>
+    <message>
+        <source>网络对弈</source>
+        <translation>Network game</translation>
     </message>
     <message>
         <source>这一局还在进行: 改动从下一局开始生效。</source>

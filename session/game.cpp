@@ -16,6 +16,8 @@
 #include "record/record_file.h"
 #include "session/game_clock.h"
 #include "session/game_record.h"
+#include "session/net_counts.h"
+#include "session/net_texts.h"
 #include "session/record_replay.h"
 #include "session/threaded_opponent.h"
 #include "session/turn_texts.h"
@@ -122,6 +124,7 @@ bool CGame::GiveUpCounts() const {
 
 QString CGame::OpponentLine() const {
     if (m_replay) return {};
+    if (m_net) return OpponentText(GameMode::Network, m_board.Level(), false);
     if (m_session.Started())
         return OpponentText(m_board.Mode(), m_board.Level(), m_session.Practice());
     return NextOpponentLine();
@@ -147,6 +150,12 @@ void CGame::UpdateClock() {
 
 QString CGame::TurnLine() const {
     if (m_replay) return ReplayText(m_replay->Shown(), m_replay->Count());
+    if (m_net) {
+        const EGameOutcome outcome = m_session.Outcome();
+        const bool won = (outcome == EGameOutcome::BlackWins) == (m_net->local == Colour::Black);
+        return NetTurnText(m_net->local, outcome != EGameOutcome::None, won, m_board.Turn(),
+                           m_net->connected);
+    }
     return TurnText(m_board.Mode(), m_session.Outcome(), m_board.Turn(), m_thinkShown);
 }
 
@@ -167,6 +176,7 @@ void CGame::EmitCounts() {
 }
 
 void CGame::StartGame() {
+    m_net.reset();
     StopThinking();
     HideHint();
     if (m_master) m_master->NewGame();
@@ -239,6 +249,14 @@ CGame::EClick CGame::ClickAt(int x, int y, bool onBoardArea) {
     if (Defer([this, x, y, onBoardArea] { ClickAt(x, y, onBoardArea); })) return EClick::Taken;
     // The computer's stone is not down yet: the click is dropped, not kept for later.
     if (Busy()) return EClick::Taken;
+    // In a network game only the local side's stones are placed here, and only with the other
+    // side there to see them.
+    if (m_net && (!m_net->connected ||
+                  m_board.Turn() != (m_net->local == Colour::Black ? TurnState::BlackToMove
+                                                                   : TurnState::WhiteToMove))) {
+        Cue(ECue::Error);
+        return EClick::Taken;
+    }
     StopThinking();
     HideHint();
     m_step = EStep::Move;
@@ -294,6 +312,11 @@ bool CGame::Defer(std::function<void()> command) {
 // What a stone from a click, an answer or a redo leaves to do: the labels, the end of the game.
 void CGame::AfterMove() {
     m_thinkShown = false;
+    if (m_net && m_board.HasMoves()) {
+        const int count = m_board.MoveCount();
+        const MoveRecord& last = m_board.Moves()[count - 1];
+        emit NetMovePlayed(count, {last.x, last.y}, last.colour);
+    }
     emit PositionChanged();
     m_session.AfterMove();
     const EGameOutcome outcome =
@@ -301,7 +324,8 @@ void CGame::AfterMove() {
     UpdateClock();
     EmitTurn();
     emit CommandsChanged();
-    if (outcome == EGameOutcome::None) return;
+    if (outcome == EGameOutcome::None) return AwaitPeer();
+    if (m_net) return EndNetGame(outcome, false);
     // A finished game is not offered again at the next start.
     m_keeper.Drop();
     EmitCounts();
@@ -349,6 +373,12 @@ void CGame::Answered(BoardPoint point) {
         return;
     }
     if (what != EThink::Answer) return;
+    // The other side's stone in a network game goes down as a two-player move.
+    if (m_net) {
+        m_step = EStep::Move;
+        if (!m_board.PlayAt(point.x, point.y)) TurnEnded();
+        return;
+    }
     m_step = EStep::Answer;
     if (!m_board.PlayAnswerAt(point)) TurnEnded();
 }
@@ -406,7 +436,8 @@ bool CGame::CanSave() const {
 }
 
 void CGame::Undo() {
-    if (Defer([this] { Undo(); }) || Busy()) return;
+    // In a network game undo is asked of the other side (NetUndo).
+    if (m_net || Defer([this] { Undo(); }) || Busy()) return;
     StopThinking();
     HideHint();
     Cue(ECue::Set);
@@ -416,7 +447,8 @@ void CGame::Undo() {
 
 void CGame::Redo() {
     if (Defer([this] { Redo(); })) return;
-    if (m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo() || Busy())
+    if (m_net || m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo() ||
+        Busy())
         return;
     StopThinking();
     HideHint();
@@ -425,7 +457,7 @@ void CGame::Redo() {
 }
 
 bool CGame::ChangeBoardAsks() const {
-    return InPlay();
+    return !m_net && InPlay();
 }
 
 void CGame::ChangeBoard() {
@@ -442,6 +474,9 @@ void CGame::ChangeBoard() {
     // and the winning line as they are.
     if (m_replay) {
         ShowReplay();
+    } else if (m_net) {
+        // The network game goes on on the new picture.
+        m_board.Redraw();
     } else if (InPlay()) {
         EndGameAfterGivingUp();
         StartGame();
@@ -472,7 +507,12 @@ bool CGame::SaveRecord(const QString& path) {
     // The names keep the window's translation context, where they have always been translated.
     QString black = QCoreApplication::translate("CGameDlg", "黑棋");
     QString white = QCoreApplication::translate("CGameDlg", "白棋");
-    if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
+    if (!m_replay && m_net) {
+        const QString user = Settings::ReadUser(m_places.info);
+        const QString other = QCoreApplication::translate("CNetGame", "对方");
+        black = m_net->local == Colour::Black ? user : other;
+        white = m_net->local == Colour::Black ? other : user;
+    } else if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
         const QString user = Settings::ReadUser(m_places.info);
         const QString computer = QCoreApplication::translate("CGameDlg", "电脑");
         const bool humanBlack = m_board.Mode() == GameMode::HumanFirst;
@@ -625,6 +665,12 @@ void CGame::ResumeKeptGame() {
 }
 
 void CGame::Interrupt() {
+    // The other side's stone is not the computer's search: it may come meanwhile, and is played.
+    if (m_net) {
+        m_deferred.clear();
+        while (m_board.Placing()) m_board.FinishPlacing();
+        return;
+    }
     m_interrupted = true;
     // What came in during the turn is dropped, as anything that comes in during the question.
     m_deferred.clear();
@@ -642,8 +688,9 @@ void CGame::Resume() {
 QString CGame::Close() {
     Interrupt();
     m_clock.stop();
-    // Practice is not kept: it would come back as a game that counts.
-    const EFileWrite kept = m_keeper.Close(m_board, Running() && !m_session.Practice(),
+    // Practice is not kept: it would come back as a game that counts; a network game needs
+    // the other side to go on.
+    const EFileWrite kept = m_keeper.Close(m_board, Running() && !m_net && !m_session.Practice(),
                                            m_session.Elapsed(), m_session.HintUsed());
     const EFileWrite stored = m_session.WritePendingResults();
     QStringList lost;
@@ -661,4 +708,81 @@ void CGame::SettingsChanged() {
     }
     // Between games the panel shows the next game's opponent.
     emit OpponentChanged(InPlay() || m_replay ? OpponentLine() : NextOpponentLine());
+}
+
+void CGame::StartNetGame(const CNetSide& side, const std::vector<BoardPoint>& moves) {
+    StartGame();
+    m_net = side;
+    m_board.SetMode(GameMode::TwoPlayers);
+    m_opponent = side.opponent;
+    m_opponent->NewGame();
+    // A game going on after a reconnection is set up from the host's stones.
+    if (!moves.empty() && (!m_board.SetUpGame(moves.data(), static_cast<int>(moves.size())) ||
+                           m_board.Winner() != Stone::Empty))
+        NewBoardGame();
+    emit NetCountsChanged(ReadNetCounts(m_places.info).wins, ReadNetCounts(m_places.info).losses);
+    EmitAll();
+    AwaitPeer();
+}
+
+void CGame::SetNetConnected(bool connected) {
+    if (!m_net || m_net->connected == connected) return;
+    m_net->connected = connected;
+    EmitTurn();
+    emit CommandsChanged();
+}
+
+// On the other side's turn the game waits for its stone; the turn line says so.
+void CGame::AwaitPeer() {
+    if (!m_net || m_session.Over() || m_think != EThink::None || m_board.Turn() == TurnState::Over)
+        return;
+    const TurnState theirs =
+        m_net->local == Colour::Black ? TurnState::WhiteToMove : TurnState::BlackToMove;
+    if (m_board.Turn() == theirs) Think(EThink::Answer, Other(m_net->local));
+}
+
+bool CGame::NetCanUndo(Colour asker) const {
+    if (!m_net || !m_session.Started() || m_session.Over() || m_replay) return false;
+    const int count = m_board.MoveCount();
+    for (int i = count - 1; i >= 0 && i >= count - 2; --i)
+        if (m_board.Moves()[i].colour == asker) return true;
+    return false;
+}
+
+void CGame::NetUndo(Colour asker) {
+    while (m_board.Placing()) m_board.FinishPlacing();
+    if (!NetCanUndo(asker)) return;
+    StopThinking();
+    m_thinkShown = false;
+    const int count = m_board.MoveCount();
+    const int takeBack = m_board.Moves()[count - 1].colour == asker ? 1 : 2;
+    Cue(ECue::Set);
+    for (int i = 0; i < takeBack; ++i) m_board.Undo();
+    EmitAll();
+    AwaitPeer();
+}
+
+void CGame::NetResign(Colour loser) {
+    if (!m_net || !m_session.Started() || m_session.Over()) return;
+    m_board.CancelPlacing();
+    m_step = EStep::None;
+    m_deferred.clear();
+    StopThinking();
+    m_thinkShown = false;
+    const EGameOutcome outcome =
+        m_session.EndGame(StoneOf(Other(loser)), GameMode::TwoPlayers, m_board.Steps());
+    m_board.SetTurn(TurnState::Over);
+    UpdateClock();
+    EmitAll();
+    EndNetGame(outcome, true);
+}
+
+// A network game counts in its own pair of counts, never in the computer's or its records.
+void CGame::EndNetGame(EGameOutcome outcome, bool resigned) {
+    const bool won = (outcome == EGameOutcome::BlackWins) == (m_net->local == Colour::Black);
+    Cue(won ? ECue::Win : ECue::Error);
+    const CNetCounts counts = CountNetResult(m_places.info, won);
+    emit NetCountsChanged(counts.wins, counts.losses);
+    m_board.Redraw();
+    emit GameOver(NetResultText(won, resigned));
 }

@@ -52,6 +52,14 @@ struct CBoardPictures {
     CDrawTarget* target = nullptr;
 };
 
+// The local side of a network game: its colour, the opponent that brings the other side's
+// stones, and whether the other side is there now.
+struct CNetSide {
+    Colour local = Colour::Black;
+    COpponent* opponent = nullptr;
+    bool connected = true;
+};
+
 class CGame : public QObject, private CBoardListener, private COpponentListener {
     Q_OBJECT
   public:
@@ -145,6 +153,20 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     bool HintPossible() const;
     bool CanSave() const;
 
+    // The network game. A game begins, or goes on from `moves` (black first), with the local
+    // side's colour; the other side's stones come from its opponent.
+    void StartNetGame(const CNetSide& side, const std::vector<BoardPoint>& moves);
+    bool NetGame() const { return m_net.has_value(); }
+    const CNetSide* Net() const { return m_net ? &*m_net : nullptr; }
+    // Clicks are refused while the other side is away; the game stays as it is.
+    void SetNetConnected(bool connected);
+    // An agreed undo: back to the turn of `asker`, its last stone taken.
+    void NetUndo(Colour asker);
+    // Whether `asker` has a stone to take back in the running game.
+    bool NetCanUndo(Colour asker) const;
+    // A side gave up: the other wins.
+    void NetResign(Colour loser);
+
     // The board to set a position up on, stones straight on the grid, as a test does.
     CBoard& BoardToSetUp() { return m_board; }
 
@@ -163,6 +185,9 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void CommandsChanged();
     void HintShown(BoardPoint point, Colour colour);
     void OpponentChanged(const QString& line);
+    // A network game: a stone went down, the number-th of the game; and its own counts.
+    void NetMovePlayed(int number, BoardPoint point, Colour colour);
+    void NetCountsChanged(int wins, int losses);
     void HintHidden();
 
   private:
@@ -201,6 +226,8 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     QString NextOpponentLine() const;
     void EndGameAfterGivingUp();
     void Cue(ECue cue);
+    void AwaitPeer();
+    void EndNetGame(EGameOutcome outcome, bool resigned);
 
     CGamePlaces m_places;
     CBoardPictures m_pictures;
@@ -240,5 +267,6 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     QTimer m_hintTimer;
     std::optional<BoardPoint> m_hint;
     Colour m_hintColour = Colour::Black;
+    std::optional<CNetSide> m_net;
     std::int64_t m_hintShownAt = 0;
 };

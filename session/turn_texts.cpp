@@ -47,6 +47,7 @@ QString ResultBoxText(EGameOutcome outcome, GameMode mode, bool recordSet, bool 
 }
 
 QString OpponentText(GameMode mode, AiLevel level, bool practice) {
+    if (mode == GameMode::Network) return QCoreApplication::translate("CSettingsDlg", "网络对弈");
     if (mode == GameMode::TwoPlayers)
         return practice ? QCoreApplication::translate("CGameDlg", "练习: 双人对弈")
                         : QCoreApplication::translate("CSettingsDlg", "双人对弈");
@@ -72,6 +73,7 @@ QString OpponentText(GameMode mode, AiLevel level, bool practice) {
 
 QStringList AllOpponentLines() {
     QStringList lines;
+    lines << OpponentText(GameMode::Network, AiLevel::Normal, false);
     for (GameMode mode : {GameMode::HumanFirst, GameMode::TwoPlayers})
         for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart, AiLevel::Master})
             for (bool practice : {false, true}) lines << OpponentText(mode, level, practice);
@@ -100,6 +102,9 @@ QString TurnText(GameMode mode, EGameOutcome outcome, TurnState turn, bool think
             return QCoreApplication::translate("CGameDlg", "玩家执白!\n") + next;
         case GameMode::TwoPlayers:
             return QCoreApplication::translate("CGameDlg", "1执黑,2执白!\n") + next;
+        case GameMode::Network:
+            // Until a peer is there: the network game's own line comes from CGame.
+            break;
     }
     return {};
 }

@@ -37,11 +37,11 @@ CBoardActions::CBoardActions(QWidget& window)
         {EBoardCommand::ReplayPrevious, QT_TR_NOOP("棋谱上一手"), {QKeySequence(Qt::Key_Left)}},
         {EBoardCommand::ReplayNext, QT_TR_NOOP("棋谱下一手"), {QKeySequence(Qt::Key_Right)}},
         {EBoardCommand::ReplayLast, QT_TR_NOOP("棋谱最后一手"), {QKeySequence(Qt::Key_End)}},
-        // Giving up at once has no key that a slip could press.
-        {EBoardCommand::GiveUp, QT_TR_NOOP("认输"), {}},
         {EBoardCommand::PlayOnBlack, QT_TR_NOOP("执黑对电脑"), {}},
         {EBoardCommand::PlayOnWhite, QT_TR_NOOP("执白对电脑"), {}},
         {EBoardCommand::PlayOnTwoPlayers, QT_TR_NOOP("双人对弈"), {}},
+        {EBoardCommand::Resign, QT_TR_NOOP("认输"), {QKeySequence(Qt::CTRL | Qt::Key_R)}},
+        {EBoardCommand::Network, QT_TR_NOOP("网络对弈..."), {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {EBoardCommand::Help, QT_TR_NOOP("帮助"), {QKeySequence(Qt::Key_F1)}},
     };
     for (const CCommandText& c : commands) {
@@ -66,7 +66,8 @@ CBoardActions::CBoardActions(QWidget& window)
     m_menu.addAction(Action(EBoardCommand::SaveRecord));
     m_menu.addAction(Action(EBoardCommand::OpenRecord));
     m_menu.addAction(Action(EBoardCommand::NewGame));
-    m_menu.addAction(Action(EBoardCommand::GiveUp));
+    m_menu.addAction(Action(EBoardCommand::Resign));
+    m_menu.addAction(Action(EBoardCommand::Network));
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::LastMove));
     m_menu.addAction(Action(EBoardCommand::Numbers));

@@ -24,11 +24,12 @@ enum class EBoardCommand : std::int32_t {
     ReplayPrevious,
     ReplayNext,
     ReplayLast,
-    GiveUp,
     // Play on from the record's move shown: the player black, white, or two players.
     PlayOnBlack,
     PlayOnWhite,
     PlayOnTwoPlayers,
+    Resign,   // the network game
+    Network,  // the network game's host/join dialog
     Help,
     Count
 };

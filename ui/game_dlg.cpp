@@ -18,6 +18,8 @@
 
 #include "i18n/game_texts.h"
 #include "res/picture_names.h"
+#include "session/net_match.h"
+#include "session/net_texts.h"
 #include "session/record_replay.h"
 #include "session/turn_texts.h"
 #include "sound/cue_player.h"
@@ -34,6 +36,7 @@
 #include "ui/help_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_service.h"
+#include "ui/net_dlg.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
 #include "ui/text_room.h"
@@ -180,7 +183,9 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
         std::make_unique<CGame>(CGamePlaces{services.info, m_sound, services.wait, services.clock,
                                             services.settingsDirectory, services.master},
                                 pictures);
+    m_net = std::make_unique<CNetMatch>(*m_game, services.info);
     ConnectGame();
+    ConnectNet();
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
     ReadSoundSwitch();
@@ -262,9 +267,12 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
                         const std::vector<QWidget*>& frames) {
     constexpr int Many = 9999;
     const std::pair<QLabel*, QStringList> labels[] = {
-        {m_stepLabel, {StepsText(PointCount)}},       {m_timeLabel, {TimeText(Many)}},
-        {m_scoreLabel, {ScoreText(Many, Many)}},      {m_recordTimeLabel, {RecordTimeText(Many)}},
-        {m_recordStepLabel, {RecordStepsText(Many)}}, {m_turnLabel, AllTurnLines()},
+        {m_stepLabel, {StepsText(PointCount)}},
+        {m_timeLabel, {TimeText(Many)}},
+        {m_scoreLabel, {ScoreText(Many, Many)}},
+        {m_recordTimeLabel, {RecordTimeText(Many)}},
+        {m_recordStepLabel, {RecordStepsText(Many)}},
+        {m_turnLabel, AllTurnLines() + AllNetTurnLines()},
         {m_opponentLabel, AllOpponentLines()},
     };
     int growth = 0;
@@ -351,7 +359,6 @@ void CGameDlg::ConnectCommands() {
     on(EBoardCommand::SaveRecord, &CGameDlg::OnSaveRecord);
     on(EBoardCommand::OpenRecord, &CGameDlg::OnOpenRecord);
     on(EBoardCommand::NewGame, &CGameDlg::OnNewGame);
-    on(EBoardCommand::GiveUp, &CGameDlg::OnGiveUp);
     on(EBoardCommand::PlayOnBlack, [this] { OnPlayOn(GameMode::HumanFirst); });
     on(EBoardCommand::PlayOnWhite, [this] { OnPlayOn(GameMode::ComputerFirst); });
     on(EBoardCommand::PlayOnTwoPlayers, [this] { OnPlayOn(GameMode::TwoPlayers); });
@@ -381,6 +388,7 @@ void CGameDlg::ConnectCommands() {
 CGameDlg::~CGameDlg() {
     qApp->removeEventFilter(this);
     if (m_asking) m_services.wait.Cancel();
+    m_net.reset();
     m_game.reset();
 }
 
@@ -389,12 +397,15 @@ void CGameDlg::Cue(ECue cue) {
 }
 
 void CGameDlg::ShowCommands() {
-    m_undoButton->setEnabled(m_game->CanUndo());
+    m_undoButton->setEnabled(m_game->NetGame() ? m_net->CanAskUndo() : m_game->CanUndo());
+    // 认输: the network game's resignation, or giving a game against the computer up.
+    m_actions->Action(EBoardCommand::Resign)
+        ->setEnabled((m_net->Connected() && m_game->NetGame() && !m_game->Session().Over()) ||
+                     m_game->GiveUpCounts());
     m_actions->Action(EBoardCommand::Undo)->setEnabled(m_undoButton->isEnabled());
     m_actions->Action(EBoardCommand::Redo)->setEnabled(m_game->CanRedo());
     m_actions->Action(EBoardCommand::Hint)->setEnabled(m_game->HintPossible());
     m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_game->CanSave());
-    m_actions->Action(EBoardCommand::GiveUp)->setEnabled(m_game->GiveUpCounts());
     for (EBoardCommand step :
          {EBoardCommand::ReplayFirst, EBoardCommand::ReplayPrevious, EBoardCommand::ReplayNext,
           EBoardCommand::ReplayLast, EBoardCommand::PlayOnBlack, EBoardCommand::PlayOnWhite,
@@ -439,14 +450,86 @@ void CGameDlg::ShowMarks() {
 }
 
 void CGameDlg::OnNewGame() {
+    // In the network mode a new game is asked of the other side; with nobody there, the player
+    // hosts or joins one.
+    if (Settings::ReadNumber(m_services.info, Settings::Mode) ==
+        static_cast<int>(GameMode::Network)) {
+        if (!m_net->Connected()) return OnNetwork();
+        if (m_net->AskNewGame()) m_turnLabel->setText(tr("已请求新游戏,\n等待对方..."));
+        return;
+    }
     if (!MayGiveUp(tr("这一局还没下完。\n开始新游戏吗?"),
                    tr("这一局还没下完。\n放弃它算输一局。\n开始新游戏吗?")))
         return;
+    m_net->Stop();
     m_game->NewGame();
 }
 
 void CGameDlg::OnUndo() {
+    if (m_game->NetGame()) {
+        if (m_net->AskUndo()) m_turnLabel->setText(tr("已请求悔棋,\n等待对方..."));
+        ShowCommands();
+        return;
+    }
     m_game->Undo();
+}
+
+// The dialog stays open beside the window, which goes on while it connects.
+void CGameDlg::OnNetwork() {
+    if (!m_netDlg) {
+        m_netDlg = new CNetDlg(*m_net, this);
+        m_netDlg->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_netDlg->show();
+    m_netDlg->raise();
+    m_netDlg->activateWindow();
+}
+
+void CGameDlg::ConnectNet() {
+    CNetMatch& net = *m_net;
+    connect(&net, &CNetMatch::Joined, this, [this] { ShowCommands(); });
+    connect(&net, &CNetMatch::AskReceived, this, [this](ENetAsk ask) {
+        const QString text =
+            ask == ENetAsk::Undo ? tr("对方请求悔棋,同意吗?") : tr("对方请求开始新游戏,同意吗?");
+        m_net->Answer(m_services.messages.Show(this, text, tr("网络对弈"), MessageIcon::Question,
+                                               MessageButtons::OkCancel));
+    });
+    connect(&net, &CNetMatch::AskAnswered, this, [this](ENetAsk ask, bool yes) {
+        m_turnLabel->setText(m_game->TurnLine());
+        ShowCommands();
+        if (yes) return;
+        m_services.messages.Show(
+            this, ask == ENetAsk::Undo ? tr("对方不同意悔棋。") : tr("对方不同意开始新游戏。"),
+            tr("网络对弈"), MessageIcon::Information, MessageButtons::Ok);
+    });
+    // A lost peer is told at once; the game stays on the board for the two to go on with.
+    connect(&net, &CNetMatch::Lost, this, [this](ENetFault fault) {
+        ShowCommands();
+        if (m_netDlg && m_netDlg->isVisible()) return;
+        m_services.messages.Show(this, NetFaultText(fault), tr("网络对弈"),
+                                 MessageIcon::Exclamation, MessageButtons::Ok);
+    });
+    connect(m_game.get(), &CGame::NetCountsChanged, this, [this](int wins, int losses) {
+        m_scoreLabel->setText(ScoreText(wins, losses));
+        const QString opponent = NetOpponentText(m_net->RemoteName());
+        m_recordTimeLabel->setText(m_recordTimeLabel->fontMetrics().elidedText(
+            opponent, Qt::ElideRight, m_recordTimeLabel->width()));
+        m_recordStepLabel->setText(tr("网络对弈"));
+    });
+    // Back from the network game, the computer's counts and records show again.
+    connect(m_game.get(), &CGame::GameStarted, this, [this] {
+        m_scoreLabel->setText(ScoreText(m_game->Session().Wins(), m_game->Session().Losses()));
+        m_recordTimeLabel->setText(RecordTimeText(m_game->Session().RecordTime()));
+        m_recordStepLabel->setText(RecordStepsText(m_game->Session().RecordSteps()));
+    });
+    connect(m_actions->Action(EBoardCommand::Resign), &QAction::triggered, this, [this] {
+        if (m_game->NetGame())
+            m_net->Resign();
+        else
+            OnGiveUp();
+    });
+    connect(m_actions->Action(EBoardCommand::Network), &QAction::triggered, this,
+            &CGameDlg::OnNetwork);
 }
 
 // The dialogs sit over the main window; they pass nothing back but through the settings file.

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -27,6 +28,8 @@ class CInfoStore;
 class CLinkOpener;
 class CMessageService;
 class QKeyEvent;
+class CNetDlg;
+class CNetMatch;
 class QLabel;
 class QPushButton;
 
@@ -60,6 +63,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     void OnSettings();
     void OnChangeBoard();
     void OnAbout();
+    // The host/join dialog of the network game.
+    void OnNetwork();
     void OnExit();
     // A left click at (px, py) of the client area.
     void OnBoardClick(int px, int py);
@@ -107,6 +112,7 @@ class CGameDlg : public QDialog, private CPauseListener {
     void FitPanel(const std::vector<QPushButton*>& buttons, const std::vector<QWidget*>& frames);
     void ConnectGame();
     void ConnectCommands();
+    void ConnectNet();
     void ShowCommands();
     void ShowMarks();
     void KeepTitleBarOnScreen();
@@ -148,6 +154,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     CSizedDC m_winMark;
     CImageDrawTarget m_target;
     std::unique_ptr<CGame> m_game;
+    std::unique_ptr<CNetMatch> m_net;
+    QPointer<CNetDlg> m_netDlg;
     CBoardView* m_view = nullptr;
     QLabel* m_playerLabel = nullptr;
     QLabel* m_stepLabel = nullptr;

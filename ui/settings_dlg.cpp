@@ -94,6 +94,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     AddRadio(this, m_modeGroup, 0, "modeHumanFirst", tr("人先机后"), DluRect(18, 60, 48, 10));
     AddRadio(this, m_modeGroup, 1, "modeComputerFirst", tr("机先人后"), DluRect(18, 78, 48, 10));
     AddRadio(this, m_modeGroup, 2, "modeTwoPlayers", tr("双人对弈"), DluRect(18, 96, 44, 10));
+    AddRadio(this, m_modeGroup, 3, "modeNetwork", tr("网络对弈"), DluRect(18, 114, 44, 10));
     m_levelGroup = new QButtonGroup(this);
     AddRadio(this, m_levelGroup, 0, "levelWeak", tr("弱智"), DluRect(92, 61, 32, 10));
     AddRadio(this, m_levelGroup, 1, "levelNormal", tr("一般"), DluRect(92, 78, 32, 10));
@@ -108,7 +109,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     auto* nameLabel = new QLabel(tr("玩家名:"), this);
     nameLabel->setGeometry(DluRect(12, 15, 28, 8));
     auto* modeBox = new QGroupBox(tr("模式选择"), this);
-    modeBox->setGeometry(DluRect(12, 47, 57, 62));
+    modeBox->setGeometry(DluRect(12, 47, 57, 83));
     auto* levelBox = new QGroupBox(tr("电脑智商"), this);
     levelBox->setGeometry(DluRect(82, 47, 55, 83));
     FitTexts(modeBox, levelBox);
@@ -139,6 +140,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     onClick(m_modeGroup->button(0), &CSettingsDlg::OnModeHumanFirst);
     onClick(m_modeGroup->button(1), &CSettingsDlg::OnModeComputerFirst);
     onClick(m_modeGroup->button(2), &CSettingsDlg::OnModeTwoPlayers);
+    onClick(m_modeGroup->button(3), &CSettingsDlg::OnModeNetwork);
     onClick(m_levelGroup->button(0), &CSettingsDlg::OnLevelWeak);
     onClick(m_levelGroup->button(1), &CSettingsDlg::OnLevelNormal);
     onClick(m_levelGroup->button(2), &CSettingsDlg::OnLevelSmart);
@@ -225,6 +227,9 @@ void CSettingsDlg::OnModeComputerFirst() {
 }
 void CSettingsDlg::OnModeTwoPlayers() {
     m_mode = 2;
+}
+void CSettingsDlg::OnModeNetwork() {
+    m_mode = static_cast<int>(GameMode::Network);
 }
 void CSettingsDlg::OnLevelWeak() {
     m_level = 0;

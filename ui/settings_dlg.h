@@ -37,6 +37,7 @@ class CSettingsDlg : public QDialog {
     void OnModeHumanFirst();
     void OnModeComputerFirst();
     void OnModeTwoPlayers();
+    void OnModeNetwork();
     void OnLevelWeak();
     void OnLevelNormal();
     void OnLevelSmart();

@@ -30,6 +30,7 @@
 #include "ui/game_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_box.h"
+#include "ui/net_dlg.h"
 #include "ui/settings_dlg.h"
 
 namespace {
@@ -285,6 +286,17 @@ TEST_P(WindowShots, EveryWindowAndBoxShowsItsTextsWhole) {
     ASSERT_NE(menu, nullptr);
     shots.Take(*menu, QStringLiteral("context_menu"));
     menu->close();
+
+    // The network game's dialog, as "新游戏" opens it in the network mode with nobody connected,
+    // and its line of state.
+    NewGame(GameMode::Network);
+    auto* network = window->findChild<CNetDlg*>();
+    ASSERT_NE(network, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(network));
+    shots.Take(*network, QStringLiteral("network_dialog"));
+    network->OnJoin();
+    shots.Take(*network, QStringLiteral("network_dialog_state"));
+    network->close();
 
     // A win that another program's lock on the settings keeps out until the window closes.
     NewGame(GameMode::HumanFirst);

@@ -156,8 +156,10 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
     info.Set("ai", "2");
     info.Set("user", "Zhao");
     Button("newGameButton")->click();
-    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read model", "read ai", "read user",
-                                         "cue dat\\downzi.wav", "wait 200"}));
+    // The window reads the mode first: in the network mode a new game is the other side's to
+    // agree to.
+    EXPECT_EQ(trace.Take(), (QStringList{"read model", "cue dat\\set.wav", "read model", "read ai",
+                                         "read user", "cue dat\\downzi.wav", "wait 200"}));
     EXPECT_EQ(Board().Level(), AiLevel::Smart);
     EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));

@@ -344,8 +344,9 @@ TEST_F(GameDlgThinkTest, NewGameDropsTheAnswerBeingThought) {
     // Asked first; the search stops, the loss is stored, and the master hears of the new game.
     const QStringList seen = trace.Take();
     EXPECT_EQ(
-        seen.mid(0, 4),
+        seen.mid(0, 5),
         (QStringList{
+            "read model",
             "box 提示!|这一局还没下完。\n放弃它算输一局。\n开始新游戏吗?|exclamation|ok-cancel",
             "cue dat\\set.wav", "stop", "update"}));
     EXPECT_TRUE(seen.contains("reset"));
