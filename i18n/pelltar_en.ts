@@ -99,12 +99,28 @@
         <translation>Network game...</translation>
     </message>
     <message>
+        <source>执黑对电脑</source>
+        <translation>Play black against the computer</translation>
+    </message>
+    <message>
+        <source>执白对电脑</source>
+        <translation>Play white against the computer</translation>
+    </message>
+    <message>
+        <source>双人对弈</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
         <source>显示坐标</source>
         <translation>Show coordinates</translation>
     </message>
     <message>
         <source>帮助</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>从这里继续</source>
+        <translation>Play on from here</translation>
     </message>
 </context>
 <context>
@@ -342,6 +358,62 @@ Continue?</translation>
         <translation>The computer is thinking...</translation>
     </message>
     <message>
+        <source>练习局不计胜负和纪录。</source>
+        <translation>A practice game changes no count and no record.</translation>
+    </message>
+    <message>
+        <source>新纪录!
+</source>
+        <translation>New record!
+</translation>
+    </message>
+    <message>
+        <source>用过提示的一局不创纪录。</source>
+        <translation>A game that used a hint sets no record.</translation>
+    </message>
+    <message>
+        <source>练习: 双人对弈</source>
+        <translation>Practice, 2 players</translation>
+    </message>
+    <message>
+        <source>练习: %1</source>
+        <translation>Practice: %1</translation>
+    </message>
+    <message>
+        <source>对手: %1</source>
+        <translation>Opponent: %1</translation>
+    </message>
+    <message>
+        <source>这一局还没下完。
+开始新游戏吗?</source>
+        <translation>This game is not over.
+Start a new game?</translation>
+    </message>
+    <message>
+        <source>这一局还没下完。
+放弃它算输一局。
+开始新游戏吗?</source>
+        <translation>This game is not over.
+Giving it up counts as a loss.
+Start a new game?</translation>
+    </message>
+    <message>
+        <source>正在游戏中进行换棋盘操作
+会放弃这一局, 算输一局
+继续吗?</source>
+        <translation>Changing the board during a game
+gives this game up, which counts as a loss.
+Continue?</translation>
+    </message>
+    <message>
+        <source>正在游戏中打开棋谱
+会放弃这一局, 算输一局
+继续吗?</source>
+        <translation>Opening a game record during a game
+gives this game up, which counts as a loss.
+Continue?</translation>
+    </message>
+    <message>
         <source>已请求新游戏,
 等待对方...</source>
         <translation>New game asked,
@@ -372,6 +444,12 @@ waiting...</translation>
     <message>
         <source>对方不同意开始新游戏。</source>
         <translation>The other player declined a new game.</translation>
+    </message>
+    <message>
+        <source>不继续上一局就是放弃它,
+算输一局。确定放弃吗?</source>
+        <translation>Not going on with the last game gives it up,
+which counts as a loss. Give it up?</translation>
     </message>
 </context>
 <context>
@@ -696,8 +774,16 @@ Join code: %3</translation>
         <translation>Defaults</translation>
     </message>
     <message>
+        <source> 音效</source>
+        <translation> Sound</translation>
+    </message>
+    <message>
         <source>网络对弈</source>
         <translation>Network game</translation>
+    </message>
+    <message>
+        <source>这一局还在进行: 改动从下一局开始生效。</source>
+        <translation>A game is in play: the changes apply from the next game.</translation>
     </message>
 </context>
 <context>

@@ -69,12 +69,9 @@ void CGame::Open() {
     emit PlayerChanged(Settings::ReadUser(m_places.info));
     m_session.Open();
     // A result kept out by another program's lock comes in later, with what is stored then.
-    m_session.SetResultWrittenHandler([this] {
-        emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
-                           m_session.RecordSteps());
-    });
-    emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
-                       m_session.RecordSteps());
+    m_session.SetResultWrittenHandler([this] { EmitCounts(); });
+    EmitCounts();
+    emit OpponentChanged(NextOpponentLine());
     Attach();
     NewBoardGame();
     // The labels of a game stay empty until the first one starts.
@@ -117,6 +114,28 @@ bool CGame::Running() const {
     return !m_replay && m_session.Running(m_board.Steps());
 }
 
+bool CGame::InPlay() const {
+    return Running() && m_board.MoveCount() > 0;
+}
+
+bool CGame::GiveUpCounts() const {
+    return InPlay() && OnePlayer(m_board.Mode()) && !m_session.Practice();
+}
+
+QString CGame::OpponentLine() const {
+    if (m_replay) return {};
+    if (m_net) return OpponentText(GameMode::Network, m_board.Level(), false);
+    if (m_session.Started())
+        return OpponentText(m_board.Mode(), m_board.Level(), m_session.Practice());
+    return NextOpponentLine();
+}
+
+QString CGame::NextOpponentLine() const {
+    return OpponentText(static_cast<GameMode>(Settings::ReadNumber(m_places.info, Settings::Mode)),
+                        static_cast<AiLevel>(Settings::ReadNumber(m_places.info, Settings::Level)),
+                        false);
+}
+
 void CGame::Attach() {
     m_board.AttachSurfaces(*m_pictures.boards[m_boardChoice - 1], *m_pictures.blackStone,
                            *m_pictures.whiteStone, *m_pictures.stoneMask, *m_pictures.winMark,
@@ -147,7 +166,13 @@ void CGame::EmitTurn() {
 void CGame::EmitAll() {
     emit PositionChanged();
     EmitTurn();
+    emit OpponentChanged(OpponentLine());
     emit CommandsChanged();
+}
+
+void CGame::EmitCounts() {
+    emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
+                       m_session.RecordSteps());
 }
 
 void CGame::StartGame() {
@@ -163,6 +188,7 @@ void CGame::StartGame() {
     m_replay.reset();
     emit GameStarted();
     const CGameSettings settings = m_session.StartGame();
+    emit TimeChanged(0);
     m_clock.start(ClockPeriod);
     m_board.SetMode(settings.mode);
     m_board.SetLevel(settings.level);
@@ -182,7 +208,31 @@ void CGame::NewBoardGame() {
 
 void CGame::NewGame() {
     Cue(ECue::Set);
+    if (InPlay()) EndGameAfterGivingUp();
     StartGame();
+}
+
+void CGame::GiveUp() {
+    if (!InPlay()) return;
+    if (GiveUpCounts()) Cue(ECue::Error);
+    EndGameAfterGivingUp();
+    EmitAll();
+}
+
+// The game in play ends where it stands, the computer's win; the board keeps its stones.
+void CGame::EndGameAfterGivingUp() {
+    StopThinking();
+    HideHint();
+    m_board.CancelPlacing();
+    m_step = EStep::None;
+    m_owed = false;
+    m_thinkShown = false;
+    m_deferred.clear();
+    m_session.GiveUp(GiveUpCounts());
+    m_board.SetTurn(TurnState::Over);
+    m_keeper.Drop();
+    UpdateClock();
+    EmitCounts();
 }
 
 CGame::EClick CGame::ClickAt(int x, int y, bool onBoardArea) {
@@ -278,11 +328,11 @@ void CGame::AfterMove() {
     if (m_net) return EndNetGame(outcome, false);
     // A finished game is not offered again at the next start.
     m_keeper.Drop();
-    emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
-                       m_session.RecordSteps());
-    // The winning line is on the board before the box opens over it.
+    EmitCounts();
+    // The winning line is on the board before the box opens beside it.
     m_board.Redraw();
-    emit GameOver(ResultText(outcome, m_board.Mode()));
+    emit GameOver(ResultBoxText(outcome, m_board.Mode(), m_session.RecordSet(),
+                                m_session.HintUsed(), m_session.Practice()));
 }
 
 void CGame::Think(EThink what, Colour colour) {
@@ -314,7 +364,7 @@ void CGame::Answered(BoardPoint point) {
     if (what == EThink::Hint) {
         if (OnBoard(point.x, point.y)) {
             m_hint = point;
-            emit HintShown(point, m_board.HumanColour());
+            emit HintShown(point, m_hintColour);
             m_session.UseHint();
             m_hintShownAt = m_places.clock.NowMilliseconds();
             m_hintTimer.start(HintTime);
@@ -334,15 +384,18 @@ void CGame::Answered(BoardPoint point) {
 }
 
 bool CGame::HintPossible() const {
-    return m_session.Started() && !m_session.Over() && !m_replay && OnePlayer(m_board.Mode()) &&
-           m_think == EThink::None && !Busy() && m_board.Turn() != TurnState::Over &&
-           m_board.Ready();
+    return m_session.Started() && !m_session.Over() && !m_replay && m_think == EThink::None &&
+           !Busy() && m_board.Turn() != TurnState::Over && m_board.Ready();
 }
 
 void CGame::Hint() {
     if (Defer([this] { Hint(); }) || !HintPossible()) return;
     HideHint();
-    Think(EThink::Hint, m_board.HumanColour());
+    // Two players are hinted the side to move.
+    m_hintColour = m_board.Mode() != GameMode::TwoPlayers     ? m_board.HumanColour()
+                   : m_board.Turn() == TurnState::WhiteToMove ? Colour::White
+                                                              : Colour::Black;
+    Think(EThink::Hint, m_hintColour);
 }
 
 void CGame::HideHint() {
@@ -404,7 +457,7 @@ void CGame::Redo() {
 }
 
 bool CGame::ChangeBoardAsks() const {
-    return !m_replay && !m_net && m_session.Started() && m_board.Steps() != 0;
+    return !m_net && InPlay();
 }
 
 void CGame::ChangeBoard() {
@@ -416,17 +469,19 @@ void CGame::ChangeBoard() {
         WriteBoardOption(m_places.info, m_options.board);
     }
     Attach();
-    // A record keeps being looked at on the new board. Otherwise the question promised a new
-    // game, and a new game it is; before the first one only the picture changes.
+    // A record keeps being looked at on the new board. A game in play: the question promised
+    // a new game, and a new game it is. Otherwise only the picture changes, under the stones
+    // and the winning line as they are.
     if (m_replay) {
         ShowReplay();
     } else if (m_net) {
         // The network game goes on on the new picture.
         m_board.Redraw();
-    } else if (m_session.Started()) {
+    } else if (InPlay()) {
+        EndGameAfterGivingUp();
         StartGame();
     } else {
-        NewBoardGame();
+        m_board.Redraw();
         emit CommandsChanged();
     }
 }
@@ -482,6 +537,7 @@ QString CGame::LoadRecord(const QString& path) {
 
 void CGame::ShowLoadedRecord() {
     Cue(ECue::Set);
+    if (InPlay()) EndGameAfterGivingUp();
     StopThinking();
     HideHint();
     m_board.CancelPlacing();
@@ -509,6 +565,34 @@ void CGame::ShowReplay() {
     EmitAll();
 }
 
+bool CGame::PlayOnFromRecord(GameMode mode) {
+    if (!m_replay || m_board.Winner() != Stone::Empty || m_replay->Shown() == PointCount)
+        return false;
+    const std::span<const BoardPoint> shown = m_replay->ShownPoints();
+    const std::vector<BoardPoint> stones(shown.begin(), shown.end());
+    Cue(ECue::Set);
+    m_replay.reset();
+    emit GameStarted();
+    const CGameSettings settings = m_session.StartGame(true);
+    emit TimeChanged(0);
+    m_board.SetMode(mode);
+    m_board.SetLevel(settings.level);
+    ChooseOpponent(settings.level);
+    if (m_master) m_master->NewGame();
+    if (m_opponent != m_master.get()) m_opponent->NewGame();
+    emit PlayerChanged(settings.user);
+    if (stones.empty())
+        NewBoardGame();
+    else
+        m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    UpdateClock();
+    EmitAll();
+    // The computer may be the side to move (see ResumeKeptGame).
+    if (OnePlayer(mode) && !stones.empty() && m_board.MoveCount() % 2 == 1)
+        Think(EThink::Answer, Other(m_board.HumanColour()));
+    return true;
+}
+
 bool CGame::HasKeptGame() {
     if (!m_keptRead) {
         m_kept = m_keeper.Kept();
@@ -517,9 +601,36 @@ bool CGame::HasKeptGame() {
     return m_kept.has_value();
 }
 
+void CGame::ShowKeptGame() {
+    if (!HasKeptGame()) return;
+    const std::vector<BoardPoint> stones = RecordPoints(m_kept->moves);
+    m_board.SetMode(static_cast<GameMode>(m_kept->mode));
+    m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    // Looked at, not played on, until it goes on.
+    m_board.SetTurn(TurnState::Over);
+    emit PositionChanged();
+}
+
+bool CGame::KeptGameCounts() {
+    if (!HasKeptGame()) return false;
+    const auto mode = static_cast<GameMode>(m_kept->mode);
+    const std::size_t stones = m_kept->moves.size();
+    return (mode == GameMode::HumanFirst && stones >= 1) ||
+           (mode == GameMode::ComputerFirst && stones >= 2);
+}
+
 void CGame::DropKeptGame() {
+    const bool counts = KeptGameCounts();
+    const bool shown = m_kept && m_board.Steps() > 0;
     m_keeper.Drop();
     m_kept.reset();
+    if (shown && !m_session.Started()) {
+        m_board.SetUpGame(nullptr, 0);
+        emit PositionChanged();
+    }
+    if (!counts) return;
+    m_session.CountLoss();
+    EmitCounts();
 }
 
 void CGame::ResumeKeptGame() {
@@ -577,15 +688,26 @@ void CGame::Resume() {
 QString CGame::Close() {
     Interrupt();
     m_clock.stop();
-    // A network game needs the other side to go on: it is not kept.
-    const EFileWrite kept =
-        m_keeper.Close(m_board, Running() && !m_net, m_session.Elapsed(), m_session.HintUsed());
+    // Practice is not kept: it would come back as a game that counts; a network game needs
+    // the other side to go on.
+    const EFileWrite kept = m_keeper.Close(m_board, Running() && !m_net && !m_session.Practice(),
+                                           m_session.Elapsed(), m_session.HintUsed());
     const EFileWrite stored = m_session.WritePendingResults();
     QStringList lost;
     if (stored == EFileWrite::Busy) lost << tr("这一局的胜负没能记入 INFO.INI。");
     if (kept == EFileWrite::Busy) lost << tr("这一局没能保留到下次启动。");
     if (lost.isEmpty()) return {};
     return lost.join(u'\n') + u'\n' + tr("另一个程序一直锁着设置文件夹。");
+}
+
+void CGame::SettingsChanged() {
+    // A game started but not yet played in starts again with the new settings.
+    if (!m_replay && !InPlay() && m_session.Started() && !m_session.Over()) {
+        StartGame();
+        return;
+    }
+    // Between games the panel shows the next game's opponent.
+    emit OpponentChanged(InPlay() || m_replay ? OpponentLine() : NextOpponentLine());
 }
 
 void CGame::StartNetGame(const CNetSide& side, const std::vector<BoardPoint>& moves) {

@@ -45,6 +45,8 @@ inline constexpr CNumberSetting NetLosses{"netfail", 0, 0, 0, Most};
 inline constexpr CNumberSetting LastMove{"lastmove", 1, 1, 0, 1};
 inline constexpr CNumberSetting Numbers{"numbers", 0, 0, 0, 1};
 inline constexpr CNumberSetting Board{"board", 2, 2, 1, 3};
+// The sound cues: 1 on, 0 off; a value out of range reads as missing, on.
+inline constexpr CNumberSetting Sound{"sound", 1, 1, 0, 1};
 // The coordinates around the board: EShowOption, hidden when missing.
 inline constexpr CNumberSetting Coordinates{"coords", 0, 0, 0, 1};
 // The window's client size in logical pixels when it was last closed, and 1 when it was maximised;
@@ -53,8 +55,8 @@ inline constexpr CNumberSetting WindowWidth{"winwidth", 0, 0, 0, 100000};
 inline constexpr CNumberSetting WindowHeight{"winheight", 0, 0, 0, 100000};
 inline constexpr CNumberSetting WindowMaximized{"winmax", 0, 0, 0, 1};
 
-// Every number in the order of the starting file; the board's and the window's options are not
-// in it.
+// Every number in the order of the starting file; the board's and the window's options and the
+// sound are not in it.
 inline constexpr CNumberSetting StartingNumbers[] = {BossKey, Mode,       Level,      Wins,
                                                      Losses,  RecordTime, RecordSteps};
 

@@ -15,7 +15,8 @@ struct CCommandText {
 
 }  // namespace
 
-CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window) {
+CBoardActions::CBoardActions(QWidget& window)
+    : QObject(&window), m_menu(&window), m_playOn(&m_menu) {
     const CCommandText commands[] = {
         {EBoardCommand::Undo, QT_TR_NOOP("悔 棋"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {EBoardCommand::Redo,
@@ -36,6 +37,9 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
         {EBoardCommand::ReplayPrevious, QT_TR_NOOP("棋谱上一手"), {QKeySequence(Qt::Key_Left)}},
         {EBoardCommand::ReplayNext, QT_TR_NOOP("棋谱下一手"), {QKeySequence(Qt::Key_Right)}},
         {EBoardCommand::ReplayLast, QT_TR_NOOP("棋谱最后一手"), {QKeySequence(Qt::Key_End)}},
+        {EBoardCommand::PlayOnBlack, QT_TR_NOOP("执黑对电脑"), {}},
+        {EBoardCommand::PlayOnWhite, QT_TR_NOOP("执白对电脑"), {}},
+        {EBoardCommand::PlayOnTwoPlayers, QT_TR_NOOP("双人对弈"), {}},
         {EBoardCommand::Resign, QT_TR_NOOP("认输"), {QKeySequence(Qt::CTRL | Qt::Key_R)}},
         {EBoardCommand::Network, QT_TR_NOOP("网络对弈..."), {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {EBoardCommand::Help, QT_TR_NOOP("帮助"), {QKeySequence(Qt::Key_F1)}},
@@ -73,6 +77,11 @@ CBoardActions::CBoardActions(QWidget& window) : QObject(&window), m_menu(&window
     m_menu.addAction(Action(EBoardCommand::ReplayPrevious));
     m_menu.addAction(Action(EBoardCommand::ReplayNext));
     m_menu.addAction(Action(EBoardCommand::ReplayLast));
+    m_playOn.setTitle(tr("从这里继续"));
+    m_playOn.addAction(Action(EBoardCommand::PlayOnBlack));
+    m_playOn.addAction(Action(EBoardCommand::PlayOnWhite));
+    m_playOn.addAction(Action(EBoardCommand::PlayOnTwoPlayers));
+    m_menu.addMenu(&m_playOn);
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::Help));
 }

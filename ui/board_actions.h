@@ -24,6 +24,10 @@ enum class EBoardCommand : std::int32_t {
     ReplayPrevious,
     ReplayNext,
     ReplayLast,
+    // Play on from the record's move shown: the player black, white, or two players.
+    PlayOnBlack,
+    PlayOnWhite,
+    PlayOnTwoPlayers,
     Resign,   // the network game
     Network,  // the network game's host/join dialog
     Help,
@@ -45,4 +49,5 @@ class CBoardActions : public QObject {
   private:
     std::array<QAction*, static_cast<std::size_t>(EBoardCommand::Count)> m_actions{};
     QMenu m_menu;
+    QMenu m_playOn;
 };

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "i18n/game_texts.h"
 #include "res/picture_names.h"
@@ -88,7 +89,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char*
     auto* button = new QPushButton(text, parent);
     button->setGeometry(DluRect(313, y, 50, 14));
     button->setObjectName(QString::fromLatin1(name));
+    // A click leaves the focus on the board, where a stray Enter or Space presses nothing.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+// The window's services with the cues behind the sound switch.
+CGameServices WithCues(const CGameServices& s, CCuePlayer& cues) {
+    return {s.info,  cues,           s.wait,  s.messages,          s.clock, s.dialogs,
+            s.links, s.appDirectory, s.files, s.settingsDirectory, s.master};
 }
 
 }  // namespace
@@ -97,7 +106,8 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services),
+      m_sound(services.cues),
+      m_services(WithCues(services, m_sound)),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround) {
     setWindowTitle(tr("PelltarV1.20 单机版"));
     setFont(DialogFont());
@@ -122,6 +132,8 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
 
     m_view = new CBoardView(m_target, this);
     m_view->move(0, 0);
+    // The board holds the focus during a game.
+    m_view->setFocusPolicy(Qt::StrongFocus);
     m_actions = new CBoardActions(*this);
     // The frames first, so that they lie under the labels they hold.
     auto* results = new QGroupBox(this);
@@ -144,6 +156,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     m_recordStepLabel =
         MakeLabel(this, tr("最少棋步:"), DluRect(303, 202, 68, 8), "recordStepLabel");
     m_turnLabel = MakeLabel(this, QString(), DluRect(307, 260, 62, 19), "turnLabel");
+    m_opponentLabel = MakeLabel(this, QString(), DluRect(306, 221, 63, 8), "opponentLabel");
     FitPanel({newGame, m_undoButton, settings, changeBoard, about, exitButton},
              {results, progress});
     // The window has no default button: Enter is handled below, whichever button has the focus.
@@ -166,15 +179,16 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     pictures.stoneMask = &m_stoneMask;
     pictures.winMark = &m_winMark;
     pictures.target = &m_target;
-    m_game = std::make_unique<CGame>(
-        CGamePlaces{services.info, services.cues, services.wait, services.clock,
-                    services.settingsDirectory, services.master},
-        pictures);
+    m_game =
+        std::make_unique<CGame>(CGamePlaces{services.info, m_sound, services.wait, services.clock,
+                                            services.settingsDirectory, services.master},
+                                pictures);
     m_net = std::make_unique<CNetMatch>(*m_game, services.info);
     ConnectGame();
     ConnectNet();
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
+    ReadSoundSwitch();
     m_game->Open();
     m_actions->Action(EBoardCommand::LastMove)
         ->setChecked(m_game->Options().lastMove == EShowOption::Shown);
@@ -259,6 +273,7 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
         {m_recordTimeLabel, {RecordTimeText(Many)}},
         {m_recordStepLabel, {RecordStepsText(Many)}},
         {m_turnLabel, AllTurnLines() + AllNetTurnLines()},
+        {m_opponentLabel, AllOpponentLines()},
     };
     int growth = 0;
     for (const auto& [label, texts] : labels)
@@ -285,11 +300,12 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
 // The window draws what the game tells it, and nothing else.
 void CGameDlg::ConnectGame() {
     CGame& game = *m_game;
-    connect(&game, &CGame::GameStarted, this, [this] {
-        if (QWidget* focused = focusWidget()) focused->clearFocus();
+    connect(&game, &CGame::GameStarted, this, [this] { m_view->setFocus(); });
+    connect(&game, &CGame::PlayerChanged, this, [this](const QString& name) {
+        m_player = name;
+        ShowPlayer();
     });
-    connect(&game, &CGame::PlayerChanged, this,
-            [this](const QString& name) { m_playerLabel->setText(PlayerText(name)); });
+    connect(&game, &CGame::OpponentChanged, m_opponentLabel, &QLabel::setText);
     connect(&game, &CGame::PositionChanged, this, [this] {
         m_stepLabel->setText(StepsText(m_game->Board().Steps()));
         ShowMarks();
@@ -305,8 +321,25 @@ void CGameDlg::ConnectGame() {
             });
     connect(&game, &CGame::CommandsChanged, this, &CGameDlg::ShowCommands);
     connect(&game, &CGame::GameOver, this, [this](const QString& text) {
-        m_services.messages.Show(this, text, tr("战局胜负!"), MessageIcon::Information,
-                                 MessageButtons::Ok);
+        // The box leaves the winning line in sight.
+        QVector<QRect> line;
+        const CBoard& board = m_game->Board();
+        if (board.Winner() != Stone::Empty) {
+            const FiveLine& five = board.WinLine();
+            const int dx = (five.end.x > five.start.x) - (five.end.x < five.start.x);
+            const int dy = (five.end.y > five.start.y) - (five.end.y < five.start.y);
+            for (BoardPoint p = five.start;; p = {p.x + dx, p.y + dy}) {
+                // The stone's square as the scaled board shows it.
+                const QPointF corner(SquareLeft(p.x), SquareLeft(p.y));
+                const QPointF far = corner + QPointF(StoneSquare, StoneSquare);
+                line.append(QRect(m_view->mapToGlobal(m_view->FromBoard(corner).toPoint()),
+                                  m_view->mapToGlobal(m_view->FromBoard(far).toPoint()))
+                                .normalized());
+                if (p == five.end || !OnBoard(p.x + dx, p.y + dy)) break;
+            }
+        }
+        m_services.messages.ShowClearOf(this, text, tr("战局胜负!"), MessageIcon::Information,
+                                        line);
     });
     connect(&game, &CGame::HintShown, this, [this](BoardPoint point, Colour colour) {
         m_view->ShowHint(point, colour == Colour::Black ? m_blackStone : m_whiteStone, m_stoneMask);
@@ -326,6 +359,9 @@ void CGameDlg::ConnectCommands() {
     on(EBoardCommand::SaveRecord, &CGameDlg::OnSaveRecord);
     on(EBoardCommand::OpenRecord, &CGameDlg::OnOpenRecord);
     on(EBoardCommand::NewGame, &CGameDlg::OnNewGame);
+    on(EBoardCommand::PlayOnBlack, [this] { OnPlayOn(GameMode::HumanFirst); });
+    on(EBoardCommand::PlayOnWhite, [this] { OnPlayOn(GameMode::ComputerFirst); });
+    on(EBoardCommand::PlayOnTwoPlayers, [this] { OnPlayOn(GameMode::TwoPlayers); });
     on(EBoardCommand::Help, &CGameDlg::OnHelp);
     on(EBoardCommand::LastMove, [this](bool shown) { m_game->SetShowLastMove(shown); });
     on(EBoardCommand::Numbers, [this](bool shown) { m_game->SetShowNumbers(shown); });
@@ -362,15 +398,49 @@ void CGameDlg::Cue(ECue cue) {
 
 void CGameDlg::ShowCommands() {
     m_undoButton->setEnabled(m_game->NetGame() ? m_net->CanAskUndo() : m_game->CanUndo());
+    // 认输: the network game's resignation, or giving a game against the computer up.
     m_actions->Action(EBoardCommand::Resign)
-        ->setEnabled(m_net->Connected() && m_game->NetGame() && !m_game->Session().Over());
+        ->setEnabled((m_net->Connected() && m_game->NetGame() && !m_game->Session().Over()) ||
+                     m_game->GiveUpCounts());
     m_actions->Action(EBoardCommand::Undo)->setEnabled(m_undoButton->isEnabled());
     m_actions->Action(EBoardCommand::Redo)->setEnabled(m_game->CanRedo());
     m_actions->Action(EBoardCommand::Hint)->setEnabled(m_game->HintPossible());
     m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_game->CanSave());
-    for (EBoardCommand step : {EBoardCommand::ReplayFirst, EBoardCommand::ReplayPrevious,
-                               EBoardCommand::ReplayNext, EBoardCommand::ReplayLast})
+    for (EBoardCommand step :
+         {EBoardCommand::ReplayFirst, EBoardCommand::ReplayPrevious, EBoardCommand::ReplayNext,
+          EBoardCommand::ReplayLast, EBoardCommand::PlayOnBlack, EBoardCommand::PlayOnWhite,
+          EBoardCommand::PlayOnTwoPlayers})
         m_actions->Action(step)->setEnabled(m_game->Replay() != nullptr);
+}
+
+// A name longer than its label ends in an ellipsis, the whole of it in the tooltip.
+void CGameDlg::ShowPlayer() {
+    const QString whole = PlayerText(m_player);
+    const QString shown =
+        m_playerLabel->fontMetrics().elidedText(whole, Qt::ElideRight, m_playerLabel->width());
+    m_playerLabel->setText(shown);
+    m_playerLabel->setToolTip(shown == whole ? QString() : m_player);
+}
+
+void CGameDlg::ReadSoundSwitch() {
+    m_sound.SetOn(Settings::ReadChoice(m_services.info, Settings::Sound) != 0);
+}
+
+bool CGameDlg::MayGiveUp(const QString& question, const QString& questionCounting) {
+    if (!m_game->InPlay()) return true;
+    return m_services.messages.Show(this, m_game->GiveUpCounts() ? questionCounting : question,
+                                    tr("提示!"), MessageIcon::Exclamation,
+                                    MessageButtons::OkCancel);
+}
+
+void CGameDlg::OnGiveUp() {
+    m_game->GiveUp();
+}
+
+void CGameDlg::OnPlayOn(GameMode mode) {
+    m_view->SetImmediate(false);
+    m_game->PlayOnFromRecord(mode);
+    m_view->SetImmediate(true);
 }
 
 void CGameDlg::ShowMarks() {
@@ -388,6 +458,9 @@ void CGameDlg::OnNewGame() {
         if (m_net->AskNewGame()) m_turnLabel->setText(tr("已请求新游戏,\n等待对方..."));
         return;
     }
+    if (!MayGiveUp(tr("这一局还没下完。\n开始新游戏吗?"),
+                   tr("这一局还没下完。\n放弃它算输一局。\n开始新游戏吗?")))
+        return;
     m_net->Stop();
     m_game->NewGame();
 }
@@ -449,8 +522,12 @@ void CGameDlg::ConnectNet() {
         m_recordTimeLabel->setText(RecordTimeText(m_game->Session().RecordTime()));
         m_recordStepLabel->setText(RecordStepsText(m_game->Session().RecordSteps()));
     });
-    connect(m_actions->Action(EBoardCommand::Resign), &QAction::triggered, this,
-            [this] { m_net->Resign(); });
+    connect(m_actions->Action(EBoardCommand::Resign), &QAction::triggered, this, [this] {
+        if (m_game->NetGame())
+            m_net->Resign();
+        else
+            OnGiveUp();
+    });
     connect(m_actions->Action(EBoardCommand::Network), &QAction::triggered, this,
             &CGameDlg::OnNetwork);
 }
@@ -458,8 +535,10 @@ void CGameDlg::ConnectNet() {
 // The dialogs sit over the main window; they pass nothing back but through the settings file.
 void CGameDlg::OnSettings() {
     Cue(ECue::Set);
-    CSettingsDlg dialog(m_services.info, m_services.cues, this);
+    CSettingsDlg dialog(m_services.info, m_services.cues, this, m_game->InPlay());
     m_services.dialogs.Run(dialog);
+    ReadSoundSwitch();
+    m_game->SettingsChanged();
 }
 
 void CGameDlg::OnAbout() {
@@ -478,9 +557,8 @@ void CGameDlg::OnHelp() {
 
 void CGameDlg::OnChangeBoard() {
     if (m_game->ChangeBoardAsks() &&
-        !m_services.messages.Show(this,
-                                  tr("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
-                                  tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
+        !MayGiveUp(tr("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
+                   tr("正在游戏中进行换棋盘操作\n会放弃这一局, 算输一局\n继续吗?")))
         return;
     // A record looked at is drawn again whole on the new picture.
     m_view->SetImmediate(false);
@@ -566,32 +644,54 @@ void CGameDlg::KeepAndQuit() {
 }
 
 void CGameDlg::PreTranslateKey(int key) {
-    // The boss key follows its option as the settings dialog shows it: ticked for 1 and 2.
-    if (key == Qt::Key_Shift) {
-        const int option = Settings::ReadNumber(m_services.info, Settings::BossKey);
-        if (option == 1 || option == 2) showMinimized();
-    }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) Cue(ECue::Tab);
 }
 
+// SHIFT inside a chord (Ctrl+Shift+Z is redo) or held for a capital is no boss key.
+void CGameDlg::TrackBossKey(QEvent::Type type, const QKeyEvent& key) {
+    if (key.isAutoRepeat()) return;
+    const bool shift = key.key() == Qt::Key_Shift;
+    if (type == QEvent::KeyPress) {
+        m_shiftAlone = shift && (key.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+        return;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        if (!shift) m_shiftAlone = false;
+        return;
+    }
+    if (type != QEvent::KeyRelease || !shift || !std::exchange(m_shiftAlone, false)) return;
+    // The boss key follows its option as the settings dialog shows it: ticked for 1 and 2.
+    const int option = Settings::ReadNumber(m_services.info, Settings::BossKey);
+    if (option == 1 || option == 2) showMinimized();
+}
+
 bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        // A key press is offered to the focus widget first and then to its parents; it is seen
-        // once, at its first receiver in this window.
+    const QEvent::Type type = event->type();
+    const bool key =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    if (key && watched->isWidgetType()) {
+        // A key is offered to the focus widget first and then to its parents; it is seen once,
+        // at its first receiver in this window.
         QWidget* focused = QApplication::focusWidget();
         QWidget* first = focused != nullptr && focused->window() == this ? focused : this;
-        if (watched == first) PreTranslateKey(static_cast<QKeyEvent*>(event)->key());
+        if (watched == first) {
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (type == QEvent::KeyPress) PreTranslateKey(keyEvent->key());
+            TrackBossKey(type, *keyEvent);
+        }
         // F1 over a dialog of the game, whose modality keeps the board menu's shortcut from it:
         // the help over that dialog, once, at the key's first receiver.
         auto* widget = static_cast<QWidget*>(watched);
         QWidget* window = widget->window();
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && window != this &&
-            qobject_cast<CHelpDlg*>(window) == nullptr && window->parentWidget() != nullptr &&
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+            window != this && qobject_cast<CHelpDlg*>(window) == nullptr &&
+            window->parentWidget() != nullptr &&
             widget == (focused != nullptr && focused->window() == window ? focused : window)) {
             OnHelp();
             return true;
         }
     }
+    if (type == QEvent::MouseButtonPress) m_shiftAlone = false;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -679,9 +779,8 @@ void CGameDlg::OnOpenRecord() {
                                  MessageButtons::Ok);
         return;
     }
-    if (m_game->Running() &&
-        !m_services.messages.Show(this, tr("正在游戏中打开棋谱\n会结束这一局\n继续吗?"),
-                                  tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
+    if (!MayGiveUp(tr("正在游戏中打开棋谱\n会结束这一局\n继续吗?"),
+                   tr("正在游戏中打开棋谱\n会放弃这一局, 算输一局\n继续吗?")))
         return;
     m_view->SetImmediate(false);
     m_game->ShowLoadedRecord();
@@ -690,8 +789,15 @@ void CGameDlg::OnOpenRecord() {
 
 void CGameDlg::OfferKeptGame() {
     if (!m_game->HasKeptGame()) return;
-    if (!m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
-                                  MessageButtons::OkDefaultCancel)) {
+    // Asked over the kept game's stones; Enter keeps it, and giving it up is asked again.
+    m_game->ShowKeptGame();
+    const bool declined =
+        !m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
+                                  MessageButtons::OkDefaultCancel) &&
+        (!m_game->KeptGameCounts() ||
+         m_services.messages.Show(this, tr("不继续上一局就是放弃它,\n算输一局。确定放弃吗?"),
+                                  tr("提示"), MessageIcon::Question, MessageButtons::OkCancel));
+    if (declined) {
         m_game->DropKeptGame();
         return;
     }

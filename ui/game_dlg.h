@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QIcon>
 #include <QPointer>
 #include <QString>
@@ -13,6 +14,7 @@
 
 #include "core/wait_service.h"
 #include "session/game.h"
+#include "ui/cue_switch.h"
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
 
@@ -25,6 +27,7 @@ class CGameClock;
 class CInfoStore;
 class CLinkOpener;
 class CMessageService;
+class QKeyEvent;
 class CNetDlg;
 class CNetMatch;
 class QLabel;
@@ -67,6 +70,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     void OnBoardClick(int px, int py);
     // A key going down anywhere in the window, before it is dispatched.
     void PreTranslateKey(int key);
+    // The boss key: SHIFT pressed and let go with no other key or click between.
+    void TrackBossKey(QEvent::Type type, const QKeyEvent& key);
     // The application's Help command (F1): the help text, as the About box's help link opens it.
     void OnHelp();
     // Esc, Enter and the close box: asks first while a game is running, else closes at once.
@@ -75,6 +80,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     // The board's context menu and its shortcuts.
     void OnSaveRecord();
     void OnOpenRecord();
+    void OnGiveUp();
+    void OnPlayOn(GameMode mode);
     // Asks whether the game kept when the window last closed goes on; the app calls it once the
     // window is on the screen.
     void OfferKeptGame();
@@ -118,7 +125,12 @@ class CGameDlg : public QDialog, private CPauseListener {
     // A point of the window in the board's logical pixels.
     QPoint BoardPixel(QPoint at) const;
     void Cue(ECue cue);
+    // Asks before the game in play is given up; true when it may be, or when none is in play.
+    bool MayGiveUp(const QString& question, const QString& questionCounting);
+    void ShowPlayer();
+    void ReadSoundSwitch();
 
+    CCueSwitch m_sound;
     CGameServices m_services;
     CBoardActions* m_actions = nullptr;
     QPushButton* m_undoButton = nullptr;
@@ -133,6 +145,9 @@ class CGameDlg : public QDialog, private CPauseListener {
     bool m_storedMaximized = false;
     // Between the exit's cue and the player's answer to its question.
     bool m_asking = false;
+    // SHIFT is down with nothing else since.
+    bool m_shiftAlone = false;
+    QString m_player;
     CSizedDC m_blackStone;
     CSizedDC m_whiteStone;
     CSizedDC m_stoneMask;
@@ -149,4 +164,5 @@ class CGameDlg : public QDialog, private CPauseListener {
     QLabel* m_recordTimeLabel = nullptr;
     QLabel* m_recordStepLabel = nullptr;
     QLabel* m_turnLabel = nullptr;
+    QLabel* m_opponentLabel = nullptr;
 };

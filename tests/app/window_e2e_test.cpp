@@ -70,14 +70,22 @@ class WindowEndToEnd : public testing::Test {
         m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
     }
 
-    // The settings the game starts with: a player, no boss key, the player first, the level.
-    void WriteInfo(int level) {
+    // The settings the game starts with: a player, the boss key (none unless asked), the mode
+    // (the player first unless asked), the level.
+    void WriteInfo(int level, int mode = 0, int bossKey = 0) {
         QFile info(m_home.filePath("INFO.INI"));
         ASSERT_TRUE(info.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        info.write("[PLT]\nuser=Tester\nesc=0\nmodel=0\nai=" + QByteArray::number(level) +
+        info.write("[PLT]\nuser=Tester\nesc=" + QByteArray::number(bossKey) +
+                   "\nmodel=" + QByteArray::number(mode) + "\nai=" + QByteArray::number(level) +
                    "\nwin=0\nfail=0\nrecordtime=9999\nrecordstep=9999\n");
         info.close();
     }
+    QByteArray Info() {
+        QFile info(m_home.filePath("INFO.INI"));
+        return info.open(QIODevice::ReadOnly) ? info.readAll() : QByteArray();
+    }
+    // Whether the main window is shown, not minimised.
+    bool Viewable() { return Run("xwininfo", {"-id", m_window}).contains("Map State: IsViewable"); }
 
     // Starts the game at a device scale, under a window manager when asked (openbox, as a
     // desktop would have one), and waits until its window is mapped and placed.
@@ -317,11 +325,191 @@ TEST_F(WindowEndToEnd, EscapeAsksDuringAGameAndClosesOtherwise) {
     EXPECT_EQ(m_game.state(), QProcess::Running);
     EXPECT_TRUE(StonesAre(1, 1)) << "Cancel did not keep the game";
 
-    Click(507, 34);  // 新游戏: no stone yet, so no game worth a question
+    Click(507, 34);  // 新游戏: the game in play is given up only when the player says so
+    const QString newGame = WaitForBox();
+    ASSERT_FALSE(newGame.isEmpty()) << "New game during a game asked nothing";
+    Keys(newGame, {"shift+Tab", "space"});  // from Cancel, the default, to OK
+    ASSERT_TRUE(BoxGone());
     ASSERT_TRUE(StonesAre(0, 0));
     Keys(m_window, {"Escape"});
     EXPECT_TRUE(GameEnded()) << "Esc with no game running did not close the window";
     EXPECT_EQ(m_game.exitCode(), 0);
+}
+
+// During a game no stray key or click throws the game away: after Cancel on the exit question,
+// Enter asks again and Space does nothing; New game and Ctrl+N ask first, Cancel (the default,
+// also by Enter) keeps the game, and OK gives it up as a loss.
+TEST_F(WindowEndToEnd, NoKeyOrClickThrowsARunningGameAway) {
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+
+    Keys(m_window, {"Escape"});
+    QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty());
+    Keys(box, {"Escape"});
+    ASSERT_TRUE(BoxGone());
+    Keys(m_window, {"space"});
+    QThread::msleep(500);
+    EXPECT_EQ(Windows(), QStringList{m_window}) << "Space opened something";
+    EXPECT_TRUE(StonesAre(1, 1)) << "Space threw the game away";
+    Keys(m_window, {"Return"});
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "Enter did nothing";
+    Keys(box, {"Escape"});
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(1, 1)) << "Enter threw the game away";
+
+    Click(507, 34);  // 新游戏
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "New game asked nothing";
+    Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_new_game_question.png"));
+    Keys(box, {"Return"});  // Cancel, the default
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(1, 1));
+    Keys(m_window, {"ctrl+n"});
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "Ctrl+N asked nothing";
+    Keys(box, {"space"});  // Cancel has the focus
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(1, 1));
+    EXPECT_TRUE(Info().contains("\nfail=0\n"));
+
+    Keys(m_window, {"ctrl+n"});
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty());
+    Keys(box, {"shift+Tab", "space"});  // OK
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(0, 0));
+    EXPECT_TRUE(Eventually([&] { return Info().contains("\nfail=1\n"); }))
+        << "the game given up did not count as a loss";
+    // The new game is on; nothing of the old one is left to dodge.
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    EXPECT_TRUE(StonesAre(1, 1));
+}
+
+// The settings dialog during a game says that its changes wait for the next game, and a level
+// chosen then is no way out of a losing game: the game goes on as it was, and New game still
+// counts the loss. Between games the panel shows a new opponent at once.
+TEST_F(WindowEndToEnd, SettingsWaitForTheNextGameAndTheOpponentIsShown) {
+    const QRect opponentLabel(459, 359, 95, 13);
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    const QImage before = Shot();
+    const auto chooseInSettings = [&](int x, int y) {
+        Click(507, 112);  // 功能设置
+        const QString box = WaitForBox();
+        if (box.isEmpty()) return QImage();
+        QPoint origin;
+        QSize size;
+        Geometry(box, origin, size);
+        const QString px = QString::number(origin.x() + x), py = QString::number(origin.y() + y);
+        Run("xdotool", {"mousemove", QString::number(origin.x() + x + 3), py, "mousemove", "--sync",
+                        px, py, "click", "1"});
+        QThread::msleep(200);
+        const QImage shot = Shot(box);
+        Keys(box, {"Return"});  // 确定
+        BoxGone();
+        return shot;
+    };
+    // 大师 between games: the panel names it at once.
+    ASSERT_FALSE(chooseInSettings(146, 193).isNull());
+    QImage master;
+    ASSERT_TRUE(Eventually([&] {
+        master = Shot();
+        return master.copy(opponentLabel) != before.copy(opponentLabel);
+    })) << "the panel did not show the new opponent";
+    master.save(QStringLiteral(SHOT_FOLDER "/window_e2e_opponent_master.png"));
+    EXPECT_TRUE(Info().contains("\nai=3\n"));
+
+    // 弱智 during a game: stored, but the game goes on against the master.
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    const QImage inPlay = chooseInSettings(146, 107);
+    ASSERT_FALSE(inPlay.isNull());
+    inPlay.save(QStringLiteral(SHOT_FOLDER "/window_e2e_settings_in_play.png"));
+    EXPECT_GT(inPlay.height(), 260) << "no note below the buttons";
+    EXPECT_TRUE(Eventually([&] { return Info().contains("\nai=0\n"); }));
+    EXPECT_EQ(Shot().copy(opponentLabel), master.copy(opponentLabel));
+    Click(507, 34);  // 新游戏
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "New game asked nothing";
+    Keys(box, {"shift+Tab", "space"});
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(Eventually([&] { return Info().contains("\nfail=1\n"); }));
+    EXPECT_TRUE(Eventually([&] {
+        return Shot().copy(opponentLabel) != master.copy(opponentLabel);
+    })) << "the new game's opponent is not on the panel";
+}
+
+// SHIFT alone is the boss key; Ctrl+Shift+Z is redo and leaves the window where it is.
+TEST_F(WindowEndToEnd, RedoByCtrlShiftZDoesNotMinimiseAndShiftAloneDoes) {
+    ASSERT_NO_FATAL_FAILURE(WriteInfo(1, 0, 1));
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    Keys(m_window, {"ctrl+z"});
+    ASSERT_TRUE(StonesAre(0, 0));
+    Keys(m_window, {"ctrl+shift+z"});
+    EXPECT_TRUE(StonesAre(1, 1)) << "Ctrl+Shift+Z did not redo";
+    QThread::msleep(300);
+    EXPECT_TRUE(Viewable()) << "Ctrl+Shift+Z minimised the window";
+    Keys(m_window, {"shift"});
+    EXPECT_TRUE(Eventually([&] { return !Viewable(); })) << "SHIFT alone did not minimise";
+}
+
+// The result box opens off the winning line, here the middle row under the window's centre,
+// and says so; after the game a change of board changes the picture only.
+TEST_F(WindowEndToEnd, ResultBoxLeavesTheWinningLineInSightAndTheBoardChangesAlone) {
+    const QRect timeLabel(459, 398, 92, 13);
+    ASSERT_NO_FATAL_FAILURE(WriteInfo(1, 2));
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    QThread::msleep(300);
+    for (int x = 3; x < 8; ++x) {
+        Click(29 * x + 21, 29 * 7 + 21);
+        // The fifth stone is drawn with the winning line's marks.
+        if (x == 7) break;
+        ASSERT_TRUE(StonesAre(x - 2, x - 3));
+        Click(29 * x + 21, 29 * 0 + 21);
+    }
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "no result box";
+    QImage screen = Shot(QString());
+    screen.save(QStringLiteral(SHOT_FOLDER "/window_e2e_result_box.png"));
+    const QString frame = Run("xdotool", {"getwindowgeometry", box});
+    QPoint origin;
+    QSize size;
+    Geometry(box, origin, size);
+    const QRect boxOnScreen(origin - QPoint(0, 30), size + QSize(0, 30));
+    for (int x = 3; x < 8; ++x) {
+        const QRect stone(m_origin + QPoint(29 * x + 7, 29 * 7 + 7), QSize(28, 28));
+        EXPECT_FALSE(boxOnScreen.intersects(stone)) << "the box hides the stone on " << x;
+    }
+    Keys(box, {"Return"});
+    ASSERT_TRUE(BoxGone());
+
+    const QImage over = Shot();
+    Click(507, 151);  // 换棋盘
+    QThread::msleep(1500);
+    EXPECT_EQ(Windows(), QStringList{m_window}) << "a question after the game";
+    const QImage changed = Shot();
+    changed.save(QStringLiteral(SHOT_FOLDER "/window_e2e_board_after_game.png"));
+    EXPECT_NE(changed.pixel(3, 3), over.pixel(3, 3)) << "the picture did not change";
+    // The stones and the winning line's marks stay as they were.
+    int blacks = 0, whites = 0;
+    Count(changed, blacks, whites);
+    EXPECT_EQ(whites, 4);
+    for (int x = 3; x < 8; ++x)
+        EXPECT_EQ(changed.pixel(29 * x + 21, 29 * 7 + 21), over.pixel(29 * x + 21, 29 * 7 + 21))
+            << "the winning stone on " << x;
+    EXPECT_EQ(changed.copy(timeLabel), over.copy(timeLabel)) << "a clock runs again";
 }
 
 // A confirmed change of board during a game starts a new game on the new picture: an empty
