@@ -30,6 +30,12 @@ constexpr int ClockPeriod = 1000;
 // How long a hint stays on the board when the player does not move.
 constexpr int HintTime = 5000;
 
+// A seed of its own for every opponent a window makes, so that a won game cannot simply be
+// played again and a beginner's slips differ from one start to the next.
+std::uint64_t FreshSeed() {
+    return (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+}
+
 bool OnePlayer(GameMode mode) {
     return mode == GameMode::HumanFirst || mode == GameMode::ComputerFirst;
 }
@@ -82,11 +88,7 @@ COpponent& CGame::Master() {
     if (!m_master) {
         COpponent* master = m_places.master;
         if (master == nullptr) {
-            // A seed of its own for every window, so that a won game cannot simply be played
-            // again.
-            const std::uint64_t seed =
-                (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
-            m_ownMaster = MakeOpponent(AiLevel::Master, seed);
+            m_ownMaster = MakeOpponent(AiLevel::Master, FreshSeed());
             master = m_ownMaster.get();
         }
         m_master = std::make_unique<CThreadedOpponent>(*master);
@@ -100,7 +102,7 @@ void CGame::ChooseOpponent(AiLevel level) {
         return;
     }
     if (!m_shape || m_shapeLevel != level) {
-        m_shape = MakeOpponent(level);
+        m_shape = MakeOpponent(level, FreshSeed());
         m_shapeLevel = level;
     }
     m_opponent = m_shape.get();

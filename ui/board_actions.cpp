@@ -40,7 +40,8 @@ CBoardActions::CBoardActions(QWidget& window)
         {EBoardCommand::PlayOnBlack, QT_TR_NOOP("执黑对电脑"), {}},
         {EBoardCommand::PlayOnWhite, QT_TR_NOOP("执白对电脑"), {}},
         {EBoardCommand::PlayOnTwoPlayers, QT_TR_NOOP("双人对弈"), {}},
-        {EBoardCommand::Resign, QT_TR_NOOP("认输"), {QKeySequence(Qt::CTRL | Qt::Key_R)}},
+        // No key: a stray chord must never give a game up.
+        {EBoardCommand::Resign, QT_TR_NOOP("认输"), {}},
         {EBoardCommand::Network, QT_TR_NOOP("网络对弈..."), {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {EBoardCommand::Help, QT_TR_NOOP("帮助"), {QKeySequence(Qt::Key_F1)}},
     };
