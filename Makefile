@@ -15,6 +15,7 @@ build:
 bench:
 	@tools/build.sh release && build/release/bin/pelltar_bench
 	@build/release/bin/pelltar_startup_bench
+	@build/release/bin/pelltar_net_move_bench
 
 # The Debian package, build/release/pelltar_<version>_<arch>.deb.
 package:

@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "ai/beginner_player.h"
 #include "ai/master_player.h"
 #include "ai/shape_player.h"
 
@@ -21,10 +22,23 @@ class CCatch : public COpponentListener {
 }  // namespace
 
 std::unique_ptr<COpponent> MakeOpponent(AiLevel level, std::uint64_t seed) {
-    if (level != AiLevel::Master) return std::make_unique<CShapePlayer>(level);
-    auto master = std::make_unique<CMasterPlayer>(seed);
-    master->SetBudget(COpponentBudget{CMasterOpponent::DefaultTimeMs, 0});
-    return master;
+    switch (level) {
+        case AiLevel::Weak:
+            return std::make_unique<CBeginnerPlayer>(seed);
+        case AiLevel::Smart: {
+            auto smart = std::make_unique<CMasterPlayer>(seed);
+            smart->SetMemory(SmartMemory);
+            smart->SetBudget(COpponentBudget{0, SmartNodes});
+            return smart;
+        }
+        case AiLevel::Master: {
+            auto master = std::make_unique<CMasterPlayer>(seed);
+            master->SetBudget(COpponentBudget{CMasterOpponent::DefaultTimeMs, 0});
+            return master;
+        }
+        default:
+            return std::make_unique<CShapePlayer>(AiLevel::Normal);
+    }
 }
 
 BoardPoint ChooseNow(COpponent& opponent, const CPosition& position, Colour colour) {

@@ -2,14 +2,19 @@
 // The one choice of the computer opponent by level, for the window, the brain and the match tool.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "core/opponent.h"
 
-// Levels 0 to 2 (and any stored value outside the four, which plays like Normal) give the shape
-// opponent, Master the master with its default budget and the seed that picks among its equal
-// opening moves.
+// The ladder: Weak the beginner, who plays Normal's moves but overlooks threats at times; Normal
+// (and any stored value outside the four) the shape opponent; Smart the master held to a small
+// node budget and table, so that it answers in about ten milliseconds, always the same way
+// for a seed; Master the master with its default budget. The seed drives the beginner's chances
+// and picks among the master's equal opening moves; Normal has no use for it.
+constexpr std::int64_t SmartNodes = 10000;
+constexpr std::size_t SmartMemory = std::size_t{1} << 20;
 std::unique_ptr<COpponent> MakeOpponent(AiLevel level, std::uint64_t seed = 0);
 
 // The answer of an opponent that thinks on the caller's thread, as made by MakeOpponent.

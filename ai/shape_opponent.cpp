@@ -5,27 +5,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <utility>
 
 #include "ai/shape_patterns.h"
 
 namespace {
-
-// A point's four codes sorted ascending, packed lowest first, so that a smaller key is a better
-// point; an occupied point or one without codes packs to the largest key.
-std::uint32_t SortedKey(const ShapeTable& table, int index) {
-    const ShapeCode* c = &table[index * DirectionCount];
-    ShapeCode a = c[0], b = c[1], d = c[2], e = c[3];
-    if (a > b) std::swap(a, b);
-    if (d > e) std::swap(d, e);
-    if (a > d) std::swap(a, d);
-    if (b > e) std::swap(b, e);
-    if (b > d) std::swap(b, d);
-    return std::uint32_t{a} << 24 | std::uint32_t{b} << 16 | std::uint32_t{d} << 8 | e;
-}
-
-// The key of a point without any code, and of every occupied point.
-constexpr std::uint32_t NoCodes = 0xFFFFFFFFu;
 
 constexpr int CentreX = 7;
 constexpr int CentreY = 7;

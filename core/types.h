@@ -14,9 +14,15 @@ enum class Stone : std::uint8_t { Empty = 0, White = 1, Black = 2 };
 // A side; its stone value is the colour's number plus one.
 enum class Colour : std::uint8_t { White = 0, Black = 1 };
 
-// Stored in INFO.INI as "model". A stored value outside the three is kept as it is: such a game
-// takes no stones and names nobody's turn.
-enum class GameMode : std::int32_t { HumanFirst = 0, ComputerFirst = 1, TwoPlayers = 2 };
+// Stored in INFO.INI as "model". A stored value outside these is kept as it is: such a game
+// takes no stones and names nobody's turn. The board plays a network game as TwoPlayers, each
+// side's stones coming from its own computer; until a peer is there it takes none.
+enum class GameMode : std::int32_t {
+    HumanFirst = 0,
+    ComputerFirst = 1,
+    TwoPlayers = 2,
+    Network = 3
+};
 
 // Stored in INFO.INI as "ai". Master is the strong opponent of its own; a stored value outside
 // the four searches like Normal.

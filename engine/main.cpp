@@ -16,10 +16,11 @@ namespace {
 constexpr const char* Usage =
     "usage: pbrain-pelltar [--level 0|1|2|3] [--nodes N] [--seed N]\n"
     "Plays free-style five-in-a-row on 15x15 through the Gomocup brain protocol on standard\n"
-    "input and output. --level: 0 weak, 1 normal (default), 2 smart, 3 master (thinks within\n"
-    "INFO timeout_turn, timeout_match, time_left and max_memory). --nodes: the master's nodes\n"
-    "a move at most. --seed: the master's seed for its choice among equal opening moves (by\n"
-    "default taken from the clock).\n";
+    "input and output. --level: 0 weak (overlooks threats at times), 1 normal (default),\n"
+    "2 smart (a short search), 3 master (thinks within INFO timeout_turn, timeout_match,\n"
+    "time_left and max_memory). --nodes: the master's nodes a move at most. --seed: the seed\n"
+    "of level 0's oversights and of the choice among equal opening moves at levels 2 and 3\n"
+    "(by default taken from the clock).\n";
 
 bool ParseLevel(std::string_view text, AiLevel& level) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '3') return false;

@@ -90,6 +90,38 @@
         <source>棋谱最后一手</source>
         <translation>Last move of the record</translation>
     </message>
+    <message>
+        <source>认输</source>
+        <translation>Resign</translation>
+    </message>
+    <message>
+        <source>网络对弈...</source>
+        <translation>Network game...</translation>
+    </message>
+    <message>
+        <source>执黑对电脑</source>
+        <translation>Play black against the computer</translation>
+    </message>
+    <message>
+        <source>执白对电脑</source>
+        <translation>Play white against the computer</translation>
+    </message>
+    <message>
+        <source>双人对弈</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>显示坐标</source>
+        <translation>Show coordinates</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>从这里继续</source>
+        <translation>Play on from here</translation>
+    </message>
 </context>
 <context>
     <name>CGame</name>
@@ -325,6 +357,348 @@ Continue?</translation>
         <source>电脑思考中...</source>
         <translation>The computer is thinking...</translation>
     </message>
+    <message>
+        <source>练习局不计胜负和纪录。</source>
+        <translation>A practice game changes no count and no record.</translation>
+    </message>
+    <message>
+        <source>新纪录!
+</source>
+        <translation>New record!
+</translation>
+    </message>
+    <message>
+        <source>用过提示的一局不创纪录。</source>
+        <translation>A game that used a hint sets no record.</translation>
+    </message>
+    <message>
+        <source>练习: 双人对弈</source>
+        <translation>Practice, 2 players</translation>
+    </message>
+    <message>
+        <source>练习: %1</source>
+        <translation>Practice: %1</translation>
+    </message>
+    <message>
+        <source>对手: %1</source>
+        <translation>Opponent: %1</translation>
+    </message>
+    <message>
+        <source>这一局还没下完。
+开始新游戏吗?</source>
+        <translation>This game is not over.
+Start a new game?</translation>
+    </message>
+    <message>
+        <source>这一局还没下完。
+放弃它算输一局。
+开始新游戏吗?</source>
+        <translation>This game is not over.
+Giving it up counts as a loss.
+Start a new game?</translation>
+    </message>
+    <message>
+        <source>正在游戏中进行换棋盘操作
+会放弃这一局, 算输一局
+继续吗?</source>
+        <translation>Changing the board during a game
+gives this game up, which counts as a loss.
+Continue?</translation>
+    </message>
+    <message>
+        <source>正在游戏中打开棋谱
+会放弃这一局, 算输一局
+继续吗?</source>
+        <translation>Opening a game record during a game
+gives this game up, which counts as a loss.
+Continue?</translation>
+    </message>
+    <message>
+        <source>已请求新游戏,
+等待对方...</source>
+        <translation>New game asked,
+waiting...</translation>
+    </message>
+    <message>
+        <source>已请求悔棋,
+等待对方...</source>
+        <translation>Undo asked,
+waiting...</translation>
+    </message>
+    <message>
+        <source>对方请求悔棋,同意吗?</source>
+        <translation>The other player asks to undo. Agree?</translation>
+    </message>
+    <message>
+        <source>对方请求开始新游戏,同意吗?</source>
+        <translation>The other player asks for a new game. Agree?</translation>
+    </message>
+    <message>
+        <source>网络对弈</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>对方不同意悔棋。</source>
+        <translation>The other player declined the undo.</translation>
+    </message>
+    <message>
+        <source>对方不同意开始新游戏。</source>
+        <translation>The other player declined a new game.</translation>
+    </message>
+    <message>
+        <source>不继续上一局就是放弃它,
+算输一局。确定放弃吗?</source>
+        <translation>Not going on with the last game gives it up,
+which counts as a loss. Give it up?</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpDlg</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>帮助文件 %1 无法读取。</source>
+        <translation>The help file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CLinkLabel</name>
+    <message>
+        <source>系统资源不足。</source>
+        <translation>The system is out of resources.</translation>
+    </message>
+    <message>
+        <source>找不到指定的文件。</source>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>找不到指定的文件夹。</source>
+        <translation>The folder was not found.</translation>
+    </message>
+    <message>
+        <source>没有打开它的权限。</source>
+        <translation>Access to it was denied.</translation>
+    </message>
+    <message>
+        <source>没有可以打开它的程序。</source>
+        <translation>No program is set up to open it.</translation>
+    </message>
+    <message>
+        <source>未知错误 (%1)。</source>
+        <translation>Unknown error (%1).</translation>
+    </message>
+    <message>
+        <source>无法打开链接:
+
+%1</source>
+        <translation>Unable to open the link:
+
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>CNetDlg</name>
+    <message>
+        <source>网络对弈</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>主持一局</source>
+        <translation>Host a game</translation>
+    </message>
+    <message>
+        <source>端口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>我执黑</source>
+        <translation>I play black</translation>
+    </message>
+    <message>
+        <source>对方执黑</source>
+        <translation>The joiner plays black</translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation>At random</translation>
+    </message>
+    <message>
+        <source>第一局:</source>
+        <translation>First game:</translation>
+    </message>
+    <message>
+        <source>开始主持</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>加入一局</source>
+        <translation>Join a game</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>加入码:</source>
+        <translation>Join code:</translation>
+    </message>
+    <message>
+        <source>加入</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>端口 %1 用不了,请换一个。</source>
+        <translation>Port %1 cannot be used; choose another.</translation>
+    </message>
+    <message>
+        <source>地址: %1
+端口: %2
+加入码: %3</source>
+        <translation>Address: %1
+Port: %2
+Join code: %3</translation>
+    </message>
+    <message>
+        <source>等待对方加入...</source>
+        <translation>Waiting for the other player to join...</translation>
+    </message>
+    <message>
+        <source>请填写地址和四位加入码。</source>
+        <translation>Fill in the address and the four-digit join code.</translation>
+    </message>
+    <message>
+        <source>连接中...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>网络对弈已结束。</source>
+        <translation>The network game has ended.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetGame</name>
+    <message>
+        <source>对方</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>你执黑!
+</source>
+        <translation>You play black!
+</translation>
+    </message>
+    <message>
+        <source>你执白!
+</source>
+        <translation>You play white!
+</translation>
+    </message>
+    <message>
+        <source>你获胜!</source>
+        <translation>You win!</translation>
+    </message>
+    <message>
+        <source>对方获胜!</source>
+        <translation>Opponent wins!</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>该你下子了!</source>
+        <translation>Your move!</translation>
+    </message>
+    <message>
+        <source>等待对方...</source>
+        <translation>Waiting for opponent...</translation>
+    </message>
+    <message>
+        <source>对方认输,你获胜!</source>
+        <translation>The opponent resigned: you win!</translation>
+    </message>
+    <message>
+        <source>你认输了,对方获胜!</source>
+        <translation>You resigned: the opponent wins!</translation>
+    </message>
+    <message>
+        <source>你获胜!厉害哟!</source>
+        <translation>You win! Well played!</translation>
+    </message>
+    <message>
+        <source>对方获胜!再接再厉哟!</source>
+        <translation>The opponent wins! Keep trying!</translation>
+    </message>
+    <message>
+        <source>连接不上:那里没有等待加入的游戏。</source>
+        <translation>Cannot connect: no game is waiting there.</translation>
+    </message>
+    <message>
+        <source>连接已断开。</source>
+        <translation>The connection was lost.</translation>
+    </message>
+    <message>
+        <source>对方几秒钟没有回应,连接已断开。</source>
+        <translation>No answer from the other side for a few seconds: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>对方发来的一行太长,连接已断开。</source>
+        <translation>The other side sent a line that is too long: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>对方发来无法识别的内容,连接已断开。</source>
+        <translation>The other side sent something unreadable: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>对方发来的内容太多太快,连接已断开。</source>
+        <translation>The other side sent too much too fast: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>加入码不对,连接已断开。</source>
+        <translation>Wrong join code: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>对方的游戏版本不同,无法对弈。</source>
+        <translation>The other side runs another version of the game.</translation>
+    </message>
+    <message>
+        <source>对方正在和别人对弈。</source>
+        <translation>The host is playing with someone else.</translation>
+    </message>
+    <message>
+        <source>对方已离开。</source>
+        <translation>The other player has left.</translation>
+    </message>
+    <message>
+        <source>对方的棋步不合规则,连接已断开。</source>
+        <translation>The other side made an illegal move: the connection was closed.</translation>
+    </message>
+    <message>
+        <source>网络对弈已结束。</source>
+        <translation>The network game has ended.</translation>
+    </message>
+    <message>
+        <source>对 手:%1</source>
+        <translation>Opponent: %1</translation>
+    </message>
 </context>
 <context>
     <name>CQtFileDialogs</name>
@@ -398,6 +772,18 @@ Continue?</translation>
     <message>
         <source>默认</source>
         <translation>Defaults</translation>
+    </message>
+    <message>
+        <source> 音效</source>
+        <translation> Sound</translation>
+    </message>
+    <message>
+        <source>网络对弈</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>这一局还在进行: 改动从下一局开始生效。</source>
+        <translation>A game is in play: the changes apply from the next game.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@ CBoardOptions ReadBoardOptions(CInfoStore& info) {
     options.lastMove = EShowOption(Settings::ReadChoice(info, Settings::LastMove));
     options.numbers = EShowOption(Settings::ReadChoice(info, Settings::Numbers));
     options.board = EBoardPicture(Settings::ReadChoice(info, Settings::Board));
+    options.coordinates = EShowOption(Settings::ReadChoice(info, Settings::Coordinates));
     return options;
 }
 
@@ -21,4 +22,8 @@ void WriteNumbersOption(CInfoStore& info, EShowOption option) {
 
 void WriteBoardOption(CInfoStore& info, EBoardPicture board) {
     Settings::WriteNumber(info, Settings::Board, static_cast<std::int32_t>(board));
+}
+
+void WriteCoordinatesOption(CInfoStore& info, EShowOption option) {
+    Settings::WriteNumber(info, Settings::Coordinates, static_cast<std::int32_t>(option));
 }

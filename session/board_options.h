@@ -16,6 +16,8 @@ struct CBoardOptions {
     EShowOption lastMove = EShowOption::Shown;
     EShowOption numbers = EShowOption::Hidden;
     EBoardPicture board = EBoardPicture::Wood;
+    // Stored as "coords" (Settings::Coordinates): A-O and 1-15 around the board.
+    EShowOption coordinates = EShowOption::Hidden;
 };
 
 // A missing key, or a value that is not one of its enum's, gives the default above.
@@ -24,3 +26,4 @@ CBoardOptions ReadBoardOptions(CInfoStore& info);
 void WriteLastMoveOption(CInfoStore& info, EShowOption option);
 void WriteNumbersOption(CInfoStore& info, EShowOption option);
 void WriteBoardOption(CInfoStore& info, EBoardPicture board);
+void WriteCoordinatesOption(CInfoStore& info, EShowOption option);

@@ -16,6 +16,8 @@
 #include "record/record_file.h"
 #include "session/game_clock.h"
 #include "session/game_record.h"
+#include "session/net_counts.h"
+#include "session/net_texts.h"
 #include "session/record_replay.h"
 #include "session/threaded_opponent.h"
 #include "session/turn_texts.h"
@@ -27,6 +29,12 @@ namespace {
 constexpr int ClockPeriod = 1000;
 // How long a hint stays on the board when the player does not move.
 constexpr int HintTime = 5000;
+
+// A seed of its own for every opponent a window makes, so that a won game cannot simply be
+// played again and a beginner's slips differ from one start to the next.
+std::uint64_t FreshSeed() {
+    return (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+}
 
 bool OnePlayer(GameMode mode) {
     return mode == GameMode::HumanFirst || mode == GameMode::ComputerFirst;
@@ -67,12 +75,9 @@ void CGame::Open() {
     emit PlayerChanged(Settings::ReadUser(m_places.info));
     m_session.Open();
     // A result kept out by another program's lock comes in later, with what is stored then.
-    m_session.SetResultWrittenHandler([this] {
-        emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
-                           m_session.RecordSteps());
-    });
-    emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
-                       m_session.RecordSteps());
+    m_session.SetResultWrittenHandler([this] { EmitCounts(); });
+    EmitCounts();
+    emit OpponentChanged(NextOpponentLine());
     Attach();
     NewBoardGame();
     // The labels of a game stay empty until the first one starts.
@@ -83,11 +88,7 @@ COpponent& CGame::Master() {
     if (!m_master) {
         COpponent* master = m_places.master;
         if (master == nullptr) {
-            // A seed of its own for every window, so that a won game cannot simply be played
-            // again.
-            const std::uint64_t seed =
-                (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
-            m_ownMaster = MakeOpponent(AiLevel::Master, seed);
+            m_ownMaster = MakeOpponent(AiLevel::Master, FreshSeed());
             master = m_ownMaster.get();
         }
         m_master = std::make_unique<CThreadedOpponent>(*master);
@@ -101,7 +102,7 @@ void CGame::ChooseOpponent(AiLevel level) {
         return;
     }
     if (!m_shape || m_shapeLevel != level) {
-        m_shape = MakeOpponent(level);
+        m_shape = MakeOpponent(level, FreshSeed());
         m_shapeLevel = level;
     }
     m_opponent = m_shape.get();
@@ -113,6 +114,28 @@ bool CGame::Busy() const {
 
 bool CGame::Running() const {
     return !m_replay && m_session.Running(m_board.Steps());
+}
+
+bool CGame::InPlay() const {
+    return Running() && m_board.MoveCount() > 0;
+}
+
+bool CGame::GiveUpCounts() const {
+    return InPlay() && OnePlayer(m_board.Mode()) && !m_session.Practice();
+}
+
+QString CGame::OpponentLine() const {
+    if (m_replay) return {};
+    if (m_net) return OpponentText(GameMode::Network, m_board.Level(), false);
+    if (m_session.Started())
+        return OpponentText(m_board.Mode(), m_board.Level(), m_session.Practice());
+    return NextOpponentLine();
+}
+
+QString CGame::NextOpponentLine() const {
+    return OpponentText(static_cast<GameMode>(Settings::ReadNumber(m_places.info, Settings::Mode)),
+                        static_cast<AiLevel>(Settings::ReadNumber(m_places.info, Settings::Level)),
+                        false);
 }
 
 void CGame::Attach() {
@@ -129,6 +152,12 @@ void CGame::UpdateClock() {
 
 QString CGame::TurnLine() const {
     if (m_replay) return ReplayText(m_replay->Shown(), m_replay->Count());
+    if (m_net) {
+        const EGameOutcome outcome = m_session.Outcome();
+        const bool won = (outcome == EGameOutcome::BlackWins) == (m_net->local == Colour::Black);
+        return NetTurnText(m_net->local, outcome != EGameOutcome::None, won, m_board.Turn(),
+                           m_net->connected);
+    }
     return TurnText(m_board.Mode(), m_session.Outcome(), m_board.Turn(), m_thinkShown);
 }
 
@@ -139,10 +168,17 @@ void CGame::EmitTurn() {
 void CGame::EmitAll() {
     emit PositionChanged();
     EmitTurn();
+    emit OpponentChanged(OpponentLine());
     emit CommandsChanged();
 }
 
+void CGame::EmitCounts() {
+    emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
+                       m_session.RecordSteps());
+}
+
 void CGame::StartGame() {
+    m_net.reset();
     StopThinking();
     HideHint();
     if (m_master) m_master->NewGame();
@@ -154,6 +190,7 @@ void CGame::StartGame() {
     m_replay.reset();
     emit GameStarted();
     const CGameSettings settings = m_session.StartGame();
+    emit TimeChanged(0);
     m_clock.start(ClockPeriod);
     m_board.SetMode(settings.mode);
     m_board.SetLevel(settings.level);
@@ -173,7 +210,31 @@ void CGame::NewBoardGame() {
 
 void CGame::NewGame() {
     Cue(ECue::Set);
+    if (InPlay()) EndGameAfterGivingUp();
     StartGame();
+}
+
+void CGame::GiveUp() {
+    if (!InPlay()) return;
+    if (GiveUpCounts()) Cue(ECue::Error);
+    EndGameAfterGivingUp();
+    EmitAll();
+}
+
+// The game in play ends where it stands, the computer's win; the board keeps its stones.
+void CGame::EndGameAfterGivingUp() {
+    StopThinking();
+    HideHint();
+    m_board.CancelPlacing();
+    m_step = EStep::None;
+    m_owed = false;
+    m_thinkShown = false;
+    m_deferred.clear();
+    m_session.GiveUp(GiveUpCounts());
+    m_board.SetTurn(TurnState::Over);
+    m_keeper.Drop();
+    UpdateClock();
+    EmitCounts();
 }
 
 CGame::EClick CGame::ClickAt(int x, int y, bool onBoardArea) {
@@ -190,6 +251,14 @@ CGame::EClick CGame::ClickAt(int x, int y, bool onBoardArea) {
     if (Defer([this, x, y, onBoardArea] { ClickAt(x, y, onBoardArea); })) return EClick::Taken;
     // The computer's stone is not down yet: the click is dropped, not kept for later.
     if (Busy()) return EClick::Taken;
+    // In a network game only the local side's stones are placed here, and only with the other
+    // side there to see them.
+    if (m_net && (!m_net->connected ||
+                  m_board.Turn() != (m_net->local == Colour::Black ? TurnState::BlackToMove
+                                                                   : TurnState::WhiteToMove))) {
+        Cue(ECue::Error);
+        return EClick::Taken;
+    }
     StopThinking();
     HideHint();
     m_step = EStep::Move;
@@ -245,6 +314,11 @@ bool CGame::Defer(std::function<void()> command) {
 // What a stone from a click, an answer or a redo leaves to do: the labels, the end of the game.
 void CGame::AfterMove() {
     m_thinkShown = false;
+    if (m_net && m_board.HasMoves()) {
+        const int count = m_board.MoveCount();
+        const MoveRecord& last = m_board.Moves()[count - 1];
+        emit NetMovePlayed(count, {last.x, last.y}, last.colour);
+    }
     emit PositionChanged();
     m_session.AfterMove();
     const EGameOutcome outcome =
@@ -252,14 +326,15 @@ void CGame::AfterMove() {
     UpdateClock();
     EmitTurn();
     emit CommandsChanged();
-    if (outcome == EGameOutcome::None) return;
+    if (outcome == EGameOutcome::None) return AwaitPeer();
+    if (m_net) return EndNetGame(outcome, false);
     // A finished game is not offered again at the next start.
     m_keeper.Drop();
-    emit CountsChanged(m_session.Wins(), m_session.Losses(), m_session.RecordTime(),
-                       m_session.RecordSteps());
-    // The winning line is on the board before the box opens over it.
+    EmitCounts();
+    // The winning line is on the board before the box opens beside it.
     m_board.Redraw();
-    emit GameOver(ResultText(outcome, m_board.Mode()));
+    emit GameOver(ResultBoxText(outcome, m_board.Mode(), m_session.RecordSet(),
+                                m_session.HintUsed(), m_session.Practice()));
 }
 
 void CGame::Think(EThink what, Colour colour) {
@@ -291,7 +366,7 @@ void CGame::Answered(BoardPoint point) {
     if (what == EThink::Hint) {
         if (OnBoard(point.x, point.y)) {
             m_hint = point;
-            emit HintShown(point, m_board.HumanColour());
+            emit HintShown(point, m_hintColour);
             m_session.UseHint();
             m_hintShownAt = m_places.clock.NowMilliseconds();
             m_hintTimer.start(HintTime);
@@ -300,20 +375,29 @@ void CGame::Answered(BoardPoint point) {
         return;
     }
     if (what != EThink::Answer) return;
+    // The other side's stone in a network game goes down as a two-player move.
+    if (m_net) {
+        m_step = EStep::Move;
+        if (!m_board.PlayAt(point.x, point.y)) TurnEnded();
+        return;
+    }
     m_step = EStep::Answer;
     if (!m_board.PlayAnswerAt(point)) TurnEnded();
 }
 
 bool CGame::HintPossible() const {
-    return m_session.Started() && !m_session.Over() && !m_replay && OnePlayer(m_board.Mode()) &&
-           m_think == EThink::None && !Busy() && m_board.Turn() != TurnState::Over &&
-           m_board.Ready();
+    return m_session.Started() && !m_session.Over() && !m_replay && m_think == EThink::None &&
+           !Busy() && m_board.Turn() != TurnState::Over && m_board.Ready();
 }
 
 void CGame::Hint() {
     if (Defer([this] { Hint(); }) || !HintPossible()) return;
     HideHint();
-    Think(EThink::Hint, m_board.HumanColour());
+    // Two players are hinted the side to move.
+    m_hintColour = m_board.Mode() != GameMode::TwoPlayers     ? m_board.HumanColour()
+                   : m_board.Turn() == TurnState::WhiteToMove ? Colour::White
+                                                              : Colour::Black;
+    Think(EThink::Hint, m_hintColour);
 }
 
 void CGame::HideHint() {
@@ -354,7 +438,8 @@ bool CGame::CanSave() const {
 }
 
 void CGame::Undo() {
-    if (Defer([this] { Undo(); }) || Busy()) return;
+    // In a network game undo is asked of the other side (NetUndo).
+    if (m_net || Defer([this] { Undo(); }) || Busy()) return;
     StopThinking();
     HideHint();
     Cue(ECue::Set);
@@ -364,7 +449,8 @@ void CGame::Undo() {
 
 void CGame::Redo() {
     if (Defer([this] { Redo(); })) return;
-    if (m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo() || Busy())
+    if (m_net || m_replay || !m_session.Started() || m_session.Over() || !m_board.CanRedo() ||
+        Busy())
         return;
     StopThinking();
     HideHint();
@@ -373,7 +459,7 @@ void CGame::Redo() {
 }
 
 bool CGame::ChangeBoardAsks() const {
-    return !m_replay && m_session.Started() && m_board.Steps() != 0;
+    return !m_net && InPlay();
 }
 
 void CGame::ChangeBoard() {
@@ -385,14 +471,19 @@ void CGame::ChangeBoard() {
         WriteBoardOption(m_places.info, m_options.board);
     }
     Attach();
-    // A record keeps being looked at on the new board. Otherwise the question promised a new
-    // game, and a new game it is; before the first one only the picture changes.
+    // A record keeps being looked at on the new board. A game in play: the question promised
+    // a new game, and a new game it is. Otherwise only the picture changes, under the stones
+    // and the winning line as they are.
     if (m_replay) {
         ShowReplay();
-    } else if (m_session.Started()) {
+    } else if (m_net) {
+        // The network game goes on on the new picture.
+        m_board.Redraw();
+    } else if (InPlay()) {
+        EndGameAfterGivingUp();
         StartGame();
     } else {
-        NewBoardGame();
+        m_board.Redraw();
         emit CommandsChanged();
     }
 }
@@ -409,11 +500,21 @@ void CGame::SetShowNumbers(bool shown) {
     emit PositionChanged();
 }
 
+void CGame::SetShowCoordinates(bool shown) {
+    m_options.coordinates = shown ? EShowOption::Shown : EShowOption::Hidden;
+    WriteCoordinatesOption(m_places.info, m_options.coordinates);
+}
+
 bool CGame::SaveRecord(const QString& path) {
     // The names keep the window's translation context, where they have always been translated.
     QString black = QCoreApplication::translate("CGameDlg", "黑棋");
     QString white = QCoreApplication::translate("CGameDlg", "白棋");
-    if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
+    if (!m_replay && m_net) {
+        const QString user = Settings::ReadUser(m_places.info);
+        const QString other = QCoreApplication::translate("CNetGame", "对方");
+        black = m_net->local == Colour::Black ? user : other;
+        white = m_net->local == Colour::Black ? other : user;
+    } else if (!m_replay && m_board.Mode() != GameMode::TwoPlayers) {
         const QString user = Settings::ReadUser(m_places.info);
         const QString computer = QCoreApplication::translate("CGameDlg", "电脑");
         const bool humanBlack = m_board.Mode() == GameMode::HumanFirst;
@@ -438,6 +539,7 @@ QString CGame::LoadRecord(const QString& path) {
 
 void CGame::ShowLoadedRecord() {
     Cue(ECue::Set);
+    if (InPlay()) EndGameAfterGivingUp();
     StopThinking();
     HideHint();
     m_board.CancelPlacing();
@@ -465,6 +567,34 @@ void CGame::ShowReplay() {
     EmitAll();
 }
 
+bool CGame::PlayOnFromRecord(GameMode mode) {
+    if (!m_replay || m_board.Winner() != Stone::Empty || m_replay->Shown() == PointCount)
+        return false;
+    const std::span<const BoardPoint> shown = m_replay->ShownPoints();
+    const std::vector<BoardPoint> stones(shown.begin(), shown.end());
+    Cue(ECue::Set);
+    m_replay.reset();
+    emit GameStarted();
+    const CGameSettings settings = m_session.StartGame(true);
+    emit TimeChanged(0);
+    m_board.SetMode(mode);
+    m_board.SetLevel(settings.level);
+    ChooseOpponent(settings.level);
+    if (m_master) m_master->NewGame();
+    if (m_opponent != m_master.get()) m_opponent->NewGame();
+    emit PlayerChanged(settings.user);
+    if (stones.empty())
+        NewBoardGame();
+    else
+        m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    UpdateClock();
+    EmitAll();
+    // The computer may be the side to move (see ResumeKeptGame).
+    if (OnePlayer(mode) && !stones.empty() && m_board.MoveCount() % 2 == 1)
+        Think(EThink::Answer, Other(m_board.HumanColour()));
+    return true;
+}
+
 bool CGame::HasKeptGame() {
     if (!m_keptRead) {
         m_kept = m_keeper.Kept();
@@ -473,9 +603,36 @@ bool CGame::HasKeptGame() {
     return m_kept.has_value();
 }
 
+void CGame::ShowKeptGame() {
+    if (!HasKeptGame()) return;
+    const std::vector<BoardPoint> stones = RecordPoints(m_kept->moves);
+    m_board.SetMode(static_cast<GameMode>(m_kept->mode));
+    m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
+    // Looked at, not played on, until it goes on.
+    m_board.SetTurn(TurnState::Over);
+    emit PositionChanged();
+}
+
+bool CGame::KeptGameCounts() {
+    if (!HasKeptGame()) return false;
+    const auto mode = static_cast<GameMode>(m_kept->mode);
+    const std::size_t stones = m_kept->moves.size();
+    return (mode == GameMode::HumanFirst && stones >= 1) ||
+           (mode == GameMode::ComputerFirst && stones >= 2);
+}
+
 void CGame::DropKeptGame() {
+    const bool counts = KeptGameCounts();
+    const bool shown = m_kept && m_board.Steps() > 0;
     m_keeper.Drop();
     m_kept.reset();
+    if (shown && !m_session.Started()) {
+        m_board.SetUpGame(nullptr, 0);
+        emit PositionChanged();
+    }
+    if (!counts) return;
+    m_session.CountLoss();
+    EmitCounts();
 }
 
 void CGame::ResumeKeptGame() {
@@ -510,6 +667,12 @@ void CGame::ResumeKeptGame() {
 }
 
 void CGame::Interrupt() {
+    // The other side's stone is not the computer's search: it may come meanwhile, and is played.
+    if (m_net) {
+        m_deferred.clear();
+        while (m_board.Placing()) m_board.FinishPlacing();
+        return;
+    }
     m_interrupted = true;
     // What came in during the turn is dropped, as anything that comes in during the question.
     m_deferred.clear();
@@ -527,12 +690,101 @@ void CGame::Resume() {
 QString CGame::Close() {
     Interrupt();
     m_clock.stop();
-    const EFileWrite kept =
-        m_keeper.Close(m_board, Running(), m_session.Elapsed(), m_session.HintUsed());
+    // Practice is not kept: it would come back as a game that counts; a network game needs
+    // the other side to go on.
+    const EFileWrite kept = m_keeper.Close(m_board, Running() && !m_net && !m_session.Practice(),
+                                           m_session.Elapsed(), m_session.HintUsed());
     const EFileWrite stored = m_session.WritePendingResults();
     QStringList lost;
     if (stored == EFileWrite::Busy) lost << tr("这一局的胜负没能记入 INFO.INI。");
     if (kept == EFileWrite::Busy) lost << tr("这一局没能保留到下次启动。");
     if (lost.isEmpty()) return {};
     return lost.join(u'\n') + u'\n' + tr("另一个程序一直锁着设置文件夹。");
+}
+
+void CGame::SettingsChanged() {
+    // A game started but not yet played in starts again with the new settings.
+    if (!m_replay && !InPlay() && m_session.Started() && !m_session.Over()) {
+        StartGame();
+        return;
+    }
+    // Between games the panel shows the next game's opponent.
+    emit OpponentChanged(InPlay() || m_replay ? OpponentLine() : NextOpponentLine());
+}
+
+void CGame::StartNetGame(const CNetSide& side, const std::vector<BoardPoint>& moves) {
+    StartGame();
+    m_net = side;
+    m_board.SetMode(GameMode::TwoPlayers);
+    m_opponent = side.opponent;
+    m_opponent->NewGame();
+    // A game going on after a reconnection is set up from the host's stones.
+    if (!moves.empty() && (!m_board.SetUpGame(moves.data(), static_cast<int>(moves.size())) ||
+                           m_board.Winner() != Stone::Empty))
+        NewBoardGame();
+    emit NetCountsChanged(ReadNetCounts(m_places.info).wins, ReadNetCounts(m_places.info).losses);
+    EmitAll();
+    AwaitPeer();
+}
+
+void CGame::SetNetConnected(bool connected) {
+    if (!m_net || m_net->connected == connected) return;
+    m_net->connected = connected;
+    EmitTurn();
+    emit CommandsChanged();
+}
+
+// On the other side's turn the game waits for its stone; the turn line says so.
+void CGame::AwaitPeer() {
+    if (!m_net || m_session.Over() || m_think != EThink::None || m_board.Turn() == TurnState::Over)
+        return;
+    const TurnState theirs =
+        m_net->local == Colour::Black ? TurnState::WhiteToMove : TurnState::BlackToMove;
+    if (m_board.Turn() == theirs) Think(EThink::Answer, Other(m_net->local));
+}
+
+bool CGame::NetCanUndo(Colour asker) const {
+    if (!m_net || !m_session.Started() || m_session.Over() || m_replay) return false;
+    const int count = m_board.MoveCount();
+    for (int i = count - 1; i >= 0 && i >= count - 2; --i)
+        if (m_board.Moves()[i].colour == asker) return true;
+    return false;
+}
+
+void CGame::NetUndo(Colour asker) {
+    while (m_board.Placing()) m_board.FinishPlacing();
+    if (!NetCanUndo(asker)) return;
+    StopThinking();
+    m_thinkShown = false;
+    const int count = m_board.MoveCount();
+    const int takeBack = m_board.Moves()[count - 1].colour == asker ? 1 : 2;
+    Cue(ECue::Set);
+    for (int i = 0; i < takeBack; ++i) m_board.Undo();
+    EmitAll();
+    AwaitPeer();
+}
+
+void CGame::NetResign(Colour loser) {
+    if (!m_net || !m_session.Started() || m_session.Over()) return;
+    m_board.CancelPlacing();
+    m_step = EStep::None;
+    m_deferred.clear();
+    StopThinking();
+    m_thinkShown = false;
+    const EGameOutcome outcome =
+        m_session.EndGame(StoneOf(Other(loser)), GameMode::TwoPlayers, m_board.Steps());
+    m_board.SetTurn(TurnState::Over);
+    UpdateClock();
+    EmitAll();
+    EndNetGame(outcome, true);
+}
+
+// A network game counts in its own pair of counts, never in the computer's or its records.
+void CGame::EndNetGame(EGameOutcome outcome, bool resigned) {
+    const bool won = (outcome == EGameOutcome::BlackWins) == (m_net->local == Colour::Black);
+    Cue(won ? ECue::Win : ECue::Error);
+    const CNetCounts counts = CountNetResult(m_places.info, won);
+    emit NetCountsChanged(counts.wins, counts.losses);
+    m_board.Redraw();
+    emit GameOver(NetResultText(won, resigned));
 }

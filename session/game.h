@@ -52,6 +52,14 @@ struct CBoardPictures {
     CDrawTarget* target = nullptr;
 };
 
+// The local side of a network game: its colour, the opponent that brings the other side's
+// stones, and whether the other side is there now.
+struct CNetSide {
+    Colour local = Colour::Black;
+    COpponent* opponent = nullptr;
+    bool connected = true;
+};
+
 class CGame : public QObject, private CBoardListener, private COpponentListener {
     Q_OBJECT
   public:
@@ -67,7 +75,10 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
 
     // Commands. Each is refused, doing nothing, where it does not apply: while the computer's
     // stone is not down, on a record, before the first game or after the last.
+    // A game in play is given up first (see GiveUp).
     void NewGame();
+    // The player gives the game in play up: the computer's win, and a loss when GiveUpCounts.
+    void GiveUp();
     // A click on the point (x, y), which may lie off the board; `onBoardArea` when it fell on the
     // board's picture.
     EClick ClickAt(int x, int y, bool onBoardArea);
@@ -79,15 +90,27 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void ChangeBoard();
     void SetShowLastMove(bool shown);
     void SetShowNumbers(bool shown);
+    void SetShowCoordinates(bool shown);
+    // Draws the whole board again, as after its target changed size.
+    void RedrawBoard() { m_board.Redraw(); }
     // A record file: its fault in the player's language, or "" when it is read and ready to show.
     QString LoadRecord(const QString& path);
-    // Shows the record LoadRecord read, from its last move; the game, if any, ends unscored.
+    // Shows the record LoadRecord read, from its last move; a game in play is given up.
     void ShowLoadedRecord();
     void StepReplay(int shown);
+    // A practice game from the record's move shown: the player has black (HumanFirst) or white
+    // (ComputerFirst) against the computer, or both sides go to two players. False when the
+    // position shown is already won or full.
+    bool PlayOnFromRecord(GameMode mode);
     // Saves the game or the record shown; false (after the error cue) when it cannot be written.
     bool SaveRecord(const QString& path);
     // The game kept when the window last closed, read once.
     bool HasKeptGame();
+    // The kept game on the board, to be looked at while the player is asked about it.
+    void ShowKeptGame();
+    // Whether dropping the kept game gives up a game the player had played in, and so a loss.
+    bool KeptGameCounts();
+    // Drops the kept game: a loss when KeptGameCounts.
     void DropKeptGame();
     void ResumeKeptGame();
     // Before the question whether to leave: the computer stops thinking and a stone in its pause
@@ -99,6 +122,8 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     // last wait for the lock. The text of what was lost to another program's lock, in the
     // player's language; empty when nothing was.
     QString Close();
+    // The settings dialog has saved: applied at once unless a game is in play.
+    void SettingsChanged();
     // The clock's tick; it also ends a hint that has been shown long enough.
     void Tick();
 
@@ -112,14 +137,35 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     QString TurnLine() const;
     // The clock ticks from the start of a game to its end, not while a record is looked at.
     bool ClockRunning() const { return m_clock.isActive(); }
-    // A game worth a question before it is thrown away.
+    // A game worth keeping when the window closes.
     bool Running() const;
+    // A running game in which a move has been played, beyond the computer's opening stone: one
+    // that New game, a record or a change of board gives up, and that the settings wait for.
+    bool InPlay() const;
+    // Giving the game in play up counts as a loss: one player, not practice.
+    bool GiveUpCounts() const;
+    // Who the game is played against, as the panel shows it.
+    QString OpponentLine() const;
     // The computer's answer or a hint being thought about.
     bool Thinking() const { return m_think != EThink::None; }
     bool CanUndo() const;
     bool CanRedo() const;
     bool HintPossible() const;
     bool CanSave() const;
+
+    // The network game. A game begins, or goes on from `moves` (black first), with the local
+    // side's colour; the other side's stones come from its opponent.
+    void StartNetGame(const CNetSide& side, const std::vector<BoardPoint>& moves);
+    bool NetGame() const { return m_net.has_value(); }
+    const CNetSide* Net() const { return m_net ? &*m_net : nullptr; }
+    // Clicks are refused while the other side is away; the game stays as it is.
+    void SetNetConnected(bool connected);
+    // An agreed undo: back to the turn of `asker`, its last stone taken.
+    void NetUndo(Colour asker);
+    // Whether `asker` has a stone to take back in the running game.
+    bool NetCanUndo(Colour asker) const;
+    // A side gave up: the other wins.
+    void NetResign(Colour loser);
 
     // The board to set a position up on, stones straight on the grid, as a test does.
     CBoard& BoardToSetUp() { return m_board; }
@@ -138,6 +184,10 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     // Undo, redo, hint, save and the record's steps are offered anew.
     void CommandsChanged();
     void HintShown(BoardPoint point, Colour colour);
+    void OpponentChanged(const QString& line);
+    // A network game: a stone went down, the number-th of the game; and its own counts.
+    void NetMovePlayed(int number, BoardPoint point, Colour colour);
+    void NetCountsChanged(int wins, int losses);
     void HintHidden();
 
   private:
@@ -171,7 +221,13 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void UpdateClock();
     void EmitTurn();
     void EmitAll();
+    void EmitCounts();
+    // The opponent of the next game, as the settings have it.
+    QString NextOpponentLine() const;
+    void EndGameAfterGivingUp();
     void Cue(ECue cue);
+    void AwaitPeer();
+    void EndNetGame(EGameOutcome outcome, bool resigned);
 
     CGamePlaces m_places;
     CBoardPictures m_pictures;
@@ -210,5 +266,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     QTimer m_clock;
     QTimer m_hintTimer;
     std::optional<BoardPoint> m_hint;
+    Colour m_hintColour = Colour::Black;
+    std::optional<CNetSide> m_net;
     std::int64_t m_hintShownAt = 0;
 };

@@ -49,9 +49,11 @@ void CGameSession::ReadRecords() {
     if (m_pending->steps) m_recordSteps = std::min(m_recordSteps, *m_pending->steps);
 }
 
-CGameSettings CGameSession::StartGame() {
+CGameSettings CGameSession::StartGame(bool practice) {
     m_over = false;
     m_hintUsed = false;
+    m_practice = practice;
+    m_recordSet = false;
     m_outcome = EGameOutcome::None;
     m_startTime = m_clock.NowMilliseconds();
     m_elapsed = 0;
@@ -95,6 +97,8 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
 
     const bool humanWon = blackWon == (mode == GameMode::HumanFirst);
     m_cues.PlayCue(humanWon ? ECue::Win : ECue::Error);
+    m_outcome = humanWon ? EGameOutcome::HumanWins : EGameOutcome::ComputerWins;
+    if (m_practice) return m_outcome;
     // The result joins any not yet written, and the counts shown take it at once. Both record
     // comparisons are strict: an equal time or step count is no record.
     CPendingResult& pending = m_pending ? *m_pending : m_pending.emplace();
@@ -105,6 +109,7 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
         pending.wins = CountOneMore(pending.wins);
         m_wins = CountOneMore(m_wins);
         if (!m_hintUsed) {
+            m_recordSet = m_elapsed < m_recordTime || steps < m_recordSteps;
             pending.time = Least(pending.time, m_elapsed);
             pending.steps = Least(pending.steps, steps);
             m_recordTime = std::min(m_recordTime, m_elapsed);
@@ -112,8 +117,21 @@ EGameOutcome CGameSession::EndGame(Stone winner, GameMode mode, int steps) {
         }
     }
     if (WriteResults(false) == EFileWrite::Busy) m_retry.start();
-    m_outcome = humanWon ? EGameOutcome::HumanWins : EGameOutcome::ComputerWins;
     return m_outcome;
+}
+
+void CGameSession::GiveUp(bool counts) {
+    if (!m_started || m_over) return;
+    m_over = true;
+    m_outcome = EGameOutcome::ComputerWins;
+    if (counts && !m_practice) CountLoss();
+}
+
+void CGameSession::CountLoss() {
+    CPendingResult& pending = m_pending ? *m_pending : m_pending.emplace();
+    pending.losses = CountOneMore(pending.losses);
+    m_losses = CountOneMore(m_losses);
+    if (WriteResults(false) == EFileWrite::Busy) m_retry.start();
 }
 
 EFileWrite CGameSession::WriteResults(bool wait) {

@@ -40,7 +40,8 @@ class CGameSession {
     void Open();
     // A new game (New game, or a confirmed change of board once a game has been started): the
     // result not yet announced, the clock from zero, the settings read anew.
-    CGameSettings StartGame();
+    // A practice game (played on from a record) changes no count and no record.
+    CGameSettings StartGame(bool practice = false);
     // A kept game going on: a new game whose clock already shows the seconds it had. It counts
     // and competes for the records like any other.
     CGameSettings ResumeGame(std::int32_t elapsedSeconds);
@@ -50,6 +51,11 @@ class CGameSession {
     // A hint was shown in this game: it still counts as a win or a loss, but sets no record.
     void UseHint() { m_hintUsed = true; }
     bool HintUsed() const { return m_hintUsed; }
+    // The player gives the running game up: it ends as the computer's win and, unless it is
+    // practice, counts as a loss when `counts`.
+    void GiveUp(bool counts);
+    // A game given up before it was resumed: one loss more.
+    void CountLoss();
     // The clock tick: the whole span of the game in seconds, kept for the record comparison.
     void Tick();
     // Once a move has left a winner on the board: ends the game once, plays the result cue and
@@ -69,6 +75,9 @@ class CGameSession {
     static constexpr int RetryPeriod = 250;
 
     bool Started() const { return m_started; }
+    bool Practice() const { return m_practice; }
+    // The game just ended set a record of time or steps.
+    bool RecordSet() const { return m_recordSet; }
     bool Over() const { return m_over; }
     // The announced result of the game, None while it runs.
     EGameOutcome Outcome() const { return m_outcome; }
@@ -104,6 +113,8 @@ class CGameSession {
     bool m_started = false;
     bool m_over = false;
     bool m_hintUsed = false;
+    bool m_practice = false;
+    bool m_recordSet = false;
     EGameOutcome m_outcome = EGameOutcome::None;
     std::int32_t m_wins = 0;
     std::int32_t m_losses = 0;

@@ -32,6 +32,54 @@ QString ResultText(EGameOutcome outcome, GameMode mode) {
     return {};
 }
 
+QString ResultBoxText(EGameOutcome outcome, GameMode mode, bool recordSet, bool hintUsed,
+                      bool practice) {
+    const QString result = ResultText(outcome, mode);
+    if (practice)
+        return result + QLatin1Char('\n') +
+               QCoreApplication::translate("CGameDlg", "练习局不计胜负和纪录。");
+    if (outcome != EGameOutcome::HumanWins) return result;
+    if (recordSet) return QCoreApplication::translate("CGameDlg", "新纪录!\n") + result;
+    if (hintUsed)
+        return result + QLatin1Char('\n') +
+               QCoreApplication::translate("CGameDlg", "用过提示的一局不创纪录。");
+    return result;
+}
+
+QString OpponentText(GameMode mode, AiLevel level, bool practice) {
+    if (mode == GameMode::Network) return QCoreApplication::translate("CSettingsDlg", "网络对弈");
+    if (mode == GameMode::TwoPlayers)
+        return practice ? QCoreApplication::translate("CGameDlg", "练习: 双人对弈")
+                        : QCoreApplication::translate("CSettingsDlg", "双人对弈");
+    // The level names as the settings dialog shows them.
+    QString name;
+    switch (level) {
+        case AiLevel::Weak:
+            name = QCoreApplication::translate("CSettingsDlg", "弱智");
+            break;
+        case AiLevel::Normal:
+            name = QCoreApplication::translate("CSettingsDlg", "一般");
+            break;
+        case AiLevel::Smart:
+            name = QCoreApplication::translate("CSettingsDlg", "聪明");
+            break;
+        case AiLevel::Master:
+            name = QCoreApplication::translate("CSettingsDlg", "大师");
+            break;
+    }
+    return practice ? QCoreApplication::translate("CGameDlg", "练习: %1").arg(name)
+                    : QCoreApplication::translate("CGameDlg", "对手: %1").arg(name);
+}
+
+QStringList AllOpponentLines() {
+    QStringList lines;
+    lines << OpponentText(GameMode::Network, AiLevel::Normal, false);
+    for (GameMode mode : {GameMode::HumanFirst, GameMode::TwoPlayers})
+        for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart, AiLevel::Master})
+            for (bool practice : {false, true}) lines << OpponentText(mode, level, practice);
+    return lines;
+}
+
 // In the one-player modes the computer answers within the player's move, so the player is
 // always the one to move, but for the time the computer thinks on its answer.
 QString TurnText(GameMode mode, EGameOutcome outcome, TurnState turn, bool thinking) {
@@ -54,6 +102,9 @@ QString TurnText(GameMode mode, EGameOutcome outcome, TurnState turn, bool think
             return QCoreApplication::translate("CGameDlg", "玩家执白!\n") + next;
         case GameMode::TwoPlayers:
             return QCoreApplication::translate("CGameDlg", "1执黑,2执白!\n") + next;
+        case GameMode::Network:
+            // Until a peer is there: the network game's own line comes from CGame.
+            break;
     }
     return {};
 }

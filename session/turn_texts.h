@@ -10,6 +10,14 @@
 
 // The text of each result's box; its first sentence also ends the turn line.
 QString ResultText(EGameOutcome outcome, GameMode mode);
+// The result's box: the result, and whether the game set a record, used a hint and so set
+// none, or was practice.
+QString ResultBoxText(EGameOutcome outcome, GameMode mode, bool recordSet, bool hintUsed,
+                      bool practice);
+// The panel's line of who the game is played against.
+QString OpponentText(GameMode mode, AiLevel level, bool practice);
+// Every line the opponent's label can show.
+QStringList AllOpponentLines();
 // The turn line: whose stones the player has, then who is to move or, once the game is over, who
 // won; "" in a mode that knows no turns.
 QString TurnText(GameMode mode, EGameOutcome outcome, TurnState turn, bool thinking);

@@ -29,20 +29,34 @@ inline constexpr const char* UserStarting = "玩家";
 inline constexpr std::int32_t Most = 0x7fffffff;
 // The boss key: ticked for 1 and 2.
 inline constexpr CNumberSetting BossKey{"esc", 1, 1, 0, 2};
-// GameMode and AiLevel.
-inline constexpr CNumberSetting Mode{"model", 0, 1, 0, 2};
+// GameMode and AiLevel; mode 3 is the network game.
+inline constexpr CNumberSetting Mode{"model", 0, 1, 0, 3};
 inline constexpr CNumberSetting Level{"ai", 1, 1, 0, 3};
 inline constexpr CNumberSetting Wins{"win", 0, 1, 0, Most};
 inline constexpr CNumberSetting Losses{"fail", 0, 1, 0, Most};
 // Records any first win beats.
 inline constexpr CNumberSetting RecordTime{"recordtime", 9999, 1, 0, Most};
 inline constexpr CNumberSetting RecordSteps{"recordstep", 9999, 1, 0, Most};
+// The network games' own count, apart from the computer's; not in the starting file, and a
+// missing or unreadable key reads 0.
+inline constexpr CNumberSetting NetWins{"netwin", 0, 0, 0, Most};
+inline constexpr CNumberSetting NetLosses{"netfail", 0, 0, 0, Most};
 // The board's options: EShowOption and EBoardPicture; a value out of range reads as missing.
 inline constexpr CNumberSetting LastMove{"lastmove", 1, 1, 0, 1};
 inline constexpr CNumberSetting Numbers{"numbers", 0, 0, 0, 1};
 inline constexpr CNumberSetting Board{"board", 2, 2, 1, 3};
+// The sound cues: 1 on, 0 off; a value out of range reads as missing, on.
+inline constexpr CNumberSetting Sound{"sound", 1, 1, 0, 1};
+// The coordinates around the board: EShowOption, hidden when missing.
+inline constexpr CNumberSetting Coordinates{"coords", 0, 0, 0, 1};
+// The window's client size in logical pixels when it was last closed, and 1 when it was maximised;
+// 0 or missing: the smallest size. A size below the smallest, or beyond the screen, is fitted.
+inline constexpr CNumberSetting WindowWidth{"winwidth", 0, 0, 0, 100000};
+inline constexpr CNumberSetting WindowHeight{"winheight", 0, 0, 0, 100000};
+inline constexpr CNumberSetting WindowMaximized{"winmax", 0, 0, 0, 1};
 
-// Every number in the order of the starting file; the board's options are not in it.
+// Every number in the order of the starting file; the board's and the window's options and the
+// sound are not in it.
 inline constexpr CNumberSetting StartingNumbers[] = {BossKey, Mode,       Level,      Wins,
                                                      Losses,  RecordTime, RecordSteps};
 

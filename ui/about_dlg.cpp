@@ -73,7 +73,7 @@ CAboutDlg::CAboutDlg(CCuePlayer& cue, CLinkOpener& opener, const QString& appDir
     m_mailLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_mailLink->setGeometry(DluRect(183, 77, 45, 8));
     lines[3] = AddText(this, tr("请支持我的其它作品！"), DluRect(123, 93, 81, 8));
-    m_helpLink = new CLinkLabel(opener, tr("帮助"), this);
+    m_helpLink = new CLinkLabel(m_helpOpener, tr("帮助"), this);
     m_helpLink->setObjectName("helpLink");
     m_helpLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_helpLink->setGeometry(DluRect(222, 11, 17, 8));
@@ -92,6 +92,11 @@ CAboutDlg::CAboutDlg(CCuePlayer& cue, CLinkOpener& opener, const QString& appDir
 }
 
 CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::CHelpOpener::OpenWithDesktop(const QString&, QObject*, CFinished finished) {
+    emit m_dialog.HelpWanted();
+    finished(kOpened);
+}
 
 // Room for the texts of the language shown, within the box beside its picture: a line longer than
 // its place widens about its centre, the name and version wraps over a wider place before the help

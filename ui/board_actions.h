@@ -17,12 +17,20 @@ enum class EBoardCommand : std::int32_t {
     SaveRecord,
     OpenRecord,
     NewGame,
-    LastMove,  // checkable
-    Numbers,   // checkable
+    LastMove,     // checkable
+    Numbers,      // checkable
+    Coordinates,  // checkable
     ReplayFirst,
     ReplayPrevious,
     ReplayNext,
     ReplayLast,
+    // Play on from the record's move shown: the player black, white, or two players.
+    PlayOnBlack,
+    PlayOnWhite,
+    PlayOnTwoPlayers,
+    Resign,   // the network game
+    Network,  // the network game's host/join dialog
+    Help,
     Count
 };
 
@@ -41,4 +49,5 @@ class CBoardActions : public QObject {
   private:
     std::array<QAction*, static_cast<std::size_t>(EBoardCommand::Count)> m_actions{};
     QMenu m_menu;
+    QMenu m_playOn;
 };

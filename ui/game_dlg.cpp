@@ -11,12 +11,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "i18n/game_texts.h"
 #include "res/picture_names.h"
+#include "session/net_match.h"
+#include "session/net_texts.h"
 #include "session/record_replay.h"
 #include "session/turn_texts.h"
 #include "sound/cue_player.h"
@@ -30,8 +33,10 @@
 #include "ui/dialog_runner.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialogs.h"
+#include "ui/help_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_service.h"
+#include "ui/net_dlg.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
 #include "ui/text_room.h"
@@ -84,7 +89,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char*
     auto* button = new QPushButton(text, parent);
     button->setGeometry(DluRect(313, y, 50, 14));
     button->setObjectName(QString::fromLatin1(name));
+    // A click leaves the focus on the board, where a stray Enter or Space presses nothing.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+// The window's services with the cues behind the sound switch.
+CGameServices WithCues(const CGameServices& s, CCuePlayer& cues) {
+    return {s.info,  cues,           s.wait,  s.messages,          s.clock, s.dialogs,
+            s.links, s.appDirectory, s.files, s.settingsDirectory, s.master};
 }
 
 }  // namespace
@@ -92,12 +105,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char*
 CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      m_services(services),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_sound(services.cues),
+      m_services(WithCues(services, m_sound)),
       m_target(BoardArea, BoardArea, ScaleFor(scale), BoardGround) {
     setWindowTitle(tr("PelltarV1.20 单机版"));
     setFont(DialogFont());
-    setFixedSize(DluX(384), DluY(291));
+    resize(DluX(384), DluY(291));
 
     const QString boards[] = {PictureNames::BoardBlue, PictureNames::BoardWood,
                               PictureNames::BoardGreen};
@@ -118,6 +132,8 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
 
     m_view = new CBoardView(m_target, this);
     m_view->move(0, 0);
+    // The board holds the focus during a game.
+    m_view->setFocusPolicy(Qt::StrongFocus);
     m_actions = new CBoardActions(*this);
     // The frames first, so that they lie under the labels they hold.
     auto* results = new QGroupBox(this);
@@ -140,6 +156,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     m_recordStepLabel =
         MakeLabel(this, tr("最少棋步:"), DluRect(303, 202, 68, 8), "recordStepLabel");
     m_turnLabel = MakeLabel(this, QString(), DluRect(307, 260, 62, 19), "turnLabel");
+    m_opponentLabel = MakeLabel(this, QString(), DluRect(306, 221, 63, 8), "opponentLabel");
     FitPanel({newGame, m_undoButton, settings, changeBoard, about, exitButton},
              {results, progress});
     // The window has no default button: Enter is handled below, whichever button has the focus.
@@ -153,10 +170,6 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     connect(about, &QPushButton::clicked, this, &CGameDlg::OnAbout);
     connect(exitButton, &QPushButton::clicked, this, &CGameDlg::OnExit);
     ConnectCommands();
-    // The application's Help command, from every window of the game.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, &CGameDlg::OnHelp);
     qApp->installEventFilter(this);
 
     CBoardPictures pictures;
@@ -166,20 +179,84 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     pictures.stoneMask = &m_stoneMask;
     pictures.winMark = &m_winMark;
     pictures.target = &m_target;
-    m_game = std::make_unique<CGame>(
-        CGamePlaces{services.info, services.cues, services.wait, services.clock,
-                    services.settingsDirectory, services.master},
-        pictures);
+    m_game =
+        std::make_unique<CGame>(CGamePlaces{services.info, m_sound, services.wait, services.clock,
+                                            services.settingsDirectory, services.master},
+                                pictures);
+    m_net = std::make_unique<CNetMatch>(*m_game, services.info);
     ConnectGame();
+    ConnectNet();
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
+    ReadSoundSwitch();
     m_game->Open();
     m_actions->Action(EBoardCommand::LastMove)
         ->setChecked(m_game->Options().lastMove == EShowOption::Shown);
     m_actions->Action(EBoardCommand::Numbers)
         ->setChecked(m_game->Options().numbers == EShowOption::Shown);
     ShowMarks();
+    m_smallest = size();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != m_view && !child->isWindow()) m_panel.emplace_back(child, child->pos());
+    const bool coordinates = m_game->Options().coordinates == EShowOption::Shown;
+    m_actions->Action(EBoardCommand::Coordinates)->setChecked(coordinates);
+    ShowCoordinates(coordinates);
+    RestoreSize();
     newGame->setFocus();
+}
+
+void CGameDlg::ShowCoordinates(bool shown) {
+    m_view->SetCoordinates(shown);
+    // The coordinates' margin below the board lies in the rows the smallest window has there
+    // anyway; the one left of it widens the smallest window.
+    const QSize board = m_view->SmallestSize();
+    setMinimumSize(std::max(m_smallest.width(), m_smallest.width() - BoardArea + board.width()),
+                   std::max(m_smallest.height(), board.height()));
+    LayOut();
+}
+
+void CGameDlg::LayOut() {
+    if (m_panel.empty()) return;
+    const int panel = m_smallest.width() - BoardArea;
+    if (m_view->FitInto(QSize(width() - panel, height()))) m_game->RedrawBoard();
+    // The board and the panel stand together in the middle of the window's width.
+    const int left = std::max(0, (width() - m_view->width() - panel) / 2);
+    m_view->move(left, 0);
+    const int shift = left + m_view->width() - BoardArea;
+    for (const auto& [widget, place] : m_panel) widget->move(place + QPoint(shift, 0));
+}
+
+void CGameDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    LayOut();
+}
+
+void CGameDlg::RestoreSize() {
+    const int width = Settings::ReadChoice(m_services.info, Settings::WindowWidth);
+    m_storedSize = QSize(width, Settings::ReadChoice(m_services.info, Settings::WindowHeight));
+    m_storedMaximized = Settings::ReadChoice(m_services.info, Settings::WindowMaximized) == 1;
+    QSize wanted = m_storedSize.expandedTo(minimumSize());
+    if (const QScreen* screen = this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize());
+    resize(wanted);
+    if (m_storedMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Only a size the player changed is written, so that a window left as it opened writes nothing.
+void CGameDlg::KeepSize() {
+    const bool maximized = isMaximized();
+    const QSize size = maximized ? normalGeometry().size() : this->size();
+    if (maximized != m_storedMaximized)
+        Settings::WriteNumber(m_services.info, Settings::WindowMaximized, maximized ? 1 : 0);
+    if (size.isValid() && size != m_storedSize.expandedTo(minimumSize())) {
+        Settings::WriteNumber(m_services.info, Settings::WindowWidth, size.width());
+        Settings::WriteNumber(m_services.info, Settings::WindowHeight, size.height());
+    }
+}
+
+QPoint CGameDlg::BoardPixel(QPoint at) const {
+    const QPointF board = m_view->ToBoard(QPointF(at - m_view->pos()));
+    return QPoint(static_cast<int>(std::floor(board.x())), static_cast<int>(std::floor(board.y())));
 }
 
 // The right-hand panel makes room for the longest texts of the language shown: its buttons take
@@ -190,9 +267,13 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
                         const std::vector<QWidget*>& frames) {
     constexpr int Many = 9999;
     const std::pair<QLabel*, QStringList> labels[] = {
-        {m_stepLabel, {StepsText(PointCount)}},       {m_timeLabel, {TimeText(Many)}},
-        {m_scoreLabel, {ScoreText(Many, Many)}},      {m_recordTimeLabel, {RecordTimeText(Many)}},
-        {m_recordStepLabel, {RecordStepsText(Many)}}, {m_turnLabel, AllTurnLines()},
+        {m_stepLabel, {StepsText(PointCount)}},
+        {m_timeLabel, {TimeText(Many)}},
+        {m_scoreLabel, {ScoreText(Many, Many)}},
+        {m_recordTimeLabel, {RecordTimeText(Many)}},
+        {m_recordStepLabel, {RecordStepsText(Many)}},
+        {m_turnLabel, AllTurnLines() + AllNetTurnLines()},
+        {m_opponentLabel, AllOpponentLines()},
     };
     int growth = 0;
     for (const auto& [label, texts] : labels)
@@ -206,7 +287,7 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
     growth = std::max(growth, buttonWidth + margins - panel);
     if (growth == 0 && buttonWidth == DluX(50)) return;
 
-    setFixedSize(width() + growth, height());
+    resize(width() + growth, height());
     for (QWidget* frame : frames) frame->resize(frame->width() + growth, frame->height());
     for (const auto& [label, texts] : labels)
         label->resize(label->width() + growth, label->height());
@@ -219,11 +300,12 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
 // The window draws what the game tells it, and nothing else.
 void CGameDlg::ConnectGame() {
     CGame& game = *m_game;
-    connect(&game, &CGame::GameStarted, this, [this] {
-        if (QWidget* focused = focusWidget()) focused->clearFocus();
+    connect(&game, &CGame::GameStarted, this, [this] { m_view->setFocus(); });
+    connect(&game, &CGame::PlayerChanged, this, [this](const QString& name) {
+        m_player = name;
+        ShowPlayer();
     });
-    connect(&game, &CGame::PlayerChanged, this,
-            [this](const QString& name) { m_playerLabel->setText(PlayerText(name)); });
+    connect(&game, &CGame::OpponentChanged, m_opponentLabel, &QLabel::setText);
     connect(&game, &CGame::PositionChanged, this, [this] {
         m_stepLabel->setText(StepsText(m_game->Board().Steps()));
         ShowMarks();
@@ -239,8 +321,25 @@ void CGameDlg::ConnectGame() {
             });
     connect(&game, &CGame::CommandsChanged, this, &CGameDlg::ShowCommands);
     connect(&game, &CGame::GameOver, this, [this](const QString& text) {
-        m_services.messages.Show(this, text, tr("战局胜负!"), MessageIcon::Information,
-                                 MessageButtons::Ok);
+        // The box leaves the winning line in sight.
+        QVector<QRect> line;
+        const CBoard& board = m_game->Board();
+        if (board.Winner() != Stone::Empty) {
+            const FiveLine& five = board.WinLine();
+            const int dx = (five.end.x > five.start.x) - (five.end.x < five.start.x);
+            const int dy = (five.end.y > five.start.y) - (five.end.y < five.start.y);
+            for (BoardPoint p = five.start;; p = {p.x + dx, p.y + dy}) {
+                // The stone's square as the scaled board shows it.
+                const QPointF corner(SquareLeft(p.x), SquareLeft(p.y));
+                const QPointF far = corner + QPointF(StoneSquare, StoneSquare);
+                line.append(QRect(m_view->mapToGlobal(m_view->FromBoard(corner).toPoint()),
+                                  m_view->mapToGlobal(m_view->FromBoard(far).toPoint()))
+                                .normalized());
+                if (p == five.end || !OnBoard(p.x + dx, p.y + dy)) break;
+            }
+        }
+        m_services.messages.ShowClearOf(this, text, tr("战局胜负!"), MessageIcon::Information,
+                                        line);
     });
     connect(&game, &CGame::HintShown, this, [this](BoardPoint point, Colour colour) {
         m_view->ShowHint(point, colour == Colour::Black ? m_blackStone : m_whiteStone, m_stoneMask);
@@ -260,8 +359,16 @@ void CGameDlg::ConnectCommands() {
     on(EBoardCommand::SaveRecord, &CGameDlg::OnSaveRecord);
     on(EBoardCommand::OpenRecord, &CGameDlg::OnOpenRecord);
     on(EBoardCommand::NewGame, &CGameDlg::OnNewGame);
+    on(EBoardCommand::PlayOnBlack, [this] { OnPlayOn(GameMode::HumanFirst); });
+    on(EBoardCommand::PlayOnWhite, [this] { OnPlayOn(GameMode::ComputerFirst); });
+    on(EBoardCommand::PlayOnTwoPlayers, [this] { OnPlayOn(GameMode::TwoPlayers); });
+    on(EBoardCommand::Help, &CGameDlg::OnHelp);
     on(EBoardCommand::LastMove, [this](bool shown) { m_game->SetShowLastMove(shown); });
     on(EBoardCommand::Numbers, [this](bool shown) { m_game->SetShowNumbers(shown); });
+    on(EBoardCommand::Coordinates, [this](bool shown) {
+        m_game->SetShowCoordinates(shown);
+        ShowCoordinates(shown);
+    });
     const auto step = [this](EBoardCommand command, auto to) {
         connect(m_actions->Action(command), &QAction::triggered, this, [this, to] {
             const CRecordReplay* replay = m_game->Replay();
@@ -281,6 +388,7 @@ void CGameDlg::ConnectCommands() {
 CGameDlg::~CGameDlg() {
     qApp->removeEventFilter(this);
     if (m_asking) m_services.wait.Cancel();
+    m_net.reset();
     m_game.reset();
 }
 
@@ -289,14 +397,50 @@ void CGameDlg::Cue(ECue cue) {
 }
 
 void CGameDlg::ShowCommands() {
-    m_undoButton->setEnabled(m_game->CanUndo());
+    m_undoButton->setEnabled(m_game->NetGame() ? m_net->CanAskUndo() : m_game->CanUndo());
+    // 认输: the network game's resignation, or giving a game against the computer up.
+    m_actions->Action(EBoardCommand::Resign)
+        ->setEnabled((m_net->Connected() && m_game->NetGame() && !m_game->Session().Over()) ||
+                     m_game->GiveUpCounts());
     m_actions->Action(EBoardCommand::Undo)->setEnabled(m_undoButton->isEnabled());
     m_actions->Action(EBoardCommand::Redo)->setEnabled(m_game->CanRedo());
     m_actions->Action(EBoardCommand::Hint)->setEnabled(m_game->HintPossible());
     m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_game->CanSave());
-    for (EBoardCommand step : {EBoardCommand::ReplayFirst, EBoardCommand::ReplayPrevious,
-                               EBoardCommand::ReplayNext, EBoardCommand::ReplayLast})
+    for (EBoardCommand step :
+         {EBoardCommand::ReplayFirst, EBoardCommand::ReplayPrevious, EBoardCommand::ReplayNext,
+          EBoardCommand::ReplayLast, EBoardCommand::PlayOnBlack, EBoardCommand::PlayOnWhite,
+          EBoardCommand::PlayOnTwoPlayers})
         m_actions->Action(step)->setEnabled(m_game->Replay() != nullptr);
+}
+
+// A name longer than its label ends in an ellipsis, the whole of it in the tooltip.
+void CGameDlg::ShowPlayer() {
+    const QString whole = PlayerText(m_player);
+    const QString shown =
+        m_playerLabel->fontMetrics().elidedText(whole, Qt::ElideRight, m_playerLabel->width());
+    m_playerLabel->setText(shown);
+    m_playerLabel->setToolTip(shown == whole ? QString() : m_player);
+}
+
+void CGameDlg::ReadSoundSwitch() {
+    m_sound.SetOn(Settings::ReadChoice(m_services.info, Settings::Sound) != 0);
+}
+
+bool CGameDlg::MayGiveUp(const QString& question, const QString& questionCounting) {
+    if (!m_game->InPlay()) return true;
+    return m_services.messages.Show(this, m_game->GiveUpCounts() ? questionCounting : question,
+                                    tr("提示!"), MessageIcon::Exclamation,
+                                    MessageButtons::OkCancel);
+}
+
+void CGameDlg::OnGiveUp() {
+    m_game->GiveUp();
+}
+
+void CGameDlg::OnPlayOn(GameMode mode) {
+    m_view->SetImmediate(false);
+    m_game->PlayOnFromRecord(mode);
+    m_view->SetImmediate(true);
 }
 
 void CGameDlg::ShowMarks() {
@@ -306,39 +450,115 @@ void CGameDlg::ShowMarks() {
 }
 
 void CGameDlg::OnNewGame() {
+    // In the network mode a new game is asked of the other side; with nobody there, the player
+    // hosts or joins one.
+    if (Settings::ReadNumber(m_services.info, Settings::Mode) ==
+        static_cast<int>(GameMode::Network)) {
+        if (!m_net->Connected()) return OnNetwork();
+        if (m_net->AskNewGame()) m_turnLabel->setText(tr("已请求新游戏,\n等待对方..."));
+        return;
+    }
+    if (!MayGiveUp(tr("这一局还没下完。\n开始新游戏吗?"),
+                   tr("这一局还没下完。\n放弃它算输一局。\n开始新游戏吗?")))
+        return;
+    m_net->Stop();
     m_game->NewGame();
 }
 
 void CGameDlg::OnUndo() {
+    if (m_game->NetGame()) {
+        if (m_net->AskUndo()) m_turnLabel->setText(tr("已请求悔棋,\n等待对方..."));
+        ShowCommands();
+        return;
+    }
     m_game->Undo();
+}
+
+// The dialog stays open beside the window, which goes on while it connects.
+void CGameDlg::OnNetwork() {
+    if (!m_netDlg) {
+        m_netDlg = new CNetDlg(*m_net, this);
+        m_netDlg->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_netDlg->show();
+    m_netDlg->raise();
+    m_netDlg->activateWindow();
+}
+
+void CGameDlg::ConnectNet() {
+    CNetMatch& net = *m_net;
+    connect(&net, &CNetMatch::Joined, this, [this] { ShowCommands(); });
+    connect(&net, &CNetMatch::AskReceived, this, [this](ENetAsk ask) {
+        const QString text =
+            ask == ENetAsk::Undo ? tr("对方请求悔棋,同意吗?") : tr("对方请求开始新游戏,同意吗?");
+        m_net->Answer(m_services.messages.Show(this, text, tr("网络对弈"), MessageIcon::Question,
+                                               MessageButtons::OkCancel));
+    });
+    connect(&net, &CNetMatch::AskAnswered, this, [this](ENetAsk ask, bool yes) {
+        m_turnLabel->setText(m_game->TurnLine());
+        ShowCommands();
+        if (yes) return;
+        m_services.messages.Show(
+            this, ask == ENetAsk::Undo ? tr("对方不同意悔棋。") : tr("对方不同意开始新游戏。"),
+            tr("网络对弈"), MessageIcon::Information, MessageButtons::Ok);
+    });
+    // A lost peer is told at once; the game stays on the board for the two to go on with.
+    connect(&net, &CNetMatch::Lost, this, [this](ENetFault fault) {
+        ShowCommands();
+        if (m_netDlg && m_netDlg->isVisible()) return;
+        m_services.messages.Show(this, NetFaultText(fault), tr("网络对弈"),
+                                 MessageIcon::Exclamation, MessageButtons::Ok);
+    });
+    connect(m_game.get(), &CGame::NetCountsChanged, this, [this](int wins, int losses) {
+        m_scoreLabel->setText(ScoreText(wins, losses));
+        const QString opponent = NetOpponentText(m_net->RemoteName());
+        m_recordTimeLabel->setText(m_recordTimeLabel->fontMetrics().elidedText(
+            opponent, Qt::ElideRight, m_recordTimeLabel->width()));
+        m_recordStepLabel->setText(tr("网络对弈"));
+    });
+    // Back from the network game, the computer's counts and records show again.
+    connect(m_game.get(), &CGame::GameStarted, this, [this] {
+        m_scoreLabel->setText(ScoreText(m_game->Session().Wins(), m_game->Session().Losses()));
+        m_recordTimeLabel->setText(RecordTimeText(m_game->Session().RecordTime()));
+        m_recordStepLabel->setText(RecordStepsText(m_game->Session().RecordSteps()));
+    });
+    connect(m_actions->Action(EBoardCommand::Resign), &QAction::triggered, this, [this] {
+        if (m_game->NetGame())
+            m_net->Resign();
+        else
+            OnGiveUp();
+    });
+    connect(m_actions->Action(EBoardCommand::Network), &QAction::triggered, this,
+            &CGameDlg::OnNetwork);
 }
 
 // The dialogs sit over the main window; they pass nothing back but through the settings file.
 void CGameDlg::OnSettings() {
     Cue(ECue::Set);
-    CSettingsDlg dialog(m_services.info, m_services.cues, this);
+    CSettingsDlg dialog(m_services.info, m_services.cues, this, m_game->InPlay());
     m_services.dialogs.Run(dialog);
+    ReadSoundSwitch();
+    m_game->SettingsChanged();
 }
 
 void CGameDlg::OnAbout() {
     Cue(ECue::Init);
     CAboutDlg dialog(m_services.cues, m_services.links, m_services.appDirectory, this);
+    connect(&dialog, &CAboutDlg::HelpWanted, this, &CGameDlg::OnHelp);
     m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnHelp() {
-    OpenLink(m_services.links, m_services.appDirectory + HelpFileName(), this, [](int result) {
-        if (result > 32) return;
-        QApplication::beep();
-        CLinkLabel::ShowOpenError(result);
-    });
+    // Over the window it was asked from: the main window, the settings or the About box.
+    QWidget* over = QApplication::activeWindow();
+    CHelpDlg dialog(m_services.appDirectory, over != nullptr ? over : this);
+    m_services.dialogs.Run(dialog);
 }
 
 void CGameDlg::OnChangeBoard() {
     if (m_game->ChangeBoardAsks() &&
-        !m_services.messages.Show(this,
-                                  tr("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
-                                  tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
+        !MayGiveUp(tr("正在游戏中进行换棋盘操作\n会刷新游戏进入新游戏\n继续吗?"),
+                   tr("正在游戏中进行换棋盘操作\n会放弃这一局, 算输一局\n继续吗?")))
         return;
     // A record looked at is drawn again whole on the new picture.
     m_view->SetImmediate(false);
@@ -347,11 +567,13 @@ void CGameDlg::OnChangeBoard() {
 }
 
 void CGameDlg::OnBoardClick(int px, int py) {
-    // Truncation toward zero: the seven pixels before the first cell also give 0.
-    const int x = (px - BoardMargin) / BoardPitch;
-    const int y = (py - BoardMargin) / BoardPitch;
+    // Truncation toward zero: the seven pixels before the first cell also give 0; left of or above
+    // the pictures (the coordinates' margin) is off the board.
+    const int x = px < 0 ? -1 : (px - BoardMargin) / BoardPitch;
+    const int y = py < 0 ? -1 : (py - BoardMargin) / BoardPitch;
     if (m_asking) return;
-    if (m_game->ClickAt(x, y, px < BoardArea && py < BoardArea) == CGame::EClick::NotStarted)
+    const bool onBoard = px >= 0 && py >= 0 && px < BoardArea && py < BoardArea;
+    if (m_game->ClickAt(x, y, onBoard) == CGame::EClick::NotStarted)
         m_services.messages.Show(this, tr("请开始新游戏!"), tr("提示!"), MessageIcon::Exclamation,
                                  MessageButtons::Ok);
 }
@@ -401,6 +623,7 @@ void CGameDlg::done(int result) {
         m_asking = false;
     }
     const QString lost = m_game->Close();
+    KeepSize();
     if (!lost.isEmpty())
         m_services.messages.Show(this, lost, tr("提示"), MessageIcon::Exclamation,
                                  MessageButtons::Ok);
@@ -413,6 +636,7 @@ void CGameDlg::KeepAndQuit() {
         m_asking = false;
     }
     const QString lost = m_game->Close();
+    KeepSize();
     if (!lost.isEmpty()) qWarning("%s", qPrintable(lost));
     hide();
     // Every event loop ends, those of open boxes and dialogs too, and none starts again.
@@ -420,41 +644,78 @@ void CGameDlg::KeepAndQuit() {
 }
 
 void CGameDlg::PreTranslateKey(int key) {
-    // The boss key follows its option as the settings dialog shows it: ticked for 1 and 2.
-    if (key == Qt::Key_Shift) {
-        const int option = Settings::ReadNumber(m_services.info, Settings::BossKey);
-        if (option == 1 || option == 2) showMinimized();
-    }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) Cue(ECue::Tab);
 }
 
+// SHIFT inside a chord (Ctrl+Shift+Z is redo) or held for a capital is no boss key.
+void CGameDlg::TrackBossKey(QEvent::Type type, const QKeyEvent& key) {
+    if (key.isAutoRepeat()) return;
+    const bool shift = key.key() == Qt::Key_Shift;
+    if (type == QEvent::KeyPress) {
+        m_shiftAlone = shift && (key.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+        return;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        if (!shift) m_shiftAlone = false;
+        return;
+    }
+    if (type != QEvent::KeyRelease || !shift || !std::exchange(m_shiftAlone, false)) return;
+    // The boss key follows its option as the settings dialog shows it: ticked for 1 and 2.
+    const int option = Settings::ReadNumber(m_services.info, Settings::BossKey);
+    if (option == 1 || option == 2) showMinimized();
+}
+
 bool CGameDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        // A key press is offered to the focus widget first and then to its parents; it is seen
-        // once, at its first receiver in this window.
+    const QEvent::Type type = event->type();
+    const bool key =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    if (key && watched->isWidgetType()) {
+        // A key is offered to the focus widget first and then to its parents; it is seen once,
+        // at its first receiver in this window.
         QWidget* focused = QApplication::focusWidget();
         QWidget* first = focused != nullptr && focused->window() == this ? focused : this;
-        if (watched == first) PreTranslateKey(static_cast<QKeyEvent*>(event)->key());
+        if (watched == first) {
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (type == QEvent::KeyPress) PreTranslateKey(keyEvent->key());
+            TrackBossKey(type, *keyEvent);
+        }
+        // F1 over a dialog of the game, whose modality keeps the board menu's shortcut from it:
+        // the help over that dialog, once, at the key's first receiver.
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* window = widget->window();
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+            window != this && qobject_cast<CHelpDlg*>(window) == nullptr &&
+            window->parentWidget() != nullptr &&
+            widget == (focused != nullptr && focused->window() == window ? focused : window)) {
+            OnHelp();
+            return true;
+        }
     }
+    if (type == QEvent::MouseButtonPress) m_shiftAlone = false;
     return QDialog::eventFilter(watched, event);
 }
 
 void CGameDlg::contextMenuEvent(QContextMenuEvent* event) {
     QPoint at = event->pos();
     if (event->reason() == QContextMenuEvent::Mouse) {
-        if (at.x() >= BoardArea || at.y() >= BoardArea) return;
+        const QPoint board = BoardPixel(at);
+        if (board.x() < 0 || board.y() < 0 || board.x() >= BoardArea || board.y() >= BoardArea)
+            return;
     } else {
         // From the keyboard the menu opens at the last stone, or mid-board.
         const auto& last = m_view->Marks().last;
         const BoardPoint p = last ? last->point : BoardPoint{7, 7};
-        at = QPoint(SquareLeft(p.x) + StoneSquare / 2, SquareLeft(p.y) + StoneSquare / 2);
+        at = m_view->pos() + m_view
+                                 ->FromBoard(QPointF(SquareLeft(p.x) + StoneSquare / 2,
+                                                     SquareLeft(p.y) + StoneSquare / 2))
+                                 .toPoint();
     }
     m_actions->Menu().popup(mapToGlobal(at));
 }
 
 void CGameDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = BoardPixel(event->position().toPoint());
         OnBoardClick(at.x(), at.y());
     }
     QDialog::mousePressEvent(event);
@@ -518,9 +779,8 @@ void CGameDlg::OnOpenRecord() {
                                  MessageButtons::Ok);
         return;
     }
-    if (m_game->Running() &&
-        !m_services.messages.Show(this, tr("正在游戏中打开棋谱\n会结束这一局\n继续吗?"),
-                                  tr("提示!"), MessageIcon::Exclamation, MessageButtons::OkCancel))
+    if (!MayGiveUp(tr("正在游戏中打开棋谱\n会结束这一局\n继续吗?"),
+                   tr("正在游戏中打开棋谱\n会放弃这一局, 算输一局\n继续吗?")))
         return;
     m_view->SetImmediate(false);
     m_game->ShowLoadedRecord();
@@ -529,8 +789,15 @@ void CGameDlg::OnOpenRecord() {
 
 void CGameDlg::OfferKeptGame() {
     if (!m_game->HasKeptGame()) return;
-    if (!m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
-                                  MessageButtons::OkDefaultCancel)) {
+    // Asked over the kept game's stones; Enter keeps it, and giving it up is asked again.
+    m_game->ShowKeptGame();
+    const bool declined =
+        !m_services.messages.Show(this, tr("继续上一局吗?"), tr("提示"), MessageIcon::Question,
+                                  MessageButtons::OkDefaultCancel) &&
+        (!m_game->KeptGameCounts() ||
+         m_services.messages.Show(this, tr("不继续上一局就是放弃它,\n算输一局。确定放弃吗?"),
+                                  tr("提示"), MessageIcon::Question, MessageButtons::OkCancel));
+    if (declined) {
         m_game->DropKeptGame();
         return;
     }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "core/wait_service.h"
 #include "session/game.h"
+#include "ui/cue_switch.h"
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
 
@@ -24,6 +27,9 @@ class CGameClock;
 class CInfoStore;
 class CLinkOpener;
 class CMessageService;
+class QKeyEvent;
+class CNetDlg;
+class CNetMatch;
 class QLabel;
 class QPushButton;
 
@@ -57,11 +63,15 @@ class CGameDlg : public QDialog, private CPauseListener {
     void OnSettings();
     void OnChangeBoard();
     void OnAbout();
+    // The host/join dialog of the network game.
+    void OnNetwork();
     void OnExit();
     // A left click at (px, py) of the client area.
     void OnBoardClick(int px, int py);
     // A key going down anywhere in the window, before it is dispatched.
     void PreTranslateKey(int key);
+    // The boss key: SHIFT pressed and let go with no other key or click between.
+    void TrackBossKey(QEvent::Type type, const QKeyEvent& key);
     // The application's Help command (F1): the help text, as the About box's help link opens it.
     void OnHelp();
     // Esc, Enter and the close box: asks first while a game is running, else closes at once.
@@ -70,6 +80,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     // The board's context menu and its shortcuts.
     void OnSaveRecord();
     void OnOpenRecord();
+    void OnGiveUp();
+    void OnPlayOn(GameMode mode);
     // Asks whether the game kept when the window last closed goes on; the app calls it once the
     // window is on the screen.
     void OfferKeptGame();
@@ -92,6 +104,7 @@ class CGameDlg : public QDialog, private CPauseListener {
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // The exit question's pause is over.
@@ -99,25 +112,50 @@ class CGameDlg : public QDialog, private CPauseListener {
     void FitPanel(const std::vector<QPushButton*>& buttons, const std::vector<QWidget*>& frames);
     void ConnectGame();
     void ConnectCommands();
+    void ConnectNet();
     void ShowCommands();
     void ShowMarks();
     void KeepTitleBarOnScreen();
+    // The board takes what the window has beyond the panel; the panel keeps its layout beside it.
+    void LayOut();
+    void ShowCoordinates(bool shown);
+    // The size the window was left at, and its maximised state, read and kept in INFO.INI.
+    void RestoreSize();
+    void KeepSize();
+    // A point of the window in the board's logical pixels.
+    QPoint BoardPixel(QPoint at) const;
     void Cue(ECue cue);
+    // Asks before the game in play is given up; true when it may be, or when none is in play.
+    bool MayGiveUp(const QString& question, const QString& questionCounting);
+    void ShowPlayer();
+    void ReadSoundSwitch();
 
+    CCueSwitch m_sound;
     CGameServices m_services;
     CBoardActions* m_actions = nullptr;
     QPushButton* m_undoButton = nullptr;
     QIcon m_icon;
     std::array<CSizedDC, 3> m_boardPictures;
     bool m_placed = false;
+    // The window's smallest size with the coordinates hidden, and the panel's widgets at their
+    // places beside the smallest board.
+    QSize m_smallest;
+    std::vector<std::pair<QWidget*, QPoint>> m_panel;
+    QSize m_storedSize;
+    bool m_storedMaximized = false;
     // Between the exit's cue and the player's answer to its question.
     bool m_asking = false;
+    // SHIFT is down with nothing else since.
+    bool m_shiftAlone = false;
+    QString m_player;
     CSizedDC m_blackStone;
     CSizedDC m_whiteStone;
     CSizedDC m_stoneMask;
     CSizedDC m_winMark;
     CImageDrawTarget m_target;
     std::unique_ptr<CGame> m_game;
+    std::unique_ptr<CNetMatch> m_net;
+    QPointer<CNetDlg> m_netDlg;
     CBoardView* m_view = nullptr;
     QLabel* m_playerLabel = nullptr;
     QLabel* m_stepLabel = nullptr;
@@ -126,4 +164,5 @@ class CGameDlg : public QDialog, private CPauseListener {
     QLabel* m_recordTimeLabel = nullptr;
     QLabel* m_recordStepLabel = nullptr;
     QLabel* m_turnLabel = nullptr;
+    QLabel* m_opponentLabel = nullptr;
 };

@@ -69,58 +69,31 @@ QString CLinkLabel::OpenErrorText(int code) {
     QString reason;
     switch (code) {
         case 0:
-            reason = "The operating system is out\nof memory or resources.";
+            reason = tr("系统资源不足。");
             break;
         case 2:
-            reason = "The specified file was not found.";
+            reason = tr("找不到指定的文件。");
             break;
         case 3:
-            reason = "The specified path was not found.";
+            reason = tr("找不到指定的文件夹。");
             break;
         case 5:
-            reason = "The operating system denied\naccess to the specified file.";
-            break;
-        case 8:
-            reason = "There was not enough memory to complete the operation.";
-            break;
-        case 11:
-            reason = "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
-            break;
-        case 26:
-            reason = "A sharing violation occurred. ";
-            break;
-        case 27:
-            reason = "The filename association is\nincomplete or invalid.";
-            break;
-        case 28:
-            reason = "The DDE transaction could not\nbe completed because the request timed out.";
-            break;
-        case 29:
-            reason = "The DDE transaction failed.";
-            break;
-        case 30:
-            reason =
-                "The DDE transaction could not\nbe completed because other DDE transactions\n"
-                "were being processed.";
+            reason = tr("没有打开它的权限。");
             break;
         case 31:
-            reason = "There is no application associated\nwith the given filename extension.";
-            break;
-        case 32:
-            reason = "The specified dynamic-link library was not found.";
+            reason = tr("没有可以打开它的程序。");
             break;
         default:
-            reason = QStringLiteral("Unknown Error (%1) occurred.").arg(code);
+            reason = tr("未知错误 (%1)。").arg(code);
             break;
     }
-    return QStringLiteral("Unable to open hyperlink:\n\n") + reason;
+    return tr("无法打开链接:\n\n%1").arg(reason);
 }
 
-void CLinkLabel::ShowOpenError(int code) {
-    // The program carries no title of its own: the box is captioned with the executable's name.
-    const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    CSizedMessageBox box(QMessageBox::Warning, caption, OpenErrorText(code),
-                         QApplication::activeWindow());
+void CLinkLabel::ShowOpenError(int code, QWidget* over) {
+    // Centred on the window the link was in, titled as the game's boxes are.
+    CSizedMessageBox box(QMessageBox::Warning, tr("提示"), OpenErrorText(code),
+                         over != nullptr ? over->window() : QApplication::activeWindow());
     box.setDefaultButton(box.addButton(QMessageBox::Ok));
     box.exec();
 }
@@ -201,6 +174,6 @@ void CLinkLabel::OnOpened(int result) {
         SetVisited(true);
     } else {
         QApplication::beep();
-        ShowOpenError(result);
+        ShowOpenError(result, this);
     }
 }

@@ -44,8 +44,8 @@ class CLinkLabel : public QLabel {
     void OpenTarget(const QString& target, CLinkOpener::CFinished finished);
     // An open still waits for the desktop's answer; clicks meanwhile start nothing.
     bool IsOpening() const { return m_opening; }
-    // The box for a failed open, over the active window.
-    static void ShowOpenError(int code);
+    // The box for a failed open, centred on the window of `over` (none: the active window).
+    static void ShowOpenError(int code, QWidget* over);
     void FitToText();
 
     // The message text of ShowOpenError for a code.

@@ -8,4 +8,6 @@ class CMessageBox : public CMessageService {
   public:
     bool Show(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
               MessageButtons buttons) override;
+    bool ShowClearOf(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon,
+                     const QVector<QRect>& inSight) override;
 };

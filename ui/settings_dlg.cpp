@@ -64,7 +64,7 @@ void SelectInGroup(QButtonGroup* group, int index) {
 
 }  // namespace
 
-CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
+CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, bool gameInPlay)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_store(store),
       m_cue(cue) {
@@ -72,6 +72,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     m_bossKey = Settings::ReadNumber(m_store, Settings::BossKey);
     m_mode = Settings::ReadNumber(m_store, Settings::Mode);
     m_level = Settings::ReadNumber(m_store, Settings::Level);
+    m_sound = Settings::ReadChoice(m_store, Settings::Sound);
 
     setWindowTitle(tr("功能设置"));
     setFont(DialogFont());
@@ -85,10 +86,15 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     m_bossKeyCheck->setObjectName("bossKeyCheck");
     m_bossKeyCheck->setGeometry(DluRect(43, 29, 83, 8));
     FitIndicator(m_bossKeyCheck);
+    m_soundCheck = new QCheckBox(tr(" 音效"), this);
+    m_soundCheck->setObjectName("soundCheck");
+    m_soundCheck->setGeometry(DluRect(12, 139, 52, 8));
+    FitIndicator(m_soundCheck);
     m_modeGroup = new QButtonGroup(this);
     AddRadio(this, m_modeGroup, 0, "modeHumanFirst", tr("人先机后"), DluRect(18, 60, 48, 10));
     AddRadio(this, m_modeGroup, 1, "modeComputerFirst", tr("机先人后"), DluRect(18, 78, 48, 10));
     AddRadio(this, m_modeGroup, 2, "modeTwoPlayers", tr("双人对弈"), DluRect(18, 96, 44, 10));
+    AddRadio(this, m_modeGroup, 3, "modeNetwork", tr("网络对弈"), DluRect(18, 114, 44, 10));
     m_levelGroup = new QButtonGroup(this);
     AddRadio(this, m_levelGroup, 0, "levelWeak", tr("弱智"), DluRect(92, 61, 32, 10));
     AddRadio(this, m_levelGroup, 1, "levelNormal", tr("一般"), DluRect(92, 78, 32, 10));
@@ -103,16 +109,28 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     auto* nameLabel = new QLabel(tr("玩家名:"), this);
     nameLabel->setGeometry(DluRect(12, 15, 28, 8));
     auto* modeBox = new QGroupBox(tr("模式选择"), this);
-    modeBox->setGeometry(DluRect(12, 47, 57, 62));
+    modeBox->setGeometry(DluRect(12, 47, 57, 83));
     auto* levelBox = new QGroupBox(tr("电脑智商"), this);
     levelBox->setGeometry(DluRect(82, 47, 55, 83));
     FitTexts(modeBox, levelBox);
+    if (gameInPlay) {
+        // Below the buttons, as wide as the dialog within its margins.
+        auto* note = new QLabel(tr("这一局还在进行: 改动从下一局开始生效。"), this);
+        note->setObjectName("nextGameNote");
+        note->setWordWrap(true);
+        const int margin = DluX(12);
+        note->setGeometry(margin, height() - DluY(4), width() - 2 * margin,
+                          note->heightForWidth(width() - 2 * margin));
+        setFixedSize(width(), note->geometry().bottom() + 1 + DluY(6));
+    }
     modeBox->lower();
     levelBox->lower();
-    // No default button: Enter is handled by the dialog itself.
+    // Enter is handled by the dialog itself, as "确定", which shows it as the default.
     ClearAutoDefault(*this);
+    m_confirmButton->setDefault(true);
     setTabOrder(m_nameEdit, m_bossKeyCheck);
-    setTabOrder(m_bossKeyCheck, m_confirmButton);
+    setTabOrder(m_bossKeyCheck, m_soundCheck);
+    setTabOrder(m_soundCheck, m_confirmButton);
     setTabOrder(m_confirmButton, m_defaultsButton);
 
     // One handler per control.
@@ -122,11 +140,14 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent)
     onClick(m_modeGroup->button(0), &CSettingsDlg::OnModeHumanFirst);
     onClick(m_modeGroup->button(1), &CSettingsDlg::OnModeComputerFirst);
     onClick(m_modeGroup->button(2), &CSettingsDlg::OnModeTwoPlayers);
+    onClick(m_modeGroup->button(3), &CSettingsDlg::OnModeNetwork);
     onClick(m_levelGroup->button(0), &CSettingsDlg::OnLevelWeak);
     onClick(m_levelGroup->button(1), &CSettingsDlg::OnLevelNormal);
     onClick(m_levelGroup->button(2), &CSettingsDlg::OnLevelSmart);
     onClick(m_levelGroup->button(3), &CSettingsDlg::OnLevelMaster);
     onClick(m_bossKeyCheck, &CSettingsDlg::OnBossKeyToggle);
+    connect(m_soundCheck, &QAbstractButton::clicked, this,
+            [this](bool on) { m_sound = on ? 1 : 0; });
     onClick(m_confirmButton, &CSettingsDlg::OnConfirm);
     onClick(m_defaultsButton, &CSettingsDlg::OnDefaults);
 
@@ -143,6 +164,7 @@ CSettingsDlg::~CSettingsDlg() = default;
 void CSettingsDlg::FitTexts(QGroupBox* modeBox, QGroupBox* levelBox) {
     const int anywhere = std::numeric_limits<int>::max();
     Widen(*m_bossKeyCheck, WidthForText(*m_bossKeyCheck), EAnchor::Left, 0, anywhere);
+    Widen(*m_soundCheck, WidthForText(*m_soundCheck), EAnchor::Left, 0, anywhere);
     const auto fitColumn = [&](QGroupBox* box, QButtonGroup* group) {
         int needed = std::max(box->width(), WidthForText(*box));
         for (QAbstractButton* button : group->buttons()) {
@@ -184,6 +206,7 @@ void CSettingsDlg::DoDataExchange(bool save) {
     if (save) {
         m_playerName = m_nameEdit->text();
         m_bossKey = m_bossKeyCheck->isChecked() ? 1 : 0;
+        m_sound = m_soundCheck->isChecked() ? 1 : 0;
         m_mode = m_modeGroup->checkedId();
         m_level = m_levelGroup->checkedId();
         return;
@@ -191,6 +214,7 @@ void CSettingsDlg::DoDataExchange(bool save) {
     m_nameEdit->setText(m_playerName);
     if (m_bossKey < 0 || m_bossKey > 2) m_bossKey = 0;
     m_bossKeyCheck->setChecked(m_bossKey != 0);
+    m_soundCheck->setChecked(m_sound != 0);
     SelectInGroup(m_modeGroup, m_mode);
     SelectInGroup(m_levelGroup, m_level);
 }
@@ -203,6 +227,9 @@ void CSettingsDlg::OnModeComputerFirst() {
 }
 void CSettingsDlg::OnModeTwoPlayers() {
     m_mode = 2;
+}
+void CSettingsDlg::OnModeNetwork() {
+    m_mode = static_cast<int>(GameMode::Network);
 }
 void CSettingsDlg::OnLevelWeak() {
     m_level = 0;
@@ -223,6 +250,7 @@ void CSettingsDlg::OnBossKeyToggle() {
 void CSettingsDlg::OnDefaults() {
     m_level = 2;
     m_bossKey = 1;
+    m_sound = 1;
     m_mode = 0;
     m_playerName = QStringLiteral("player");
     DoDataExchange(false);
@@ -233,6 +261,7 @@ void CSettingsDlg::OnConfirm() {
     Settings::WriteNumber(m_store, Settings::Mode, m_mode);
     Settings::WriteNumber(m_store, Settings::Level, m_level);
     Settings::WriteNumber(m_store, Settings::BossKey, m_bossKey);
+    Settings::WriteNumber(m_store, Settings::Sound, m_sound);
     m_playerName = CutToBytes(m_nameEdit->text(), kNameMaxBytes);
     Settings::WriteUser(m_store, m_playerName);
     m_cue.PlayCue(ECue::Set);

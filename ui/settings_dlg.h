@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The settings dialog: player name, boss key, game mode and computer level, saved by "确定".
+// The settings dialog: player name, boss key, sound, game mode and computer level, saved by
+// "确定".
 #pragma once
 
 #include <QDialog>
@@ -20,8 +21,10 @@ class CSettingsDlg : public QDialog {
     // The longest name stored, in UTF-8 bytes.
     static constexpr int kNameMaxBytes = 254;
 
-    // Reads the four settings from store at once; nothing is written unless "确定" is pressed.
-    CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent = nullptr);
+    // Reads the settings from store at once; nothing is written unless "确定" is pressed. While a
+    // game is in play the dialog says that the changes apply from the next game.
+    CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent = nullptr,
+                 bool gameInPlay = false);
     ~CSettingsDlg() override;
 
   protected:
@@ -34,6 +37,7 @@ class CSettingsDlg : public QDialog {
     void OnModeHumanFirst();
     void OnModeComputerFirst();
     void OnModeTwoPlayers();
+    void OnModeNetwork();
     void OnLevelWeak();
     void OnLevelNormal();
     void OnLevelSmart();
@@ -46,11 +50,13 @@ class CSettingsDlg : public QDialog {
     CCuePlayer& m_cue;
     QString m_playerName;
     int m_bossKey = 0;
+    int m_sound = 1;
     int m_mode = 0;
     int m_level = 0;
 
     QLineEdit* m_nameEdit;
     QCheckBox* m_bossKeyCheck;
+    QCheckBox* m_soundCheck;
     QButtonGroup* m_modeGroup;
     QButtonGroup* m_levelGroup;
     QPushButton* m_confirmButton;

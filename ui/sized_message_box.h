@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QRect>
+#include <QVector>
 
 class CSizedMessageBox : public QMessageBox {
     Q_OBJECT
@@ -13,7 +15,14 @@ class CSizedMessageBox : public QMessageBox {
     // The least width at which a window manager's title bar still shows the whole caption
     // beside its own buttons.
     int TitleWidth() const;
+    // Rectangles of the screen the box must not cover, where there is room elsewhere.
+    void KeepInSight(const QVector<QRect>& inSight) { m_inSight = inSight; }
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    void PlaceInSight();
+
+    QVector<QRect> m_inSight;
 };

@@ -2,6 +2,9 @@
 // The corpus is played out by the opponent itself, so it follows the moves it is meant to check.
 #include "tests/ai/bench_corpus.h"
 
+#include <memory>
+
+#include "ai/opponent_factory.h"
 #include "ai/shape_opponent.h"
 
 namespace {
@@ -37,14 +40,18 @@ const std::vector<CSample>& BenchCorpus() {
     return corpus;
 }
 
-std::uint64_t BenchSignature() {
-    CShapeOpponent opponent;
+std::uint64_t SignatureOf(std::initializer_list<AiLevel> levels) {
     std::uint64_t hash = 1469598103934665603ull;
-    for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
+    for (AiLevel level : levels) {
+        const std::unique_ptr<COpponent> opponent = MakeOpponent(level, 20261225);
         for (const CSample& p : BenchCorpus()) {
-            const BoardPoint m = opponent.ChooseMove(p.position, p.colour, level);
+            const BoardPoint m = ChooseNow(*opponent, p.position, p.colour);
             hash = (hash ^ static_cast<std::uint64_t>(CellIndex(m.x, m.y))) * 1099511628211ull;
         }
     }
     return hash;
+}
+
+std::uint64_t BenchSignature() {
+    return SignatureOf({AiLevel::Weak, AiLevel::Normal, AiLevel::Smart});
 }

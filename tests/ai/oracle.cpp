@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -19,6 +20,16 @@ const char* const Patterns[62] = {
     "B0HHHB",  "BH0HHB",  "B0HHB",   "BH0HB",   "H0BBBH",  "HB0BBH",  "H0BBH",  "HB0BH"};
 const char* const Rejects[3] = {"00H0", "00B0", "00HHHB"};
 const int Steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+
+// Each pattern's first place in the list.
+const std::unordered_map<std::string_view, int>& Codes() {
+    static const std::unordered_map<std::string_view, int> codes = [] {
+        std::unordered_map<std::string_view, int> first;
+        for (int code = 0; code < 62; ++code) first.emplace(Patterns[code], code);
+        return first;
+    }();
+    return codes;
+}
 
 bool On(int x, int y) {
     return x >= 0 && x < 15 && y >= 0 && y < 15;
@@ -93,14 +104,13 @@ void COracle::RatePoint(int x, int y, int s, Table& target, int direction, int v
                 if (c == r) return;
         first = 2;
     }
-    for (int code = 0; code < 62; ++code) {
-        for (int i = first; i < 4; ++i) {
-            if (candidates[i] == Patterns[code]) {
-                target[(x * 15 + y) * 4 + direction] = static_cast<std::uint8_t>(code);
-                return;
-            }
-        }
+    // The first pattern in the list that any candidate reads as.
+    int found = 62;
+    for (int i = first; i < 4; ++i) {
+        const auto code = Codes().find(candidates[i]);
+        if (code != Codes().end()) found = std::min(found, code->second);
     }
+    if (found < 62) target[(x * 15 + y) * 4 + direction] = static_cast<std::uint8_t>(found);
 }
 
 void COracle::RatePosition(int colour, Table& target) const {

@@ -70,19 +70,28 @@ class WindowEndToEnd : public testing::Test {
         m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
     }
 
-    // The settings the game starts with: a player, no boss key, the player first, the level.
-    void WriteInfo(int level) {
+    // The settings the game starts with: a player, the boss key (none unless asked), the mode
+    // (the player first unless asked), the level.
+    void WriteInfo(int level, int mode = 0, int bossKey = 0) {
         QFile info(m_home.filePath("INFO.INI"));
         ASSERT_TRUE(info.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        info.write("[PLT]\nuser=Tester\nesc=0\nmodel=0\nai=" + QByteArray::number(level) +
+        info.write("[PLT]\nuser=Tester\nesc=" + QByteArray::number(bossKey) +
+                   "\nmodel=" + QByteArray::number(mode) + "\nai=" + QByteArray::number(level) +
                    "\nwin=0\nfail=0\nrecordtime=9999\nrecordstep=9999\n");
         info.close();
     }
+    QByteArray Info() {
+        QFile info(m_home.filePath("INFO.INI"));
+        return info.open(QIODevice::ReadOnly) ? info.readAll() : QByteArray();
+    }
+    // Whether the main window is shown, not minimised.
+    bool Viewable() { return Run("xwininfo", {"-id", m_window}).contains("Map State: IsViewable"); }
 
     // Starts the game at a device scale, under a window manager when asked (openbox, as a
     // desktop would have one), and waits until its window is mapped and placed.
     void Launch(int scale = 1, bool windowManager = false) {
-        if (windowManager) {
+        // A second start in the same test keeps the manager already running.
+        if (windowManager && m_manager.state() == QProcess::NotRunning) {
             ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty())
                 << "openbox is missing: tools/install_deps.sh installs it";
             m_manager.setProcessEnvironment(m_env);
@@ -110,7 +119,7 @@ class WindowEndToEnd : public testing::Test {
             return !m_window.isEmpty();
         })) << "the game's window never appeared";
         // Mapped and placed: its geometry stays put.
-        const QSize expected(576 * scale, 473 * scale);
+        const QSize expected = m_expected.isValid() ? m_expected : QSize(576, 473) * scale;
         ASSERT_TRUE(Eventually([&] {
             Geometry(m_window, m_origin, m_size);
             return m_size == expected;
@@ -233,6 +242,8 @@ class WindowEndToEnd : public testing::Test {
     QString m_window;
     QPoint m_origin;
     QSize m_size;
+    // The client size the window opens at; none: the smallest.
+    QSize m_expected;
     int m_scale = 1;
 };
 
@@ -314,11 +325,191 @@ TEST_F(WindowEndToEnd, EscapeAsksDuringAGameAndClosesOtherwise) {
     EXPECT_EQ(m_game.state(), QProcess::Running);
     EXPECT_TRUE(StonesAre(1, 1)) << "Cancel did not keep the game";
 
-    Click(507, 34);  // 新游戏: no stone yet, so no game worth a question
+    Click(507, 34);  // 新游戏: the game in play is given up only when the player says so
+    const QString newGame = WaitForBox();
+    ASSERT_FALSE(newGame.isEmpty()) << "New game during a game asked nothing";
+    Keys(newGame, {"shift+Tab", "space"});  // from Cancel, the default, to OK
+    ASSERT_TRUE(BoxGone());
     ASSERT_TRUE(StonesAre(0, 0));
     Keys(m_window, {"Escape"});
     EXPECT_TRUE(GameEnded()) << "Esc with no game running did not close the window";
     EXPECT_EQ(m_game.exitCode(), 0);
+}
+
+// During a game no stray key or click throws the game away: after Cancel on the exit question,
+// Enter asks again and Space does nothing; New game and Ctrl+N ask first, Cancel (the default,
+// also by Enter) keeps the game, and OK gives it up as a loss.
+TEST_F(WindowEndToEnd, NoKeyOrClickThrowsARunningGameAway) {
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+
+    Keys(m_window, {"Escape"});
+    QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty());
+    Keys(box, {"Escape"});
+    ASSERT_TRUE(BoxGone());
+    Keys(m_window, {"space"});
+    QThread::msleep(500);
+    EXPECT_EQ(Windows(), QStringList{m_window}) << "Space opened something";
+    EXPECT_TRUE(StonesAre(1, 1)) << "Space threw the game away";
+    Keys(m_window, {"Return"});
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "Enter did nothing";
+    Keys(box, {"Escape"});
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(1, 1)) << "Enter threw the game away";
+
+    Click(507, 34);  // 新游戏
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "New game asked nothing";
+    Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_new_game_question.png"));
+    Keys(box, {"Return"});  // Cancel, the default
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(1, 1));
+    Keys(m_window, {"ctrl+n"});
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "Ctrl+N asked nothing";
+    Keys(box, {"space"});  // Cancel has the focus
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(1, 1));
+    EXPECT_TRUE(Info().contains("\nfail=0\n"));
+
+    Keys(m_window, {"ctrl+n"});
+    box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty());
+    Keys(box, {"shift+Tab", "space"});  // OK
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(StonesAre(0, 0));
+    EXPECT_TRUE(Eventually([&] { return Info().contains("\nfail=1\n"); }))
+        << "the game given up did not count as a loss";
+    // The new game is on; nothing of the old one is left to dodge.
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    EXPECT_TRUE(StonesAre(1, 1));
+}
+
+// The settings dialog during a game says that its changes wait for the next game, and a level
+// chosen then is no way out of a losing game: the game goes on as it was, and New game still
+// counts the loss. Between games the panel shows a new opponent at once.
+TEST_F(WindowEndToEnd, SettingsWaitForTheNextGameAndTheOpponentIsShown) {
+    const QRect opponentLabel(459, 359, 95, 13);
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    const QImage before = Shot();
+    const auto chooseInSettings = [&](int x, int y) {
+        Click(507, 112);  // 功能设置
+        const QString box = WaitForBox();
+        if (box.isEmpty()) return QImage();
+        QPoint origin;
+        QSize size;
+        Geometry(box, origin, size);
+        const QString px = QString::number(origin.x() + x), py = QString::number(origin.y() + y);
+        Run("xdotool", {"mousemove", QString::number(origin.x() + x + 3), py, "mousemove", "--sync",
+                        px, py, "click", "1"});
+        QThread::msleep(200);
+        const QImage shot = Shot(box);
+        Keys(box, {"Return"});  // 确定
+        BoxGone();
+        return shot;
+    };
+    // 大师 between games: the panel names it at once.
+    ASSERT_FALSE(chooseInSettings(146, 193).isNull());
+    QImage master;
+    ASSERT_TRUE(Eventually([&] {
+        master = Shot();
+        return master.copy(opponentLabel) != before.copy(opponentLabel);
+    })) << "the panel did not show the new opponent";
+    master.save(QStringLiteral(SHOT_FOLDER "/window_e2e_opponent_master.png"));
+    EXPECT_TRUE(Info().contains("\nai=3\n"));
+
+    // 弱智 during a game: stored, but the game goes on against the master.
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    const QImage inPlay = chooseInSettings(146, 107);
+    ASSERT_FALSE(inPlay.isNull());
+    inPlay.save(QStringLiteral(SHOT_FOLDER "/window_e2e_settings_in_play.png"));
+    EXPECT_GT(inPlay.height(), 260) << "no note below the buttons";
+    EXPECT_TRUE(Eventually([&] { return Info().contains("\nai=0\n"); }));
+    EXPECT_EQ(Shot().copy(opponentLabel), master.copy(opponentLabel));
+    Click(507, 34);  // 新游戏
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "New game asked nothing";
+    Keys(box, {"shift+Tab", "space"});
+    ASSERT_TRUE(BoxGone());
+    EXPECT_TRUE(Eventually([&] { return Info().contains("\nfail=1\n"); }));
+    EXPECT_TRUE(Eventually([&] {
+        return Shot().copy(opponentLabel) != master.copy(opponentLabel);
+    })) << "the new game's opponent is not on the panel";
+}
+
+// SHIFT alone is the boss key; Ctrl+Shift+Z is redo and leaves the window where it is.
+TEST_F(WindowEndToEnd, RedoByCtrlShiftZDoesNotMinimiseAndShiftAloneDoes) {
+    ASSERT_NO_FATAL_FAILURE(WriteInfo(1, 0, 1));
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    Keys(m_window, {"ctrl+z"});
+    ASSERT_TRUE(StonesAre(0, 0));
+    Keys(m_window, {"ctrl+shift+z"});
+    EXPECT_TRUE(StonesAre(1, 1)) << "Ctrl+Shift+Z did not redo";
+    QThread::msleep(300);
+    EXPECT_TRUE(Viewable()) << "Ctrl+Shift+Z minimised the window";
+    Keys(m_window, {"shift"});
+    EXPECT_TRUE(Eventually([&] { return !Viewable(); })) << "SHIFT alone did not minimise";
+}
+
+// The result box opens off the winning line, here the middle row under the window's centre,
+// and says so; after the game a change of board changes the picture only.
+TEST_F(WindowEndToEnd, ResultBoxLeavesTheWinningLineInSightAndTheBoardChangesAlone) {
+    const QRect timeLabel(459, 398, 92, 13);
+    ASSERT_NO_FATAL_FAILURE(WriteInfo(1, 2));
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    ASSERT_TRUE(StonesAre(0, 0));
+    Click(507, 34);  // 新游戏
+    QThread::msleep(300);
+    for (int x = 3; x < 8; ++x) {
+        Click(29 * x + 21, 29 * 7 + 21);
+        // The fifth stone is drawn with the winning line's marks.
+        if (x == 7) break;
+        ASSERT_TRUE(StonesAre(x - 2, x - 3));
+        Click(29 * x + 21, 29 * 0 + 21);
+    }
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty()) << "no result box";
+    QImage screen = Shot(QString());
+    screen.save(QStringLiteral(SHOT_FOLDER "/window_e2e_result_box.png"));
+    const QString frame = Run("xdotool", {"getwindowgeometry", box});
+    QPoint origin;
+    QSize size;
+    Geometry(box, origin, size);
+    const QRect boxOnScreen(origin - QPoint(0, 30), size + QSize(0, 30));
+    for (int x = 3; x < 8; ++x) {
+        const QRect stone(m_origin + QPoint(29 * x + 7, 29 * 7 + 7), QSize(28, 28));
+        EXPECT_FALSE(boxOnScreen.intersects(stone)) << "the box hides the stone on " << x;
+    }
+    Keys(box, {"Return"});
+    ASSERT_TRUE(BoxGone());
+
+    const QImage over = Shot();
+    Click(507, 151);  // 换棋盘
+    QThread::msleep(1500);
+    EXPECT_EQ(Windows(), QStringList{m_window}) << "a question after the game";
+    const QImage changed = Shot();
+    changed.save(QStringLiteral(SHOT_FOLDER "/window_e2e_board_after_game.png"));
+    EXPECT_NE(changed.pixel(3, 3), over.pixel(3, 3)) << "the picture did not change";
+    // The stones and the winning line's marks stay as they were.
+    int blacks = 0, whites = 0;
+    Count(changed, blacks, whites);
+    EXPECT_EQ(whites, 4);
+    for (int x = 3; x < 8; ++x)
+        EXPECT_EQ(changed.pixel(29 * x + 21, 29 * 7 + 21), over.pixel(29 * x + 21, 29 * 7 + 21))
+            << "the winning stone on " << x;
+    EXPECT_EQ(changed.copy(timeLabel), over.copy(timeLabel)) << "a clock runs again";
 }
 
 // A confirmed change of board during a game starts a new game on the new picture: an empty
@@ -679,6 +870,108 @@ TEST_F(WindowEndToEndOnASmallDenseScreen, WindowOpensWithItsTitleBarOnTheScreen)
     EXPECT_GE(m_origin.x() - left, 0) << "the frame is left of the screen";
     QImage screen = Shot(QString());
     screen.save(QStringLiteral(SHOT_FOLDER "/window_e2e_2x.png"));
+}
+
+// The window maximised by a double click on its title bar: the board takes the height, the
+// panel stands beside it, a click lands on the point under it at the new size, and the next start
+// opens the window maximised again.
+class WindowGrows : public WindowEndToEnd {
+  protected:
+    // Where the window puts the board, in logical pixels: the panel (133 wide) keeps its size and
+    // the board and the panel stand together in the middle.
+    struct CBoardPlace {
+        int left = 0;
+        int side = 443;
+        double Zoom() const { return side / 443.0; }
+        // The device pixel inside point k's disc, clear of its lines, or its centre.
+        int Inside(int k, int scale) const { return int((left + (29 * k + 25) * Zoom()) * scale); }
+        int Centre(int k, int scale) const { return int((left + (29 * k + 21) * Zoom()) * scale); }
+        int Top(int k, int scale) const { return int((29 * k + 25) * Zoom() * scale); }
+        int CentreY(int k, int scale) const { return int((29 * k + 21) * Zoom() * scale); }
+    };
+    CBoardPlace Place() const {
+        const int width = m_size.width() / m_scale, height = m_size.height() / m_scale;
+        CBoardPlace place;
+        place.side = std::min(width - 133, height);
+        place.left = (width - place.side - 133) / 2;
+        return place;
+    }
+    Seen StoneOn(const QImage& shot, const CBoardPlace& place, int x, int y) const {
+        const QRgb c = shot.pixel(place.Inside(x, m_scale), place.Top(y, m_scale));
+        const bool grey = std::abs(qRed(c) - qGreen(c)) < 25 && std::abs(qGreen(c) - qBlue(c)) < 25;
+        if (qGray(c) < 90 && grey) return Seen::Black;
+        // Scaled smoothly, the white stone's shading reaches a little further in.
+        if (qGray(c) > 200 && std::abs(qRed(c) - qBlue(c)) < 30) return Seen::White;
+        return Seen::Board;
+    }
+    int CountStones(const CBoardPlace& place, Seen colour) {
+        const QImage shot = Shot();
+        int count = 0;
+        for (int x = 0; x < 15; ++x)
+            for (int y = 0; y < 15; ++y) count += StoneOn(shot, place, x, y) == colour;
+        return count;
+    }
+    void NewGameAndStone(const CBoardPlace& place, int x, int y) {
+        const int shift = place.left + place.side - 443;
+        Click((507 + shift) * m_scale, 34 * m_scale);  // 新游戏
+        QThread::msleep(300);
+        Click(place.Centre(x, m_scale), place.CentreY(y, m_scale));
+        ASSERT_TRUE(Eventually([&] {
+            return CountStones(place, Seen::Black) == 1 && CountStones(place, Seen::White) == 1;
+        })) << "no stone and answer at the window's size";
+        EXPECT_EQ(StoneOn(Shot(), place, x, y), Seen::Black) << "the stone is not where clicked";
+    }
+    bool Maximized() {
+        return Run("xprop", {"-id", m_window, "_NET_WM_STATE"}).contains("MAXIMIZED_HORZ");
+    }
+    void Check() {
+        ASSERT_NO_FATAL_FAILURE(Launch(GetScale(), true));
+        const QString extents = Run("xprop", {"-id", m_window, "_NET_FRAME_EXTENTS"});
+        const int top = extents.section('=', 1).section(',', 2, 2).trimmed().toInt();
+        const QString x = QString::number(m_origin.x() + m_size.width() / 2);
+        const QString y = QString::number(m_origin.y() - std::max(top / 2, 1));
+        Run("xdotool",
+            {"mousemove", "--sync", x, y, "click", "--repeat", "2", "--delay", "120", "1"});
+        ASSERT_TRUE(Eventually([&] {
+            Geometry(m_window, m_origin, m_size);
+            return Maximized() && m_size.width() > 800 * m_scale;
+        })) << "the window did not maximise: "
+            << m_size.width() << "x" << m_size.height();
+        QThread::msleep(500);
+        Geometry(m_window, m_origin, m_size);
+        const QSize maximized = m_size;
+        const CBoardPlace place = Place();
+        ASSERT_GT(place.side, 600) << "the board did not grow";
+        ASSERT_NO_FATAL_FAILURE(NewGameAndStone(place, 3, 11));
+        Shot().save(QStringLiteral(SHOT_FOLDER "/window_e2e_maximised_%1x.png").arg(m_scale));
+        Keys(m_window, {"ctrl+z"});
+        ASSERT_TRUE(Eventually([&] { return CountStones(place, Seen::Black) == 0; }));
+        Keys(m_window, {"Escape"});
+        ASSERT_TRUE(GameEnded()) << "Esc with no stone on the board did not close the window";
+        QFile info(m_home.filePath("INFO.INI"));
+        ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(info.readAll().contains("winmax=1"));
+
+        m_expected = maximized;
+        ASSERT_NO_FATAL_FAILURE(Launch(GetScale(), true));
+        EXPECT_TRUE(Maximized());
+        ASSERT_NO_FATAL_FAILURE(NewGameAndStone(Place(), 12, 2));
+    }
+    virtual int GetScale() const { return 1; }
+};
+
+class WindowGrowsAtDoubleSize : public WindowGrows {
+  protected:
+    QString ScreenSize() const override { return QStringLiteral("2560x1600x24"); }
+    int GetScale() const override { return 2; }
+};
+
+TEST_F(WindowGrows, MaximisedBoardTakesClicksAndComesBack) {
+    Check();
+}
+
+TEST_F(WindowGrowsAtDoubleSize, MaximisedBoardTakesClicksAndComesBack) {
+    Check();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // Whole games through the board allocate nothing: moves, undo and the computer's choice alike.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "ai/opponent_factory.h"
 #include "ai/shape_opponent.h"
 #include "core/board.h"
 #include "tests/support/allocation_counter.h"
@@ -39,6 +42,26 @@ TEST(BoardAllocation, PlayUndoAndChooseMoveAllocateNothing) {
             EXPECT_EQ(AllocationCount() - before, 0)
                 << "mode " << static_cast<int>(mode) << " level " << static_cast<int>(level);
         }
+    }
+}
+
+// Levels 0 to 2 as the window makes them: once made, a new game and its moves allocate nothing.
+TEST(BoardAllocation, TheLaddersMovesAllocateNothing) {
+    for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
+        const std::unique_ptr<COpponent> opponent = MakeOpponent(level, 3);
+        CPosition position;
+        ChooseNow(*opponent, position, Colour::Black);
+        const long before = AllocationCount();
+        opponent->NewGame();
+        Colour colour = Colour::Black;
+        for (int i = 0; i < 40; ++i) {
+            const BoardPoint p = ChooseNow(*opponent, position, colour);
+            position.Put(p.x, p.y, StoneOf(colour));
+            position.PushMove(p.x, p.y, colour);
+            if (position.FindFive(colour, p.x, p.y)) break;
+            colour = Other(colour);
+        }
+        EXPECT_EQ(AllocationCount() - before, 0) << "level " << static_cast<int>(level);
     }
 }
 

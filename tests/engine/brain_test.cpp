@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ai/opponent_factory.h"
 #include "engine/playable_point.h"
 
 namespace {
@@ -25,12 +28,17 @@ const std::string Move = "MOVE";
 const std::string About = "name=\"pelltar\", version=\"" PELLTAR_VERSION
                           "\", author=\"The Pelltar developers\", country=\"CN\"";
 
-// What the computer plays for a colour on a position, through an opponent of its own.
+// The seed the brains of these tests are made with: levels 0 and 2 draw on it.
+constexpr std::uint64_t BrainSeed = 11;
+
+// What the computer plays for a colour on a position, through an opponent of its own made as the
+// brain makes its own, in the first game after a START.
 BoardPoint Expected(const Grid& grid, Colour colour, AiLevel level) {
     CPosition position;
     for (int i = 0; i < PointCount; ++i) position.Put(i / BoardSize, i % BoardSize, grid[i]);
-    CShapeOpponent opponent;
-    return *PlayablePoint(position, opponent.ChooseMove(position, colour, level));
+    const std::unique_ptr<COpponent> opponent = MakeOpponent(level, BrainSeed);
+    opponent->NewGame();
+    return *PlayablePoint(position, ChooseNow(*opponent, position, colour));
 }
 
 bool ParsePoint(const std::string& text, BoardPoint& p) {
@@ -322,7 +330,7 @@ TEST(BrainTest, BoardReplyIsTheComputersChoiceAtEveryLevel) {
         const AiLevel level = static_cast<AiLevel>(number);
         for (const Position& position : Positions) {
             SCOPED_TRACE(std::string(position.name) + " at level " + std::to_string(number));
-            CBrain brain(level);
+            CBrain brain(level, 0, BrainSeed);
             const std::vector<std::string> expected = {"OK", Move};
             EXPECT_EQ(Play(brain, BoardLines(position), expected, level), expected);
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/opponent_factory.h"
 #include "engine/brain.h"
 
 namespace {
@@ -108,12 +109,13 @@ TEST(MasterBrainTest, TableIsTakenAtTheFirstMoveWithTheSizeAskedAndTooLittleIsSa
 }
 
 TEST(MasterBrainTest, OtherLevelsIgnoreTheLimits) {
+    // Level 2 searches on a node budget and a small table of its own.
     for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
         CBrain brain(level);
         brain.HandleLine("INFO timeout_turn 100");
         EXPECT_EQ(brain.HandleLine("INFO max_memory 1000"), "");
         EXPECT_FALSE(brain.MasterLimits());
-        EXPECT_EQ(brain.MasterMemory(), 0u);
+        EXPECT_EQ(brain.MasterMemory(), level == AiLevel::Smart ? SmartMemory : 0u);
         EXPECT_EQ(brain.MasterTableSize(), 0u);
     }
 }

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,13 @@ class CReferee {
         const StoneGrid& grid = m_position.Grid();
         return PointCount - static_cast<int>(std::count(grid.begin(), grid.end(), Stone::Empty));
     }
-    // The move the engine of this colour and level must make now.
-    BoardPoint Expected(Colour colour, int level) {
-        return *PlayablePoint(
-            m_position, m_opponent.ChooseMove(m_position, colour, static_cast<AiLevel>(level)));
+    // The move the engine of this colour and level must make now: level 1's is the shape
+    // opponent's; those of levels 0 and 2 hang on their seeds and earlier moves, so only their
+    // legality is checked.
+    std::optional<BoardPoint> Expected(Colour colour, int level) {
+        if (static_cast<AiLevel>(level) != AiLevel::Normal) return std::nullopt;
+        return *PlayablePoint(m_position,
+                              m_opponent.ChooseMove(m_position, colour, AiLevel::Normal));
     }
     // Places the stone; true when it makes five.
     bool Play(Colour colour, BoardPoint p) {
@@ -129,9 +133,9 @@ TEST_P(MatchTest, GameEndsInAFiveWithEveryReplyLegal) {
         ASSERT_LT(referee.Stones(), PointCount) << "the board filled up without a five";
         const int side = static_cast<int>(toMove);
         CEngineProcess& engine = *engines[side];
-        const BoardPoint expected = c.opening == Opening::Begin && replies == 0
-                                        ? BoardPoint{7, 7}
-                                        : referee.Expected(toMove, levels[side]);
+        const std::optional<BoardPoint> expected = c.opening == Opening::Begin && replies == 0
+                                                       ? BoardPoint{7, 7}
+                                                       : referee.Expected(toMove, levels[side]);
         const auto sent = std::chrono::steady_clock::now();
         ASSERT_TRUE(engine.Send(command));
         const std::optional<std::string> reply = engine.ReadLine();
@@ -144,7 +148,9 @@ TEST_P(MatchTest, GameEndsInAFiveWithEveryReplyLegal) {
         ASSERT_TRUE(move) << "reply \"" << *reply << "\" is not a move";
         ASSERT_TRUE(OnBoard(move->x, move->y)) << *reply;
         ASSERT_FALSE(referee.Occupied(*move)) << *reply << " is occupied";
-        EXPECT_EQ(*move, expected) << "after " << referee.Stones() << " stones";
+        if (expected) {
+            EXPECT_EQ(*move, *expected) << "after " << referee.Stones() << " stones";
+        }
         ++replies;
         five = referee.Play(toMove, *move);
         toMove = Other(toMove);

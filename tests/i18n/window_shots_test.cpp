@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "ui/game_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_box.h"
+#include "ui/net_dlg.h"
 #include "ui/settings_dlg.h"
 
 namespace {
@@ -101,10 +103,13 @@ class CShootingDialogs : public CDialogRunner {
     void Run(QDialog& dialog) override {
         dialog.show();
         const bool about = qobject_cast<CAboutDlg*>(&dialog) != nullptr;
-        m_shots.Take(dialog, about ? QStringLiteral("about") : QStringLiteral("settings"));
+        const bool inPlay = dialog.findChild<QLabel*>(QStringLiteral("nextGameNote")) != nullptr;
+        m_shots.Take(dialog, about    ? QStringLiteral("about")
+                             : inPlay ? QStringLiteral("settings_in_play")
+                                      : QStringLiteral("settings"));
         if (about) {
             m_modals.Expect(QStringLiteral("box_link_error"));
-            dialog.findChild<CLinkLabel*>(QStringLiteral("helpLink"))->ShowOpenError(2);
+            dialog.findChild<CLinkLabel*>(QStringLiteral("helpLink"))->ShowOpenError(2, &dialog);
         }
         dialog.reject();
     }
@@ -131,11 +136,11 @@ class WindowShots : public testing::TestWithParam<CLanguageCase> {
 
     void SetUp() override {
         ASSERT_TRUE(translations.Install(GetParam().language));
-        // Four-digit counts and records, as a long career shows them: the games below bring
-        // each count to 9999.
+        // Four-digit counts and records, as a long career shows them: the games below, one of
+        // them given up, bring each count to 9999.
         fakes.info.Set("user", QStringLiteral("Tester"));
         fakes.info.Set("win", QStringLiteral("9997"));
-        fakes.info.Set("fail", QStringLiteral("9997"));
+        fakes.info.Set("fail", QStringLiteral("9996"));
         fakes.info.Set("recordtime", QStringLiteral("9999"));
         fakes.info.Set("recordstep", QStringLiteral("9999"));
         window = std::make_unique<CGameDlg>(
@@ -256,7 +261,20 @@ TEST_P(WindowShots, EveryWindowAndBoxShowsItsTextsWhole) {
         Write(QStringLiteral("good.psq"), "Piskvorky 15x15, 11:11, 0\n8,8,0\n9,9,0\n-1\n");
     modals.Expect(QStringLiteral("box_record_over_game"));
     window->OnOpenRecord();
+    // A new game over a game in play asks first (the default keeps the game), and against the
+    // computer says that giving up is a loss; so does the settings dialog, that its changes wait.
+    modals.Expect(QStringLiteral("box_new_game"));
     NewGame(GameMode::HumanFirst);
+    window->Game().NewGame();
+    ClickPoint(7, 7);
+    modals.Expect(QStringLiteral("box_new_game_loss"));
+    NewGame(GameMode::HumanFirst);
+    modals.Expect(QStringLiteral("box_record_over_game_loss"));
+    window->OnOpenRecord();
+    modals.Expect(QStringLiteral("box_change_board_loss"));
+    Button("changeBoardButton")->click();
+    Button("settingsButton")->click();
+    window->Game().GiveUp();
     window->OnOpenRecord();
     shots.Take(*window, QStringLiteral("main_record"));
 
@@ -268,6 +286,17 @@ TEST_P(WindowShots, EveryWindowAndBoxShowsItsTextsWhole) {
     ASSERT_NE(menu, nullptr);
     shots.Take(*menu, QStringLiteral("context_menu"));
     menu->close();
+
+    // The network game's dialog, as "新游戏" opens it in the network mode with nobody connected,
+    // and its line of state.
+    NewGame(GameMode::Network);
+    auto* network = window->findChild<CNetDlg*>();
+    ASSERT_NE(network, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(network));
+    shots.Take(*network, QStringLiteral("network_dialog"));
+    network->OnJoin();
+    shots.Take(*network, QStringLiteral("network_dialog_state"));
+    network->close();
 
     // A win that another program's lock on the settings keeps out until the window closes.
     NewGame(GameMode::HumanFirst);

@@ -287,7 +287,9 @@ TEST_F(RecordFileTest, APipeSwappedInForARecordNeverHoldsTheReader) {
     std::atomic<int> refused{0};
     auto reader = std::async(std::launch::async, [&] {
         std::string bytes;
-        for (int i = 0; i < 2000; ++i, ++reads) {
+        // Until the swap has been seen at least once: on a loaded machine the swapper may not
+        // run at all during the first reads.
+        for (int i = 0; i < 200000 && (i < 2000 || refused == 0); ++i, ++reads) {
             const EFileRead read = ReadRecordFile(PathOf("race.psq"), bytes);
             if (read != EFileRead::Ok) ++refused;
             if (read == EFileRead::Ok && bytes.find("8,8,0") == std::string::npos) return false;

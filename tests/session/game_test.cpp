@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
 
 #include "tests/support/fake_cue_player.h"
 #include "tests/support/fake_game_clock.h"
@@ -30,26 +33,52 @@ class GameTest : public testing::Test {
     QStringList turnLines;
     int positions = 0;
     QStringList overs;
+    QStringList opponents;
+    // Where a window closed mid-game keeps it; none by default.
+    QString directory;
 
     void Start(GameMode mode, AiLevel level = AiLevel::Normal) {
+        Make(mode, level);
+        game->NewGame();
+        trace.Take();
+        turnLines.clear();
+        positions = 0;
+    }
+    // The game as the window opens it, before its first game.
+    void Make(GameMode mode, AiLevel level = AiLevel::Normal) {
         info.Set("model", QString::number(static_cast<int>(mode)));
         info.Set("ai", QString::number(static_cast<int>(level)));
         CBoardPictures pictures;
         pictures.boards = {&board, &board, &board};
         pictures.blackStone = pictures.whiteStone = pictures.stoneMask = pictures.winMark = &stone;
         pictures.target = &target;
-        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, QString()}, pictures);
+        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, directory}, pictures);
         QObject::connect(game.get(), &CGame::TurnChanged,
                          [this](const QString& line) { turnLines << line; });
         QObject::connect(game.get(), &CGame::PositionChanged, [this] { ++positions; });
         QObject::connect(game.get(), &CGame::GameOver,
                          [this](const QString& text) { overs << text; });
+        QObject::connect(game.get(), &CGame::OpponentChanged,
+                         [this](const QString& line) { opponents << line; });
         game->Open();
-        game->NewGame();
-        trace.Take();
-        turnLines.clear();
-        positions = 0;
     }
+    // A record of these stones, black first, opened and shown at its last move.
+    void OpenRecord(const std::vector<BoardPoint>& stones) {
+        ASSERT_TRUE(m_records.isValid());
+        const QString path = m_records.filePath("game.psq");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Piskvorky 15x15, 11:11, 0\n");
+        for (const BoardPoint p : stones)
+            file.write(QByteArray::number(p.x + 1) + "," + QByteArray::number(p.y + 1) + ",0\n");
+        file.write("black\nwhite\n-1\n");
+        file.close();
+        ASSERT_EQ(game->LoadRecord(path), QString());
+        game->ShowLoadedRecord();
+    }
+
+  private:
+    QTemporaryDir m_records;
 };
 
 // Click to stone drawn at level 1: the player's stone after its cue and pause, the answer chosen
@@ -109,6 +138,174 @@ TEST_F(GameTest, ClockFollowsTheSession) {
     EXPECT_TRUE(game->ClockRunning());
     game->Close();
     EXPECT_FALSE(game->ClockRunning());
+}
+
+// A game in play given up (by New game, or at once) is the computer's win, and a loss only
+// once the player has a stone on the board in a game against the computer.
+TEST_F(GameTest, GivingUpCountsALossOnlyForAGameThePlayerPlayedInAgainstTheComputer) {
+    struct Case {
+        GameMode mode;
+        bool played;
+        bool inPlay;
+        const char* fails;
+    };
+    const Case cases[] = {
+        {GameMode::HumanFirst, true, true, "5"},      {GameMode::HumanFirst, false, false, "4"},
+        {GameMode::ComputerFirst, false, false, "4"},  // only the computer's opening stone
+        {GameMode::ComputerFirst, true, true, "5"},   {GameMode::TwoPlayers, true, true, "4"},
+    };
+    for (const bool atOnce : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.played + 100 * atOnce);
+            info.Set("fail", "4");
+            Start(c.mode);
+            if (c.played) game->ClickAt(0, 0, true);
+            EXPECT_EQ(game->InPlay(), c.inPlay);
+            EXPECT_EQ(game->GiveUpCounts(), c.inPlay && c.mode != GameMode::TwoPlayers);
+            if (atOnce) {
+                game->GiveUp();
+                EXPECT_EQ(game->Session().Over(), c.inPlay);
+                if (c.inPlay) {
+                    EXPECT_EQ(game->Session().Outcome(), EGameOutcome::ComputerWins);
+                    EXPECT_FALSE(game->ClockRunning());
+                    EXPECT_EQ(game->Board().Turn(), TurnState::Over);
+                    EXPECT_EQ(game->Board().At(0, 0), c.mode == GameMode::HumanFirst ? Stone::Black
+                                                      : c.mode == GameMode::TwoPlayers
+                                                          ? Stone::Black
+                                                          : Stone::White);
+                }
+                // Nothing more to give up.
+                game->GiveUp();
+            } else {
+                game->NewGame();
+                EXPECT_FALSE(game->Session().Over());
+                EXPECT_EQ(game->Board().MoveCount(), 0);
+            }
+            EXPECT_EQ(info.Get("fail"), c.fails);
+            EXPECT_EQ(game->Session().Losses(), QString(c.fails).toInt());
+        }
+}
+
+// Opening a record and a confirmed change of board give the game in play up as well.
+TEST_F(GameTest, RecordAndChangeOfBoardGiveTheGameInPlayUp) {
+    info.Set("fail", "0");
+    Start(GameMode::HumanFirst);
+    game->ClickAt(0, 0, true);
+    game->ChangeBoard();
+    EXPECT_EQ(info.Get("fail"), "1");
+    EXPECT_EQ(game->Board().MoveCount(), 0);
+    game->ClickAt(0, 0, true);
+    OpenRecord({{7, 7}, {8, 8}});
+    EXPECT_EQ(info.Get("fail"), "2");
+    ASSERT_NE(game->Replay(), nullptr);
+}
+
+// The settings apply at once to a game not yet played in, and wait while one is in play; the
+// panel's opponent line follows.
+TEST_F(GameTest, SettingsApplyAtOnceUnlessAGameIsInPlay) {
+    Make(GameMode::HumanFirst, AiLevel::Normal);
+    EXPECT_EQ(opponents, QStringList{"对手: 一般"});
+    info.Set("model", "2");
+    game->SettingsChanged();
+    EXPECT_EQ(opponents.last(), "双人对弈");
+    EXPECT_FALSE(game->Session().Started());
+
+    game->NewGame();
+    EXPECT_EQ(game->Board().Mode(), GameMode::TwoPlayers);
+    info.Set("model", "0");
+    info.Set("ai", "0");
+    game->SettingsChanged();
+    EXPECT_EQ(game->Board().Mode(), GameMode::HumanFirst);
+    EXPECT_EQ(game->Board().Level(), AiLevel::Weak);
+    EXPECT_EQ(opponents.last(), "对手: 弱智");
+
+    game->ClickAt(0, 0, true);
+    info.Set("ai", "2");
+    game->SettingsChanged();
+    EXPECT_EQ(game->Board().Level(), AiLevel::Weak);
+    EXPECT_EQ(opponents.last(), "对手: 弱智");
+    EXPECT_EQ(game->Board().MoveCount(), 2);
+    // Once the game is over, the panel names the next game's opponent.
+    game->GiveUp();
+    game->SettingsChanged();
+    EXPECT_EQ(opponents.last(), "对手: 聪明");
+}
+
+// From any move of a record a practice game goes on: the computer on either side, or two
+// players. It counts nothing and sets no record, and a won position is not played on.
+TEST_F(GameTest, PlayingOnFromARecordIsPractice) {
+    info.Set("win", "3");
+    info.Set("fail", "4");
+    info.Set("recordtime", "9999");
+    info.Set("recordstep", "9999");
+    Make(GameMode::HumanFirst);
+    // Black's three on row 3 with both ends open, white's stones far off; black to move.
+    const std::vector<BoardPoint> stones{{3, 3}, {10, 10}, {4, 3}, {10, 12}, {5, 3}, {12, 10}};
+    OpenRecord(stones);
+    game->StepReplay(4);
+    game->StepReplay(6);
+    ASSERT_TRUE(game->PlayOnFromRecord(GameMode::HumanFirst));
+    EXPECT_EQ(game->Replay(), nullptr);
+    EXPECT_TRUE(game->Session().Practice());
+    EXPECT_EQ(opponents.last(), "练习: 一般");
+    EXPECT_EQ(game->Board().MoveCount(), 6);
+    EXPECT_FALSE(game->GiveUpCounts());
+    // An open four: whichever end the computer stops, the other makes five.
+    game->ClickAt(6, 3, true);
+    game->ClickAt(game->Board().At(2, 3) == Stone::Empty ? 2 : 7, 3, true);
+    ASSERT_TRUE(game->Session().Over());
+    EXPECT_EQ(game->Session().Outcome(), EGameOutcome::HumanWins);
+    EXPECT_TRUE(overs.last().contains("练习局不计胜负和纪录。"));
+    EXPECT_EQ(info.Get("win"), "3");
+    EXPECT_EQ(info.Get("recordtime"), "9999");
+    EXPECT_EQ(info.Get("recordstep"), "9999");
+
+    // The computer has black and is to move: it answers at once.
+    OpenRecord(stones);
+    game->StepReplay(2);
+    ASSERT_TRUE(game->PlayOnFromRecord(GameMode::ComputerFirst));
+    EXPECT_EQ(game->Board().Mode(), GameMode::ComputerFirst);
+    EXPECT_EQ(game->Board().Steps(), 3);
+    game->ClickAt(10, 10, true);
+    game->GiveUp();
+    EXPECT_EQ(info.Get("fail"), "4");
+
+    // Two players, white to move.
+    OpenRecord(stones);
+    game->StepReplay(3);
+    ASSERT_TRUE(game->PlayOnFromRecord(GameMode::TwoPlayers));
+    EXPECT_EQ(opponents.last(), "练习: 双人对弈");
+    game->ClickAt(12, 12, true);
+    EXPECT_EQ(game->Board().At(12, 12), Stone::White);
+
+    // A won position is not played on.
+    OpenRecord({{0, 0}, {0, 5}, {1, 0}, {1, 5}, {2, 0}, {2, 5}, {3, 0}, {3, 5}, {4, 0}});
+    EXPECT_FALSE(game->PlayOnFromRecord(GameMode::HumanFirst));
+    EXPECT_NE(game->Replay(), nullptr);
+}
+
+// The game kept at the last close is shown before the question; declined, it is a loss once the
+// player had a stone in it.
+TEST_F(GameTest, KeptGameIsShownAndDroppingItCountsALoss) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    directory = folder.path();
+    info.Set("fail", "2");
+    Start(GameMode::HumanFirst);
+    game->ClickAt(7, 7, true);
+    game->Close();
+    Make(GameMode::HumanFirst);
+    ASSERT_TRUE(game->HasKeptGame());
+    EXPECT_TRUE(game->KeptGameCounts());
+    game->ShowKeptGame();
+    EXPECT_EQ(game->Board().At(7, 7), Stone::Black);
+    EXPECT_EQ(game->Board().Steps(), 2);
+    EXPECT_FALSE(game->Session().Started());
+    game->DropKeptGame();
+    EXPECT_EQ(info.Get("fail"), "3");
+    EXPECT_EQ(game->Board().Steps(), 0);
+    Make(GameMode::HumanFirst);
+    EXPECT_FALSE(game->HasKeptGame());
 }
 
 }  // namespace

@@ -84,17 +84,16 @@ TEST_F(AboutDlgTest, OkAndEnterPlayTheCueAndEscapeDoesNot) {
     }
 }
 
-// help.txt missing: the desktop fails with 2 and the browser gets the path; it starts, so the
-// link counts as visited and no box comes up. The next opening starts unvisited again.
-TEST_F(AboutDlgTest, MissingHelpFileOpensInTheBrowserAndTheNextBoxStartsUnvisited) {
+// The help link asks the game for its help window; the desktop is never asked, the link turns
+// visited, and the next opening starts unvisited again.
+TEST_F(AboutDlgTest, HelpLinkAsksForTheHelpWindowAndTheNextBoxStartsUnvisited) {
     CMessageBoxCatcher catcher;
-    m_opener.desktopResults = {2};
-    m_opener.browserCommand = "browse --new-tab \"%1\"";
     CAboutDlg& dialog = Open();
+    int asked = 0;
+    QObject::connect(&dialog, &CAboutDlg::HelpWanted, [&] { ++asked; });
     QTest::mouseClick(&dialog.HelpLink(), Qt::LeftButton, {}, dialog.HelpLink().rect().center());
-    EXPECT_EQ(m_trace.Take(),
-              (QStringList{"desktop " + kAppDirectory + "help.txt", "browser command",
-                           "start browse|--new-tab|" + kAppDirectory + "help.txt"}));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(m_trace.Take().isEmpty());
     EXPECT_TRUE(dialog.HelpLink().IsVisited());
     EXPECT_TRUE(catcher.m_boxes.empty());
     EXPECT_TRUE(dialog.isVisible());

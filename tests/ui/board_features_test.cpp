@@ -90,10 +90,12 @@ TEST_F(BoardFeaturesTest, MenuListsEveryItemWithItsShortcut) {
         for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
         items << action->text() + " " + keys.join(" ") + (action->isCheckable() ? " [x]" : "");
     }
-    EXPECT_EQ(items, (QStringList{"悔 棋 Ctrl+Z", "重做 Ctrl+Y Ctrl+Shift+Z", "提示 H",
-                                  "保存棋谱... Ctrl+S", "打开棋谱... Ctrl+O", "新游戏 Ctrl+N",
-                                  "标记最后一手 M [x]", "显示手数 N [x]", "棋谱第一手 Home",
-                                  "棋谱上一手 Left", "棋谱下一手 Right", "棋谱最后一手 End"}));
+    EXPECT_EQ(items,
+              (QStringList{"悔 棋 Ctrl+Z", "重做 Ctrl+Y Ctrl+Shift+Z", "提示 H",
+                           "保存棋谱... Ctrl+S", "打开棋谱... Ctrl+O", "新游戏 Ctrl+N", "认输 ",
+                           "网络对弈... Ctrl+L", "标记最后一手 M [x]", "显示手数 N [x]",
+                           "显示坐标 C [x]", "棋谱第一手 Home", "棋谱上一手 Left",
+                           "棋谱下一手 Right", "棋谱最后一手 End", "从这里继续 ", "帮助 F1"}));
     for (QAction* action : window->Actions().Menu().actions())
         EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
     // Before a game nothing can be taken back, redone, saved or stepped through.
@@ -132,8 +134,8 @@ TEST_F(BoardFeaturesTest, ShortcutsDoWhatTheButtonsDo) {
     Open();
     Activate();
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(trace.Take(),
-              (QStringList{"cue dat\\set.wav", "read model", "read ai", "read user"}));
+    EXPECT_EQ(trace.Take(), (QStringList{"read model", "cue dat\\set.wav", "read model", "read ai",
+                                         "read user"}));
     ClickPoint(7, 7);
     trace.Take();
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -195,7 +197,8 @@ TEST_F(BoardFeaturesTest, AGameWonByARedoneStoneCountsAsAWin) {
     const QStringList seen = trace.Take();
     EXPECT_TRUE(seen.contains("cue dat\\win.wav"));
     EXPECT_EQ(info.Get("win"), "5");
-    EXPECT_TRUE(seen.contains("box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"));
+    EXPECT_TRUE(
+        seen.contains("box 战局胜负!|新纪录!\n玩家获胜!厉害哟!\n请开始新游戏!|information|ok"));
 }
 
 TEST_F(BoardFeaturesTest, OptionsAreReadAtOpeningAndEachToggleWritesItsKey) {

@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "tests/support/fake_window_services.h"
 #include "tests/ui/message_box_catcher.h"
@@ -98,9 +101,11 @@ TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
 
 TEST_F(GameDlgTest, OpeningPlaysItsCuesAndReadsOnlyTheLabelsValues) {
     window = std::make_unique<CGameDlg>(fakes.Services(), nullptr, 1);
-    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\init.wav", "read lastmove", "read numbers",
-                                         "read board", "cue dat\\set.wav", "read user", "read win",
-                                         "read fail", "read recordtime", "read recordstep"}));
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"read sound", "cue dat\\init.wav", "read lastmove", "read numbers",
+                           "read board", "read coords", "cue dat\\set.wav", "read user", "read win",
+                           "read fail", "read recordtime", "read recordstep", "read ai",
+                           "read model", "read winwidth", "read winheight", "read winmax"}));
 }
 
 struct CClickCase {
@@ -151,8 +156,10 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
     info.Set("ai", "2");
     info.Set("user", "Zhao");
     Button("newGameButton")->click();
-    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read model", "read ai", "read user",
-                                         "cue dat\\downzi.wav", "wait 200"}));
+    // The window reads the mode first: in the network mode a new game is the other side's to
+    // agree to.
+    EXPECT_EQ(trace.Take(), (QStringList{"read model", "cue dat\\set.wav", "read model", "read ai",
+                                         "read user", "cue dat\\downzi.wav", "wait 200"}));
     EXPECT_EQ(Board().Level(), AiLevel::Smart);
     EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
@@ -253,24 +260,26 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ResultTest,
     testing::Values(
         // The human's black five at step 1 in 99 seconds: both records fall.
-        CResultCase{"HumanBlackWins",
-                    GameMode::HumanFirst,
-                    {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
-                    {},
-                    {4, 0},
-                    false,
-                    99,
-                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
-                        QStringList{"write win=7, recordtime=99, recordstep=1",
-                                    "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
-                    "7",
-                    "8",
-                    "99",
-                    "1",
-                    "胜/败:7/8",
-                    "最短用时:99秒",
-                    "最少棋步:1步",
-                    "玩家执黑!\n玩家获胜!"},
+        CResultCase{
+            "HumanBlackWins",
+            GameMode::HumanFirst,
+            {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+            {},
+            {4, 0},
+            false,
+            99,
+            PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
+                QStringList{
+                    "write win=7, recordtime=99, recordstep=1",
+                    "box 战局胜负!|新纪录!\n玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
+            "7",
+            "8",
+            "99",
+            "1",
+            "胜/败:7/8",
+            "最短用时:99秒",
+            "最少棋步:1步",
+            "玩家执黑!\n玩家获胜!"},
         // An equal time is no record; the step count of the opening stone counts (2, equal).
         CResultCase{"HumanWhiteWinsWithoutRecords",
                     GameMode::ComputerFirst,
@@ -291,24 +300,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "最少棋步:2步",
                     "玩家执白!\n玩家获胜!"},
         // A game of an hour and 50 seconds competes with its whole span, not 50 seconds.
-        CResultCase{"HumanWinsAfterAnHour",
-                    GameMode::HumanFirst,
-                    {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
-                    {},
-                    {4, 0},
-                    false,
-                    3650,
-                    PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
-                        QStringList{"write win=7, recordstep=1",
-                                    "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
-                    "7",
-                    "8",
-                    "100",
-                    "1",
-                    "胜/败:7/8",
-                    "最短用时:100秒",
-                    "最少棋步:1步",
-                    "玩家执黑!\n玩家获胜!"},
+        CResultCase{
+            "HumanWinsAfterAnHour",
+            GameMode::HumanFirst,
+            {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+            {},
+            {4, 0},
+            false,
+            3650,
+            PlaceBlack + Records + QStringList{"cue dat\\win.wav"} + WinCounts +
+                QStringList{
+                    "write win=7, recordstep=1",
+                    "box 战局胜负!|新纪录!\n玩家获胜!厉害哟!\n请开始新游戏!|information|ok"},
+            "7",
+            "8",
+            "100",
+            "1",
+            "胜/败:7/8",
+            "最短用时:100秒",
+            "最少棋步:1步",
+            "玩家执黑!\n玩家获胜!"},
         // The computer's white five on the centre point, which any sound reply takes.
         CResultCase{"ComputerWhiteWins",
                     GameMode::HumanFirst,
@@ -409,7 +420,8 @@ TEST_F(GameDlgTest, AWinWhileTheSettingsAreLockedIsShownAndWrittenOnceTheyAreFre
     ClickPoint(4, 0);
     const QStringList played = trace.Take();
     EXPECT_TRUE(played.contains("update busy")) << played.join(" / ").toStdString();
-    EXPECT_TRUE(played.contains("box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"));
+    EXPECT_TRUE(
+        played.contains("box 战局胜负!|新纪录!\n玩家获胜!厉害哟!\n请开始新游戏!|information|ok"));
     EXPECT_EQ(Label("scoreLabel"), QStringLiteral("胜/败:4/0"));
     EXPECT_EQ(info.Get("win"), "3");
 
@@ -488,35 +500,33 @@ TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:2秒"));
 }
 
-// After a finished game, a new board is a game that is announced and counted again, and its
-// time is its own.
-TEST_F(GameDlgTest, ChangeOfBoardAfterAGameGivesAGameThatCounts) {
+// After a finished game, a new board changes the picture only: no question, no new game, no
+// clock; the stones and the winning line stay, drawn on the new picture.
+TEST_F(GameDlgTest, ChangeOfBoardAfterAGameChangesThePictureOnly) {
     info.Set("recordtime", "9999");
     info.Set("recordstep", "9999");
     Start(GameMode::HumanFirst);
     Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     ClickPoint(4, 0);
     ASSERT_TRUE(window->Game().Session().Over());
+    const QString turn = Label("turnLabel");
+    const QString steps = Label("stepLabel");
+    const QImage won = window->Target().Image();
     Tick(600);
-    Button("changeBoardButton")->click();
-    EXPECT_FALSE(window->Game().Session().Over());
-    EXPECT_TRUE(window->Game().ClockRunning());
-    Tick(30);
-    Put(Colour::Black, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-    // The first game's records are set aside; the second one's time is what counts.
-    info.Set("recordtime", "9999");
-    info.Set("recordstep", "9999");
     trace.Take();
-    ClickPoint(4, 0);
-    const QStringList won{"cue dat\\win.wav",
-                          "update",
-                          "read fail",
-                          "read win",
-                          "read recordtime",
-                          "read recordstep",
-                          "write win=3, recordtime=30, recordstep=1",
-                          "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!|information|ok"};
-    EXPECT_EQ(trace.Take(), PlaceBlack + Records + won);
+    Button("changeBoardButton")->click();
+    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "write board=3"}));
+    EXPECT_TRUE(window->Game().Session().Over());
+    EXPECT_FALSE(window->Game().ClockRunning());
+    EXPECT_EQ(Label("turnLabel"), turn);
+    EXPECT_EQ(Label("stepLabel"), steps);
+    EXPECT_EQ(StoneAt(4, 0), Stone::Black);
+    // A stone's centre is as it was; the ground between the stones is the new picture's.
+    const QImage changed = window->Target().Image();
+    EXPECT_EQ(changed.pixel(SquareLeft(2) + 14, SquareLeft(0) + 14),
+              won.pixel(SquareLeft(2) + 14, SquareLeft(0) + 14));
+    EXPECT_NE(changed.pixel(SquareLeft(7) + 3, SquareLeft(7) + 3),
+              won.pixel(SquareLeft(7) + 3, SquareLeft(7) + 3));
 }
 
 TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
@@ -540,12 +550,12 @@ TEST_F(GameDlgTest, ChangeBoardCyclesWithoutAQuestionBeforeAGame) {
 
 TEST_F(GameDlgTest, ClockShowsTheWholeSpanOfTheGame) {
     Start(GameMode::HumanFirst);
-    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:"));
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:0秒"));
     Tick(3725);
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:3725秒"));
-    // A new game keeps the old time until its first tick.
+    // A new game shows 0 at once.
     Button("newGameButton")->click();
-    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:3725秒"));
+    EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:0秒"));
     Tick(2);
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:2秒"));
 }
@@ -556,7 +566,8 @@ TEST_F(GameDlgTest, ClockDoesNotTickBeforeTheFirstGame) {
     EXPECT_EQ(Label("timeLabel"), QStringLiteral("用时:"));
 }
 
-// SHIFT minimises whenever the settings dialog shows the boss key ticked: for 1 and 2.
+// SHIFT pressed and let go alone minimises whenever the settings dialog shows the boss key
+// ticked: for 1 and 2.
 TEST_F(GameDlgTest, BossKeyFollowsItsOptionAndTabPlaysItsCue) {
     const std::pair<const char*, bool> cases[] = {
         {"1", true}, {"2", true}, {"0", false}, {"3", false}, {"-1", false}};
@@ -566,11 +577,124 @@ TEST_F(GameDlgTest, BossKeyFollowsItsOptionAndTabPlaysItsCue) {
         window->show();
         QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
         QApplication::sendEvent(window.get(), &shift);
+        EXPECT_FALSE(window->isMinimized()) << "minimised on the press " << option;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &release);
         EXPECT_EQ(window->isMinimized(), minimises) << option;
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &tab);
         EXPECT_EQ(trace.Take(), (QStringList{"read esc", "cue dat\\tab.wav"})) << option;
     }
+}
+
+// SHIFT inside a chord, before or after its other keys, or with a click between its press and
+// its release, is no boss key.
+TEST_F(GameDlgTest, BossKeyNeverFiresInsideAChord) {
+    using Step = std::tuple<QEvent::Type, int, Qt::KeyboardModifiers>;
+    const auto press = [](int key, Qt::KeyboardModifiers m) {
+        return Step{QEvent::KeyPress, key, m};
+    };
+    const auto release = [](int key, Qt::KeyboardModifiers m) {
+        return Step{QEvent::KeyRelease, key, m};
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier,
+                                ctrl = Qt::ControlModifier, both = ctrl | shift;
+    const std::vector<Step> chords[] = {
+        // Ctrl+Shift+Z, redo, with the Z taken by its shortcut.
+        {press(Qt::Key_Control, ctrl),
+         press(Qt::Key_Shift, both),
+         {QEvent::ShortcutOverride, Qt::Key_Z, both},
+         release(Qt::Key_Shift, ctrl),
+         release(Qt::Key_Control, none)},
+        // SHIFT first, then Ctrl.
+        {press(Qt::Key_Shift, shift), press(Qt::Key_Control, both), release(Qt::Key_Control, shift),
+         release(Qt::Key_Shift, none)},
+        // A capital letter.
+        {press(Qt::Key_Shift, shift), press(Qt::Key_A, shift), release(Qt::Key_A, shift),
+         release(Qt::Key_Shift, none)},
+    };
+    info.Set("esc", "1");
+    for (const std::vector<Step>& chord : chords) {
+        Open();
+        window->show();
+        for (const auto& [type, key, modifiers] : chord) {
+            QKeyEvent event(type, key, modifiers);
+            QApplication::sendEvent(window.get(), &event);
+        }
+        EXPECT_FALSE(window->isMinimized()) << chord.size();
+    }
+    Open();
+    window->show();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Shift, shift);
+    QApplication::sendEvent(window.get(), &down);
+    QTest::mouseClick(window.get(), Qt::LeftButton, shift, QPoint(500, 440));
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Shift, none);
+    QApplication::sendEvent(window.get(), &up);
+    EXPECT_FALSE(window->isMinimized()) << "a shift-click";
+}
+
+// The kept game is shown while it is offered; declined, a game the player had moved in is asked
+// about again, and only OK then gives it up as a loss; Cancel takes it up after all.
+TEST_F(GameDlgTest, DecliningTheKeptGameAsksAgainBeforeItCountsALoss) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    fakes.settingsDirectory = folder.path();
+    const QString question = "box 提示|继续上一局吗?|question|ok-default-cancel";
+    const QString again =
+        "box 提示|不继续上一局就是放弃它,\n算输一局。确定放弃吗?|question|ok-cancel";
+    for (const bool giveUp : {false, true}) {
+        SCOPED_TRACE(giveUp);
+        info.Set("fail", "0");
+        Start(GameMode::HumanFirst);
+        ClickPoint(7, 7);
+        // The window closes mid-game: the game is kept.
+        window->done(0);
+        window.reset();
+        Open();
+        bool shown = false;
+        messages.onShow = [&] { shown = shown || StoneAt(7, 7) == Stone::Black; };
+        messages.answers = {false, giveUp};
+        window->OfferKeptGame();
+        messages.onShow = nullptr;
+        const QStringList seen = trace.Take();
+        EXPECT_TRUE(shown) << "the question was asked over an empty board";
+        EXPECT_EQ(seen.filter("box "), (QStringList{question, again}));
+        EXPECT_EQ(info.Get("fail"), giveUp ? "1" : "0");
+        EXPECT_EQ(window->Game().Session().Started(), !giveUp);
+        EXPECT_EQ(StoneAt(7, 7), giveUp ? Stone::Empty : Stone::Black);
+        window.reset();
+    }
+}
+
+// A name longer than the panel's label ends in an ellipsis, the whole name in its tooltip; a
+// name that fits has none.
+TEST_F(GameDlgTest, LongNameIsElidedWithTheWholeNameInTheTooltip) {
+    const QString longName = QString("很长的名字").repeated(8);
+    info.Set("user", longName);
+    Open();
+    auto* label = window->findChild<QLabel*>("playerLabel");
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->toolTip(), longName);
+    info.Set("user", "Zhao");
+    Open();
+    EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
+    EXPECT_TRUE(window->findChild<QLabel*>("playerLabel")->toolTip().isEmpty());
+}
+
+// With the sound off no cue is played, the exit cue neither; the settings dialog turns it on
+// again at once.
+TEST_F(GameDlgTest, SoundSwitchSilencesEveryCue) {
+    info.Set("sound", "0");
+    Start(GameMode::HumanFirst);
+    ClickPoint(7, 7);
+    Button("undoButton")->click();
+    EXPECT_TRUE(trace.Take().filter("cue ").isEmpty());
+    info.Set("sound", "1");
+    Button("settingsButton")->click();
+    trace.Take();
+    Button("newGameButton")->click();
+    EXPECT_EQ(trace.Take().filter("cue "), QStringList{"cue dat\\set.wav"});
 }
 
 TEST_F(GameDlgTest, SettingsAndAboutRunTheirDialogsAfterTheirCues) {
@@ -579,7 +703,8 @@ TEST_F(GameDlgTest, SettingsAndAboutRunTheirDialogsAfterTheirCues) {
     Button("aboutButton")->click();
     EXPECT_EQ(trace.Take(),
               (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model", "read ai",
-                           "dialog CSettingsDlg", "cue dat\\init.wav", "dialog CAboutDlg"}));
+                           "read sound", "dialog CSettingsDlg", "read sound", "read ai",
+                           "read model", "cue dat\\init.wav", "dialog CAboutDlg"}));
 }
 
 TEST_F(GameDlgTest, ExitAsksAndOnlyOkEndsTheWindow) {
@@ -699,7 +824,8 @@ TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesItAndNoButtonIsADefault) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(Button("settingsButton"), &enter);
     EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model",
-                                         "read ai", "dialog CSettingsDlg"}));
+                                         "read ai", "read sound", "dialog CSettingsDlg",
+                                         "read sound", "read model", "read ai", "read user"}));
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -730,22 +856,23 @@ TEST_F(GameDlgTest, TurnLineAfterUndoInTheOnePlayerGame) {
     EXPECT_EQ(Label("stepLabel"), QStringLiteral("步数:1步"));
 }
 
-// F1 is the application's Help command: the help text opens as the About box's help link
-// opens it, and a failure shows the link's box.
-TEST_F(GameDlgTest, HelpKeyOpensTheHelpText) {
+// F1 is the application's Help command: the help window opens inside the game, and the desktop
+// is never asked.
+TEST_F(GameDlgTest, HelpKeyOpensTheHelpWindow) {
     Open();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
-    EXPECT_EQ(trace.Take(), QStringList{"desktop /game/help.txt"});
-
-    links.desktopResults = {2};
-    CMessageBoxCatcher boxes;
-    QTest::keyClick(window.get(), Qt::Key_F1);
-    EXPECT_EQ(trace.Take(), (QStringList{"desktop /game/help.txt", "browser command"}));
-    ASSERT_EQ(boxes.m_boxes.size(), 1u);
-    EXPECT_EQ(boxes.m_boxes[0].text, CLinkLabel::OpenErrorText(2));
+    EXPECT_EQ(trace.Take(), QStringList{"dialog CHelpDlg"});
+    // Over a modal dialog of the game too, once.
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(trace.Take(), QStringList{"dialog CHelpDlg"});
 }
 
 }  // namespace

@@ -341,7 +341,15 @@ TEST_F(GameDlgThinkTest, NewGameDropsTheAnswerBeingThought) {
     ClickPoint(7, 7);
     trace.Take();
     Button("newGameButton")->click();
-    EXPECT_EQ(trace.Take().mid(0, 3), (QStringList{"cue dat\\set.wav", "stop", "reset"}));
+    // Asked first; the search stops, the loss is stored, and the master hears of the new game.
+    const QStringList seen = trace.Take();
+    EXPECT_EQ(
+        seen.mid(0, 5),
+        (QStringList{
+            "read model",
+            "box 提示!|这一局还没下完。\n放弃它算输一局。\n开始新游戏吗?|exclamation|ok-cancel",
+            "cue dat\\set.wav", "stop", "update"}));
+    EXPECT_TRUE(seen.contains("reset"));
     EXPECT_FALSE(window->Game().Thinking());
     QTest::qWait(20);
     EXPECT_EQ(StoneAt(7, 7), Stone::Empty);
@@ -397,11 +405,24 @@ TEST_F(GameDlgThinkTest, MenuItemGivesTheHintWhenOneCanBeGiven) {
     EXPECT_EQ(*window->View().Hint(), (BoardPoint{6, 6}));
 }
 
-TEST_F(GameDlgThinkTest, HintIsOnlyForThePlayersTurnAgainstTheComputer) {
+// Two players are hinted the side to move, with its colour.
+TEST_F(GameDlgThinkTest, HintInATwoPlayerGameIsForTheSideToMove) {
     Start(GameMode::TwoPlayers, AiLevel::Normal);
+    thinker.Answer({9, 9}, false);
     PressKey(Qt::Key_H);
-    EXPECT_FALSE(window->Game().Thinking());
+    ASSERT_TRUE(WaitForAnswer());
+    ASSERT_TRUE(window->View().Hint());
+    ClickPoint(7, 7);
+    thinker.Answer({6, 6}, false);
+    PressKey(Qt::Key_H);
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_EQ(thinker.Asked(),
+              (std::vector<CFakeThinker::CAsked>{{Colour::Black, 0}, {Colour::White, 1}}));
+    ASSERT_TRUE(window->View().Hint());
+    EXPECT_EQ(*window->View().Hint(), (BoardPoint{6, 6}));
+}
 
+TEST_F(GameDlgThinkTest, HintIsOnlyForThePlayersTurnAgainstTheComputer) {
     Start(GameMode::HumanFirst, AiLevel::Master);
     thinker.Answer({8, 8}, true);
     ClickPoint(7, 7);
@@ -448,6 +469,8 @@ TEST_F(GameDlgThinkTest, WinAfterAHintCountsButSetsNoRecord) {
     EXPECT_EQ(fakes.info.Get("win"), "2");
     EXPECT_EQ(fakes.info.Get("recordtime"), "999");
     EXPECT_EQ(fakes.info.Get("recordstep"), "999");
+    EXPECT_TRUE(trace.Take().contains(
+        "box 战局胜负!|玩家获胜!厉害哟!\n请开始新游戏!\n用过提示的一局不创纪录。|information|ok"));
 }
 
 }  // namespace

@@ -198,11 +198,9 @@ TEST_F(LinkLabelTest, FailedClickShowsTheReasonAndLeavesTheLinkUnvisited) {
     Tick();
     EXPECT_EQ(m_label.TextColor(), kBlue);
     ASSERT_EQ(catcher.m_boxes.size(), 1u);
-    EXPECT_EQ(catcher.m_boxes[0].text,
-              "Unable to open hyperlink:\n\nThe specified file was not found.");
+    EXPECT_EQ(catcher.m_boxes[0].text, CLinkLabel::OpenErrorText(2));
     EXPECT_EQ(catcher.m_boxes[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(catcher.m_boxes[0].caption,
-              QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    EXPECT_EQ(catcher.m_boxes[0].caption, QString::fromUtf8("提示"));
 }
 
 // The link waits for the desktop's answer without holding the window: it turns visited only
@@ -292,28 +290,13 @@ TEST_F(LinkLabelTest, OpenTargetFallsBackToTheBrowserOnAnyDesktopFailure) {
 
 TEST(LinkLabelErrorText, EveryCodeHasItsOwnReason) {
     const std::pair<int, const char*> cases[] = {
-        {0, "The operating system is out\nof memory or resources."},
-        {2, "The specified file was not found."},
-        {3, "The specified path was not found."},
-        {5, "The operating system denied\naccess to the specified file."},
-        {8, "There was not enough memory to complete the operation."},
-        {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
-        {26, "A sharing violation occurred. "},
-        {27, "The filename association is\nincomplete or invalid."},
-        {28, "The DDE transaction could not\nbe completed because the request timed out."},
-        {29, "The DDE transaction failed."},
-        {30,
-         "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
-         "being processed."},
-        {31, "There is no application associated\nwith the given filename extension."},
-        {32, "The specified dynamic-link library was not found."},
-        {7, "Unknown Error (7) occurred."},
-        {33, "Unknown Error (33) occurred."},
-        {-1, "Unknown Error (-1) occurred."},
+        {0, "系统资源不足。"},     {2, "找不到指定的文件。"},      {3, "找不到指定的文件夹。"},
+        {5, "没有打开它的权限。"}, {31, "没有可以打开它的程序。"}, {7, "未知错误 (7)。"},
+        {33, "未知错误 (33)。"},   {-1, "未知错误 (-1)。"},
     };
     for (const auto& [code, reason] : cases) {
         EXPECT_EQ(CLinkLabel::OpenErrorText(code),
-                  QString("Unable to open hyperlink:\n\n") + QString::fromUtf8(reason))
+                  QString::fromUtf8("无法打开链接:\n\n") + QString::fromUtf8(reason))
             << code;
     }
 }

@@ -167,7 +167,7 @@ TEST_F(MessageBoxTest, EveryBoxShowsItsTextsAndTitleWhole) {
 
 TEST_F(MessageBoxTest, LinkErrorBoxIsShownWhole) {
     CBoxInspector inspector(ExpectWhole);
-    for (int code : {30, 11, 2}) CLinkLabel::ShowOpenError(code);
+    for (int code : {30, 11, 2}) CLinkLabel::ShowOpenError(code, nullptr);
     EXPECT_EQ(inspector.m_seen, 3);
 }
 

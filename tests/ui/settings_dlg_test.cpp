@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The settings dialog: what it reads on opening, what each button changes and what "确定" writes.
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,15 +22,15 @@
 
 namespace {
 
-const QStringList kOpeningReads = {"read user", "read esc", "read model", "read ai"};
+const QStringList kOpeningReads = {"read user", "read esc", "read model", "read ai", "read sound"};
 const QString kSetCue = "cue dat\\set.wav";
 const QStringList kModeButtons = {"modeHumanFirst", "modeComputerFirst", "modeTwoPlayers"};
 const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart", "levelMaster"};
 
 class SettingsDlgTest : public testing::Test {
   protected:
-    CSettingsDlg& Open() {
-        m_dialog = std::make_unique<CSettingsDlg>(m_store, m_cue);
+    CSettingsDlg& Open(bool gameInPlay = false) {
+        m_dialog = std::make_unique<CSettingsDlg>(m_store, m_cue, nullptr, gameInPlay);
         m_dialog->show();
         return *m_dialog;
     }
@@ -106,7 +108,7 @@ TEST_F(SettingsDlgTest, StoredValuesAreShownAndWrittenBackUnchanged) {
         EXPECT_EQ(Child("bossKeyCheck")->isChecked(), c.ticked);
         Click("confirmButton");
         const QStringList writes = {"write model=" + c.written[0], "write ai=" + c.written[1],
-                                    "write esc=" + c.written[2], "write user=甲"};
+                                    "write esc=" + c.written[2], "write sound=1", "write user=甲"};
         EXPECT_EQ(m_trace.Lines(), kOpeningReads + writes + QStringList{kSetCue});
         EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
     }
@@ -123,7 +125,7 @@ TEST_F(SettingsDlgTest, ClicksChangeWhatConfirmWrites) {
     Click("confirmButton");
     EXPECT_EQ(m_trace.Lines(),
               kOpeningReads + QStringList({"write model=0", "write ai=0", "write esc=0",
-                                           "write user= 张三 ", kSetCue}));
+                                           "write sound=1", "write user= 张三 ", kSetCue}));
     EXPECT_FALSE(m_dialog->isVisible());
 }
 
@@ -134,15 +136,15 @@ TEST_F(SettingsDlgTest, MasterClickWritesLevelThreeAndDefaultsGoBackToSmart) {
     Click("confirmButton");
     EXPECT_EQ(m_trace.Lines(),
               kOpeningReads + QStringList({"write model=1", "write ai=3", "write esc=1",
-                                           "write user=1", kSetCue}));
+                                           "write sound=1", "write user=1", kSetCue}));
     Reset();
     m_store.Set("ai", "3");
     Open();
     Click("defaultsButton");
     EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelSmart"});
     Click("confirmButton");
-    EXPECT_EQ(Writes(),
-              (QStringList{"write model=0", "write ai=2", "write esc=1", "write user=player"}));
+    EXPECT_EQ(Writes(), (QStringList{"write model=0", "write ai=2", "write esc=1", "write sound=1",
+                                     "write user=player"}));
 }
 
 // Up and Down walk the level group as they walk the mode group, each step choosing its button.
@@ -212,6 +214,38 @@ TEST_F(SettingsDlgTest, BossKeyClickFlipsTheStoredValue) {
     }
 }
 
+// The sound is on unless stored as 0; a click turns it the other way.
+TEST_F(SettingsDlgTest, SoundSwitchShowsTheStoredValueAndAClickFlipsIt) {
+    const std::tuple<const char*, bool, QString> cases[] = {
+        {nullptr, true, "0"}, {"1", true, "0"}, {"0", false, "1"}, {"7", true, "0"}};
+    for (const auto& [stored, on, written] : cases) {
+        SCOPED_TRACE(stored == nullptr ? "missing" : stored);
+        Reset();
+        if (stored != nullptr) m_store.Set("sound", stored);
+        Open();
+        EXPECT_EQ(Child("soundCheck")->isChecked(), on);
+        Click("soundCheck");
+        Click("confirmButton");
+        EXPECT_EQ(Writes().at(3), "write sound=" + written);
+    }
+}
+
+// While a game is in play the dialog says that its changes wait for the next game, below its
+// buttons and within the dialog; between games it says nothing.
+TEST_F(SettingsDlgTest, NoteOfTheNextGameShowsOnlyWhileAGameIsInPlay) {
+    Open();
+    const QSize between = m_dialog->size();
+    EXPECT_EQ(m_dialog->findChild<QLabel*>("nextGameNote"), nullptr);
+    Reset();
+    Open(true);
+    const auto* note = m_dialog->findChild<QLabel*>("nextGameNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_GT(note->y(), Child("confirmButton")->geometry().bottom());
+    EXPECT_TRUE(m_dialog->rect().contains(note->geometry()));
+    EXPECT_EQ(m_dialog->width(), between.width());
+}
+
 TEST_F(SettingsDlgTest, DefaultsThenEscapeLeavesTheFileAlone) {
     m_store.Set("user", "李四");
     m_store.Set("model", "2");
@@ -234,8 +268,8 @@ TEST_F(SettingsDlgTest, DefaultsThenConfirmWritesInOrder) {
     Open();
     Click("defaultsButton");
     Click("confirmButton");
-    EXPECT_EQ(Writes(),
-              (QStringList{"write model=0", "write ai=2", "write esc=1", "write user=player"}));
+    EXPECT_EQ(Writes(), (QStringList{"write model=0", "write ai=2", "write esc=1", "write sound=1",
+                                     "write user=player"}));
     EXPECT_EQ(Cues(), (QStringList{kSetCue, kSetCue}));
 }
 
@@ -263,9 +297,11 @@ TEST_F(SettingsDlgTest, EnterAnywhereSavesAndEscapeDoesNot) {
         SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
         Reset();
         Open();
+        // Enter is "确定", which shows it as the default; Qt's auto-defaults are off.
         for (QPushButton* button : m_dialog->findChildren<QPushButton*>()) {
             EXPECT_FALSE(button->autoDefault()) << button->objectName();
-            EXPECT_FALSE(button->isDefault()) << button->objectName();
+            EXPECT_EQ(button->isDefault(), button->objectName() == "confirmButton")
+                << button->objectName();
         }
         Child<QLineEdit>("nameEdit")->setText("typed");
         QWidget* focus = m_dialog->findChild<QWidget*>(c.focus);
@@ -274,8 +310,8 @@ TEST_F(SettingsDlgTest, EnterAnywhereSavesAndEscapeDoesNot) {
         QTest::keyClick(focus, c.key, c.modifiers);
         EXPECT_FALSE(m_dialog->isVisible());
         EXPECT_EQ(m_dialog->result(), c.result);
-        const QStringList saved{"write model=1", "write ai=1", "write esc=1", "write user=typed",
-                                kSetCue};
+        const QStringList saved{"write model=1", "write ai=1",       "write esc=1",
+                                "write sound=1", "write user=typed", kSetCue};
         EXPECT_EQ(m_trace.Lines(), kOpeningReads + (c.saved ? saved : QStringList{}));
     }
 }
@@ -312,8 +348,8 @@ TEST_F(SettingsDlgTest, TabVisitsEditCheckBoxAndButtonsOnly) {
         if (widget->focusPolicy() & Qt::TabFocus) visited << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != start);
-    EXPECT_EQ(visited,
-              (QStringList{"nameEdit", "bossKeyCheck", "confirmButton", "defaultsButton"}));
+    EXPECT_EQ(visited, (QStringList{"nameEdit", "bossKeyCheck", "soundCheck", "confirmButton",
+                                    "defaultsButton"}));
 }
 
 }  // namespace

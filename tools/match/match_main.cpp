@@ -19,6 +19,7 @@
 #include "ai/master/master_opponent.h"
 #include "tools/match/brain_match.h"
 #include "tools/match/greedy_bot.h"
+#include "tools/match/ladder_match.h"
 #include "tools/match/level_one.h"
 #include "tools/match/match_referee.h"
 #include "tools/match/openings.h"
@@ -39,10 +40,22 @@ struct Options {
     std::string baselineBrain;
     std::string baselineCommit;
     CBrainMatchOptions brains;
+    // A match of levels through the opponent factory, or the whole ladder: -1 when not asked.
+    int candidate = -1;
+    int rivalLevel = -1;
+    bool ladder = false;
 };
 
 // Games at once between brains at most: other work shares the machine.
 constexpr int MaxConcurrency = 6;
+
+// "level0" to "level3", or "master": the level, else -1.
+int LevelOfName(const std::string& name) {
+    if (name == "master") return static_cast<int>(AiLevel::Master);
+    if (name.size() == 6 && name.starts_with("level") && name[5] >= '0' && name[5] <= '3')
+        return name[5] - '0';
+    return -1;
+}
 
 struct GameTask {
     int opening;
@@ -162,7 +175,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             const std::string rival = argv[++i];
             options.rivals[RivalLevelOne] = rival == "level1" || rival == "both";
             options.rivals[RivalBot] = rival == "bot" || rival == "both";
-            if (!options.rivals[RivalLevelOne] && !options.rivals[RivalBot]) return false;
+            options.rivalLevel = LevelOfName(rival);
+            if (!options.rivals[RivalLevelOne] && !options.rivals[RivalBot] &&
+                options.rivalLevel < 0)
+                return false;
+        } else if (arg == "--candidate" && hasValue) {
+            options.candidate = LevelOfName(argv[++i]);
+            if (options.candidate < 0) return false;
+        } else if (arg == "--ladder") {
+            options.ladder = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
         } else {
@@ -228,12 +249,26 @@ int main(int argc, char** argv) {
             "       pelltar_match --baseline-commit COMMIT | --baseline-brain PATH\n"
             "                     [--candidate-brain PATH] [--time-ms N] [--games N]\n"
             "                     [--concurrency N] [--max-memory BYTES] [--openings N]\n"
-            "                     [--elo0 E] [--elo1 E] [--alpha A] [--beta B] [--quiet]\n");
+            "                     [--elo0 E] [--elo1 E] [--alpha A] [--beta B] [--quiet]\n"
+            "       pelltar_match [--candidate LEVEL] --rival LEVEL | --ladder [--time-ms N]\n"
+            "                     [--threads N] [--openings N] [--quiet]\n"
+            "                     (LEVEL: level0, level1, level2, master)\n");
         return 2;
     }
     if (!options.baselineBrain.empty() || !options.baselineCommit.empty())
         return RunBrains(options);
     if (options.timeMs < 0) options.timeMs = CMasterOpponent::DefaultTimeMs;
+    if (options.ladder || options.candidate >= 0 ||
+        (options.rivalLevel >= 0 && options.rivalLevel != static_cast<int>(AiLevel::Normal))) {
+        const CLadderOptions ladder{options.timeMs, options.threads, options.openings,
+                                    options.quiet};
+        if (options.ladder) return RunLadder(ladder);
+        if (options.rivalLevel < 0) options.rivalLevel = static_cast<int>(AiLevel::Normal);
+        const int candidate =
+            options.candidate >= 0 ? options.candidate : static_cast<int>(AiLevel::Master);
+        return RunLevelMatch(static_cast<AiLevel>(candidate),
+                             static_cast<AiLevel>(options.rivalLevel), ladder);
+    }
     const int openingCount = options.openings
                                  ? std::min<int>(options.openings, MatchOpenings().size())
                                  : static_cast<int>(MatchOpenings().size());
