@@ -179,14 +179,8 @@ void CGame::EmitCounts() {
 
 void CGame::StartGame() {
     m_net.reset();
-    StopThinking();
-    HideHint();
+    DropTurn();
     if (m_master) m_master->NewGame();
-    m_board.CancelPlacing();
-    m_step = EStep::None;
-    m_owed = false;
-    m_thinkShown = false;
-    m_deferred.clear();
     m_replay.reset();
     emit GameStarted();
     const CGameSettings settings = m_session.StartGame();
@@ -221,8 +215,9 @@ void CGame::GiveUp() {
     EmitAll();
 }
 
-// The game in play ends where it stands, the computer's win; the board keeps its stones.
-void CGame::EndGameAfterGivingUp() {
+// Whatever the turn in progress was doing stops: the search, the hint, the stone in its pause
+// and the commands kept for after it.
+void CGame::DropTurn() {
     StopThinking();
     HideHint();
     m_board.CancelPlacing();
@@ -230,6 +225,11 @@ void CGame::EndGameAfterGivingUp() {
     m_owed = false;
     m_thinkShown = false;
     m_deferred.clear();
+}
+
+// The game in play ends where it stands, the computer's win; the board keeps its stones.
+void CGame::EndGameAfterGivingUp() {
+    DropTurn();
     m_session.GiveUp(GiveUpCounts());
     m_board.SetTurn(TurnState::Over);
     m_keeper.Drop();
@@ -540,13 +540,7 @@ QString CGame::LoadRecord(const QString& path) {
 void CGame::ShowLoadedRecord() {
     Cue(ECue::Set);
     if (InPlay()) EndGameAfterGivingUp();
-    StopThinking();
-    HideHint();
-    m_board.CancelPlacing();
-    m_step = EStep::None;
-    m_owed = false;
-    m_thinkShown = false;
-    m_deferred.clear();
+    DropTurn();
     m_replay = std::make_unique<CRecordReplay>(std::move(m_loaded));
     m_loaded.clear();
     UpdateClock();

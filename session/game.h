@@ -224,6 +224,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void EmitCounts();
     // The opponent of the next game, as the settings have it.
     QString NextOpponentLine() const;
+    void DropTurn();
     void EndGameAfterGivingUp();
     void Cue(ECue cue);
     void AwaitPeer();
