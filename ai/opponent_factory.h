@@ -11,7 +11,7 @@
 // The ladder: Weak the beginner, who plays Normal's moves but overlooks threats at times; Normal
 // (and any stored value outside the four) the shape opponent; Smart the master held to a small
 // node budget and table, so that it answers in about ten milliseconds, always the same way
-// for a seed; Master the master with its default budget. The seed drives the beginner's chances
+// for a seed; Master the master with its default budget. Its seed drives the beginner's chances
 // and picks among the master's equal opening moves; Normal has no use for it.
 constexpr std::int64_t SmartNodes = 10000;
 constexpr std::size_t SmartMemory = std::size_t{1} << 20;

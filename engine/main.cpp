@@ -18,7 +18,7 @@ constexpr const char* Usage =
     "Plays free-style five-in-a-row on 15x15 through the Gomocup brain protocol on standard\n"
     "input and output. --level: 0 weak (overlooks threats at times), 1 normal (default),\n"
     "2 smart (a short search), 3 master (thinks within INFO timeout_turn, timeout_match,\n"
-    "time_left and max_memory). --nodes: the master's nodes a move at most. --seed: the seed\n"
+    "time_left and max_memory). --nodes: the master's nodes a move at most. --seed: a seed\n"
     "of level 0's oversights and of the choice among equal opening moves at levels 2 and 3\n"
     "(by default taken from the clock).\n";
 

@@ -20,7 +20,7 @@ constexpr std::uint8_t CellOf(int side) {
     return static_cast<std::uint8_t>(side + 1);
 }
 
-// Spreads the bits of a word evenly (the splitmix step): for the hash keys and the seed's picks.
+// Spreads the bits of a word evenly (the splitmix step): for the hash keys and a seed's picks.
 constexpr std::uint64_t MixBits(std::uint64_t z) {
     z += 0x9e3779b97f4a7c15ull;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;

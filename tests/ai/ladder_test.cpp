@@ -185,7 +185,7 @@ struct BeginnerCase {
     const char* what;
     const char* moves;
     BoardPoint normal;  // level 1's point
-    int leastPercent;   // of the seeds on which the beginner plays it
+    int leastPercent;   // of all seeds tried, those on which the beginner plays it
     int mostPercent;
 };
 

@@ -28,7 +28,7 @@ const std::string Move = "MOVE";
 const std::string About = "name=\"pelltar\", version=\"" PELLTAR_VERSION
                           "\", author=\"The Pelltar developers\", country=\"CN\"";
 
-// The seed the brains of these tests are made with: levels 0 and 2 draw on it.
+// Every brain of these tests is made with this seed: levels 0 and 2 draw on it.
 constexpr std::uint64_t BrainSeed = 11;
 
 // What the computer plays for a colour on a position, through an opponent of its own made as the
