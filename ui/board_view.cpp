@@ -163,11 +163,11 @@ void CBoardView::paintEvent(QPaintEvent* event) {
     }
     if (m_coordinates) DrawCoordinates(painter);
     painter.save();
-    // In the board's logical pixels from here: what lies over the stones. An overlay of points
-    // (the forbidden points, a line of the analysis) goes here, over the stones and under the
-    // marks.
     painter.translate(Origin());
     painter.scale(m_target.Zoom(), m_target.Zoom());
+    // What lies over the stones, in the board's logical pixels, from the bottom up: an overlay of
+    // points (the forbidden points, a line of the analysis) goes here, then the marks and the
+    // hint.
     DrawMarks(painter);
     if (m_hint) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -187,8 +187,8 @@ void CBoardView::ShowHint(BoardPoint point, Colour colour) {
     const CSizedDC& stone =
         colour == Colour::Black ? *m_pictures.blackStone : *m_pictures.whiteStone;
     const CSizedDC& mask = *m_pictures.stoneMask;
-    // The board draws a stone by painting its square white through the mask, black where the
-    // stone is, and then the picture over it; here the mask becomes the picture's alpha.
+    // A stone is drawn into the image by painting its square white through the mask, black where
+    // the stone is, and then the picture over it; here the mask becomes the picture's alpha.
     const int s = m_target.PictureScale();
     const QImage& picture = stone.Picture(s);
     const QImage& cutout = mask.Picture(s);
