@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
