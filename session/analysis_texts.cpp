@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "session/analysis_texts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CAnalysis", text);
+}
+
+QString SideName(Colour colour) {
+    return colour == Colour::Black ? Tr("黑方") : Tr("白方");
+}
+
+// Nodes as a few digits: 950, 12.3K, 4.56M.
+QString NodeCount(std::int64_t nodes) {
+    if (nodes < 10000) return QString::number(nodes);
+    if (nodes < 10000000) return QString::number(static_cast<double>(nodes) / 1e3, 'f', 1) + 'K';
+    return QString::number(static_cast<double>(nodes) / 1e6, 'f', 1) + 'M';
+}
+
+}  // namespace
+
+QString SetUpText(Colour toMove) {
+    return toMove == Colour::Black ? Tr("摆棋: 黑方走\n点击交叉点放子或取子")
+                                   : Tr("摆棋: 白方走\n点击交叉点放子或取子");
+}
+
+QString ProofText(const CAnalysisReport& report) {
+    const QString side = SideName(report.winner);
+    switch (report.proof) {
+        case EAnalysisProof::Fours:
+            return Tr("%1胜: 冲四 %2 手").arg(side).arg(report.proofMoves);
+        case EAnalysisProof::Threes:
+            return Tr("%1胜: 活三冲四").arg(side);
+        case EAnalysisProof::Search:
+            return Tr("%1胜: 搜索证明").arg(side);
+        case EAnalysisProof::Over:
+            return Tr("%1已胜").arg(side);
+        case EAnalysisProof::None:
+            break;
+    }
+    return {};
+}
+
+QString EvaluationText(const CAnalysisReport& report) {
+    return Tr("%1走 %2%").arg(SideName(report.toMove)).arg(report.percent);
+}
+
+QString SearchText(const CAnalysisReport& report) {
+    return Tr("深度 %1/%2 节点 %3")
+        .arg(report.depth)
+        .arg(report.selectiveDepth)
+        .arg(NodeCount(report.nodes));
+}
