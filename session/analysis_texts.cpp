@@ -13,11 +13,11 @@ QString SideName(Colour colour) {
     return colour == Colour::Black ? Tr("黑方") : Tr("白方");
 }
 
-// Nodes as a few digits: 950, 12.3K, 4.56M.
+// Nodes as a few digits: 9500, 12.3K, 4.56M.
 QString NodeCount(std::int64_t nodes) {
     if (nodes < 10000) return QString::number(nodes);
-    if (nodes < 10000000) return QString::number(static_cast<double>(nodes) / 1e3, 'f', 1) + 'K';
-    return QString::number(static_cast<double>(nodes) / 1e6, 'f', 1) + 'M';
+    if (nodes < 1000000) return QString::number(static_cast<double>(nodes) / 1e3, 'f', 1) + 'K';
+    return QString::number(static_cast<double>(nodes) / 1e6, 'f', 2) + 'M';
 }
 
 }  // namespace
