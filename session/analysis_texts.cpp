@@ -23,8 +23,8 @@ QString NodeCount(std::int64_t nodes) {
 }  // namespace
 
 QString SetUpText(Colour toMove) {
-    return toMove == Colour::Black ? Tr("摆棋: 黑方走\n点击交叉点放子或取子")
-                                   : Tr("摆棋: 白方走\n点击交叉点放子或取子");
+    return toMove == Colour::Black ? Tr("摆棋: 黑方走\n点击放子或取子")
+                                   : Tr("摆棋: 白方走\n点击放子或取子");
 }
 
 QString ProofText(const CAnalysisReport& report) {

@@ -126,7 +126,7 @@ bool CGame::GiveUpCounts() const {
 }
 
 QString CGame::OpponentLine() const {
-    if (m_replay) return {};
+    if (m_replay || m_setUp) return {};
     if (m_net) return OpponentText(GameMode::Network, m_board.Level(), false);
     if (m_session.Started())
         return OpponentText(m_board.Mode(), m_board.Level(), m_session.Practice());

@@ -116,8 +116,8 @@ void CAnalysisOverlay::DrawEvaluation(QPainter& painter) const {
     painter.setPen(StripText);
     const QRectF afterBar = top.adjusted(bar.width() + 8, 0, 0, 0);
     painter.drawText(afterBar, Qt::AlignLeft | Qt::AlignVCenter, EvaluationText(r));
-    if (r.proof != EAnalysisProof::Over)
-        painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, SearchText(r));
+    // A win by threats found before any iteration has no figures worth showing.
+    if (r.depth > 0) painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, SearchText(r));
     painter.drawText(bottom, Qt::AlignRight | Qt::AlignVCenter, StateText(m_thinking));
     painter.setPen(ProofColour);
     painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, ProofText(r));

@@ -229,7 +229,7 @@ TEST_F(AnalysisTest, APositionSetUpByHandIsPlayedOnAsPractice) {
     const MoveRecord answer = game->Board().Moves()[1];
     ASSERT_EQ(game->Board().At(answer.x, answer.y), Stone::White);
     EXPECT_EQ(game->ShownSideToMove(), Colour::Black);
-    EXPECT_EQ(game->TurnLine(), "摆棋: 黑方走\n点击交叉点放子或取子");
+    EXPECT_EQ(game->TurnLine(), "摆棋: 黑方走\n点击放子或取子");
     EXPECT_FALSE(game->CanUndo());
     EXPECT_FALSE(game->HintPossible());
     EXPECT_FALSE(game->Running());
@@ -246,7 +246,7 @@ TEST_F(AnalysisTest, APositionSetUpByHandIsPlayedOnAsPractice) {
     analysis->SetActive(true);
     engine.AwaitSent(1);
     game->SetSetUpSide(Colour::White);
-    EXPECT_EQ(game->TurnLine(), "摆棋: 白方走\n点击交叉点放子或取子");
+    EXPECT_EQ(game->TurnLine(), "摆棋: 白方走\n点击放子或取子");
     engine.AwaitSent(2);
     EXPECT_EQ(engine.Asked()[1].toMove, Colour::White);
     // One black and one white stone with white to move: no game reaches that.
