@@ -99,8 +99,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char*
 
 // The window's services with the cues behind the sound switch.
 CGameServices WithCues(const CGameServices& s, CCuePlayer& cues) {
-    return {s.info,  cues,           s.wait,  s.messages,          s.clock, s.dialogs,
-            s.links, s.appDirectory, s.files, s.settingsDirectory, s.master};
+    return {s.info,  cues,           s.wait,  s.messages,          s.clock,  s.dialogs,
+            s.links, s.appDirectory, s.files, s.settingsDirectory, s.master, s.analysis};
 }
 
 }  // namespace
