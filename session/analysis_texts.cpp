@@ -5,12 +5,9 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CAnalysis", text);
-}
-
 QString SideName(Colour colour) {
-    return colour == Colour::Black ? Tr("黑方") : Tr("白方");
+    return colour == Colour::Black ? QCoreApplication::translate("CAnalysis", "黑方")
+                                   : QCoreApplication::translate("CAnalysis", "白方");
 }
 
 // Nodes as a few digits: 9500, 12.3K, 4.56M.
@@ -23,21 +20,24 @@ QString NodeCount(std::int64_t nodes) {
 }  // namespace
 
 QString SetUpText(Colour toMove) {
-    return toMove == Colour::Black ? Tr("摆棋: 黑方走\n点击放子或取子")
-                                   : Tr("摆棋: 白方走\n点击放子或取子");
+    return toMove == Colour::Black
+               ? QCoreApplication::translate("CAnalysis", "摆棋: 黑方走\n点击放子或取子")
+               : QCoreApplication::translate("CAnalysis", "摆棋: 白方走\n点击放子或取子");
 }
 
 QString ProofText(const CAnalysisReport& report) {
     const QString side = SideName(report.winner);
     switch (report.proof) {
         case EAnalysisProof::Fours:
-            return Tr("%1胜: 冲四 %2 手").arg(side).arg(report.proofMoves);
+            return QCoreApplication::translate("CAnalysis", "%1胜: 冲四 %2 手")
+                .arg(side)
+                .arg(report.proofMoves);
         case EAnalysisProof::Threes:
-            return Tr("%1胜: 活三冲四").arg(side);
+            return QCoreApplication::translate("CAnalysis", "%1胜: 活三冲四").arg(side);
         case EAnalysisProof::Search:
-            return Tr("%1胜: 搜索证明").arg(side);
+            return QCoreApplication::translate("CAnalysis", "%1胜: 搜索证明").arg(side);
         case EAnalysisProof::Over:
-            return Tr("%1已胜").arg(side);
+            return QCoreApplication::translate("CAnalysis", "%1已胜").arg(side);
         case EAnalysisProof::None:
             break;
     }
@@ -45,11 +45,13 @@ QString ProofText(const CAnalysisReport& report) {
 }
 
 QString EvaluationText(const CAnalysisReport& report) {
-    return Tr("%1走 %2%").arg(SideName(report.toMove)).arg(report.percent);
+    return QCoreApplication::translate("CAnalysis", "%1走 %2%")
+        .arg(SideName(report.toMove))
+        .arg(report.percent);
 }
 
 QString SearchText(const CAnalysisReport& report) {
-    return Tr("深度 %1/%2 节点 %3")
+    return QCoreApplication::translate("CAnalysis", "深度 %1/%2 节点 %3")
         .arg(report.depth)
         .arg(report.selectiveDepth)
         .arg(NodeCount(report.nodes));
