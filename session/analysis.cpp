@@ -7,6 +7,7 @@
 #include "ai/master/master_search.h"
 #include "session/analysis_engine.h"
 #include "session/game.h"
+#include "session/position_setup.h"
 
 namespace {
 
@@ -97,13 +98,12 @@ void CAnalysis::PositionShown() {
 void CAnalysis::Start() {
     m_grid = m_game.Board().Grid();
     m_toMove = m_game.ShownSideToMove();
-    const Stone winner = m_game.Board().Winner();
-    if (winner != Stone::Empty) {
-        // A five stands: the game is won and there is nothing to think about.
+    // A five stands, in a game won or on a position set up: nothing is left to think about.
+    if (const std::optional<Colour> winner = FiveOnGrid(m_grid)) {
         CAnalysisReport report;
         report.toMove = m_toMove;
         report.proof = EAnalysisProof::Over;
-        report.winner = winner == Stone::Black ? Colour::Black : Colour::White;
+        report.winner = *winner;
         report.percent = report.winner == m_toMove ? 100 : 0;
         m_report = report;
         return;

@@ -3,22 +3,18 @@
 
 #include <cassert>
 
-namespace {
-
-bool FiveStands(const StoneGrid& grid) {
+std::optional<Colour> FiveOnGrid(const StoneGrid& grid) {
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
             const Stone stone = grid[CellIndex(x, y)];
             if (stone == Stone::Empty) continue;
             const Colour colour = stone == Stone::Black ? Colour::Black : Colour::White;
             for (int line = 0; line < DirectionCount; ++line)
-                if (RunThrough(grid, x, y, colour, line).length >= 5) return true;
+                if (RunThrough(grid, x, y, colour, line).length >= 5) return colour;
         }
     }
-    return false;
+    return std::nullopt;
 }
-
-}  // namespace
 
 Colour SideToMoveOf(const StoneGrid& grid) {
     int black = 0;
@@ -52,7 +48,7 @@ bool CPositionSetup::PlayOrder(std::vector<BoardPoint>& stones) const {
     }
     const std::size_t ahead = m_toMove == Colour::White ? 1 : 0;
     if (black.size() != white.size() + ahead || black.size() + white.size() == PointCount ||
-        FiveStands(m_grid))
+        FiveOnGrid(m_grid))
         return false;
     stones.clear();
     for (std::size_t i = 0; i < black.size(); ++i) {

@@ -2,6 +2,7 @@
 // CPositionSetup: a position set up by hand, stone by stone, with the side to move chosen.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/position.h"
@@ -31,3 +32,5 @@ class CPositionSetup {
 
 // The side to move on a position of a game played by turns: black when both have as many stones.
 Colour SideToMoveOf(const StoneGrid& grid);
+// The side with five or more in a row on the grid, the first found; none while nobody has.
+std::optional<Colour> FiveOnGrid(const StoneGrid& grid);

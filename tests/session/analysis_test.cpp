@@ -187,6 +187,17 @@ TEST_F(AnalysisTest, AWonPositionShowsItsWinnerWithoutThinking) {
     EXPECT_EQ(analysis->Report()->proof, EAnalysisProof::Over);
     EXPECT_EQ(ProofText(*analysis->Report()), "黑方已胜");
     EXPECT_EQ(analysis->Report()->percent, 0);  // white to move has lost
+
+    // A five set up by hand is a won position too, though no game ended.
+    ASSERT_TRUE(game->BeginSetUp());
+    for (int x = 0; x < 5; ++x) {
+        game->ClickAt(x, 5, true);
+        game->ClickAt(x, 0, true);
+    }
+    EXPECT_EQ(game->Board().Winner(), Stone::Empty);
+    EXPECT_FALSE(analysis->Thinking());
+    ASSERT_TRUE(analysis->Report());
+    EXPECT_EQ(ProofText(*analysis->Report()), "白方已胜");
 }
 
 // The master itself on a position set up by hand where black wins by fours: it ends by itself
