@@ -11,7 +11,7 @@ namespace {
 
 // Faded enough that the real stones stay told apart from the line.
 constexpr double LineOpacity = 0.55;
-// Logical pixels of the strip at the board's top that holds the chances and the figures.
+// Logical pixels of the strip over the board that holds the chances and the figures.
 constexpr int StripHeight = 36;
 constexpr int StripMargin = 4;
 const QColor StripColour(20, 20, 20, 190);
@@ -38,9 +38,10 @@ bool CAnalysisOverlay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CAnalysisOverlay::Show(bool active, const std::optional<CAnalysisReport>& report,
-                            bool thinking) {
+                            bool thinking, const StoneGrid& grid) {
     m_report = report;
     m_thinking = thinking;
+    m_grid = grid;
     setVisible(active);
     raise();
     update();
@@ -84,10 +85,23 @@ void CAnalysisOverlay::DrawLine(QPainter& painter) const {
     }
 }
 
-// A strip at the board's top: black's share of the chances as a bar, the side to move's
+bool CAnalysisOverlay::StripAtBottom() const {
+    const auto used = [this](int y) {
+        for (int x = 0; x < BoardSize; ++x)
+            if (m_grid[CellIndex(x, y)] != Stone::Empty) return true;
+        if (m_report)
+            for (const BoardPoint p : m_report->line)
+                if (p.y == y) return true;
+        return false;
+    };
+    return (used(0) || used(1)) && !used(BoardSize - 1) && !used(BoardSize - 2);
+}
+
+// A strip at the board's top or bottom: black's share of the chances as a bar, the side to move's
 // percentage, the depth and the nodes, and a sure win where one was found.
 void CAnalysisOverlay::DrawEvaluation(QPainter& painter) const {
-    const QRectF strip(StripMargin, StripMargin, BoardArea - 2 * StripMargin, StripHeight);
+    const qreal top = StripAtBottom() ? BoardArea - StripMargin - StripHeight : StripMargin;
+    const QRectF strip(StripMargin, top, BoardArea - 2 * StripMargin, StripHeight);
     painter.setOpacity(1.0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(StripColour);
@@ -96,16 +110,16 @@ void CAnalysisOverlay::DrawEvaluation(QPainter& painter) const {
     face.setPixelSize(13);
     painter.setFont(face);
     painter.setPen(StripText);
-    const QRectF top = strip.adjusted(6, 2, -6, -StripHeight / 2.0);
-    const QRectF bottom = strip.adjusted(6, StripHeight / 2.0, -6, -2);
+    const QRectF upper = strip.adjusted(6, 2, -6, -StripHeight / 2.0);
+    const QRectF lower = strip.adjusted(6, StripHeight / 2.0, -6, -2);
     if (!m_report) {
-        painter.drawText(bottom, Qt::AlignRight | Qt::AlignVCenter, StateText(m_thinking));
+        painter.drawText(lower, Qt::AlignRight | Qt::AlignVCenter, StateText(m_thinking));
         return;
     }
     const CAnalysisReport& r = *m_report;
     // The bar: black's share from the left, white's the rest.
     const int black = r.toMove == Colour::Black ? r.percent : 100 - r.percent;
-    const QRectF bar(top.left(), top.top() + 4, 120, top.height() - 6);
+    const QRectF bar(upper.left(), upper.top() + 4, 120, upper.height() - 6);
     painter.setBrush(QColor(250, 250, 250));
     painter.drawRect(bar);
     painter.setBrush(QColor(0, 0, 0));
@@ -114,11 +128,11 @@ void CAnalysisOverlay::DrawEvaluation(QPainter& painter) const {
     painter.setPen(QPen(QColor(160, 160, 160), 1));
     painter.drawRect(bar);
     painter.setPen(StripText);
-    const QRectF afterBar = top.adjusted(bar.width() + 8, 0, 0, 0);
+    const QRectF afterBar = upper.adjusted(bar.width() + 8, 0, 0, 0);
     painter.drawText(afterBar, Qt::AlignLeft | Qt::AlignVCenter, EvaluationText(r));
     // A win by threats found before any iteration has no figures worth showing.
-    if (r.depth > 0) painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, SearchText(r));
-    painter.drawText(bottom, Qt::AlignRight | Qt::AlignVCenter, StateText(m_thinking));
+    if (r.depth > 0) painter.drawText(upper, Qt::AlignRight | Qt::AlignVCenter, SearchText(r));
+    painter.drawText(lower, Qt::AlignRight | Qt::AlignVCenter, StateText(m_thinking));
     painter.setPen(ProofColour);
-    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, ProofText(r));
+    painter.drawText(lower, Qt::AlignLeft | Qt::AlignVCenter, ProofText(r));
 }

@@ -17,8 +17,9 @@ class CAnalysisOverlay : public QWidget {
     // Covers the view and follows its size; clicks go through to it.
     explicit CAnalysisOverlay(CBoardView& view);
 
-    // Shown while the mode is on; `report` is what has been found so far.
-    void Show(bool active, const std::optional<CAnalysisReport>& report, bool thinking);
+    // Shown while the mode is on; `report` is what has been found so far about `grid`.
+    void Show(bool active, const std::optional<CAnalysisReport>& report, bool thinking,
+              const StoneGrid& grid);
     const std::optional<CAnalysisReport>& Shown() const { return m_report; }
 
   protected:
@@ -28,8 +29,12 @@ class CAnalysisOverlay : public QWidget {
   private:
     void DrawLine(QPainter& painter) const;
     void DrawEvaluation(QPainter& painter) const;
+    // The strip stands over the board's top rows unless they hold stones and the bottom ones
+    // do not.
+    bool StripAtBottom() const;
 
     CBoardView& m_view;
     std::optional<CAnalysisReport> m_report;
     bool m_thinking = false;
+    StoneGrid m_grid{};
 };

@@ -430,7 +430,8 @@ void CGameDlg::ConnectAnalysis() {
     m_analysis = std::make_unique<CAnalysis>(*m_game, engine);
     m_overlay = new CAnalysisOverlay(*m_view);
     connect(m_analysis.get(), &CAnalysis::Changed, this, [this] {
-        m_overlay->Show(m_analysis->Active(), m_analysis->Report(), m_analysis->Thinking());
+        m_overlay->Show(m_analysis->Active(), m_analysis->Report(), m_analysis->Thinking(),
+                        m_game->Board().Grid());
     });
     connect(m_actions->Action(EBoardCommand::Analysis), &QAction::toggled, this,
             [this](bool on) { m_analysis->SetActive(on); });
