@@ -36,6 +36,6 @@ class CMasterListener {
   public:
     virtual ~CMasterListener() = default;
     // On the searching thread: after every completed iteration, and once more at the end of a
-    // search that completed none (a forced move, a win by threats).
+    // search that completed none (a forced move, a win by threats) and was not stopped.
     virtual void Progressed(const CMasterProgress& progress) = 0;
 };
