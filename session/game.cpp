@@ -242,7 +242,7 @@ void CGame::EndGameAfterGivingUp() {
 
 CGame::EClick CGame::ClickAt(int x, int y, bool onBoardArea) {
     if (m_setUp) {
-        if (!OnBoard(x, y)) return EClick::Taken;
+        if (!onBoardArea || !OnBoard(x, y)) return EClick::Taken;
         Cue(ECue::Stone);
         m_board.PutStone(x, y, m_setUp->Cycle(x, y));
         ShowSetUp();
@@ -567,7 +567,11 @@ void CGame::StepReplay(int shown) {
 bool CGame::BeginSetUp() {
     if (m_net) return false;
     Cue(ECue::Set);
-    if (InPlay()) EndGameAfterGivingUp();
+    // A game begun but not yet played in ends too, counting nothing, and its clock with it.
+    if (InPlay())
+        EndGameAfterGivingUp();
+    else
+        m_session.GiveUp(false);
     DropTurn();
     m_setUp.emplace(m_board.Grid());
     m_replay.reset();

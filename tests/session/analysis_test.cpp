@@ -278,6 +278,15 @@ TEST_F(AnalysisTest, APositionSetUpByHandIsPlayedOnAsPractice) {
     EXPECT_EQ(game->Session().Wins(), 3);
     EXPECT_EQ(game->Session().Losses(), 3);
     EXPECT_EQ(info.Get("fail"), "3");
+
+    // A game begun but not played in ends without a count, its clock stopped.
+    game->NewGame();
+    ASSERT_TRUE(game->ClockRunning());
+    ASSERT_TRUE(game->BeginSetUp());
+    EXPECT_FALSE(game->ClockRunning());
+    EXPECT_EQ(info.Get("fail"), "3");
+    EXPECT_EQ(game->ClickAt(20, 3, false), CGame::EClick::Taken);
+    EXPECT_EQ(game->Board().Grid(), StoneGrid{});
 }
 
 }  // namespace
