@@ -3,8 +3,9 @@
 
 #include <QMetaObject>
 #include <cmath>
+#include <functional>
+#include <utility>
 
-#include "ai/master/master_search.h"
 #include "session/analysis_engine.h"
 #include "session/game.h"
 #include "session/position_setup.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ai/master/master_search.h"
 
-#include "ai/master/master_progress.h"
-
 #include <algorithm>
 #include <climits>
+
+#include "ai/master/master_progress.h"
 
 namespace {
 

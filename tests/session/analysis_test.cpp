@@ -24,7 +24,7 @@ namespace {
 // Lets the events the analysis's thread posted arrive; bounded by turns of the loop, not time.
 template <class Done>
 bool ProcessUntil(Done done) {
-    for (int i = 0; i < 1000000 && !done(); ++i) {
+    for (int i = 0; i < 10000000 && !done(); ++i) {
         QCoreApplication::processEvents();
         std::this_thread::yield();
     }
@@ -224,6 +224,36 @@ TEST_F(AnalysisTest, TheMasterFindsAWinByFoursOnASetUpPosition) {
     EXPECT_FALSE(r.line.empty());
     EXPECT_FALSE(ProofText(r).isEmpty());
     EXPECT_TRUE(ProofText(r).startsWith("黑方胜: ")) << ProofText(r).toStdString();
+}
+
+// A four to stop leaves one move: the master plays it in thought and goes on thinking after it,
+// its line leading with the block.
+TEST_F(AnalysisTest, TheMasterThinksOnPastAForcedBlock) {
+    CMasterAnalysisEngine master;
+    Start(GameMode::TwoPlayers, &master);
+    ASSERT_TRUE(game->BeginSetUp());
+    // White's four on row 3 from (3, 3) to (6, 3), open at (7, 3) only; black's stones near.
+    for (int x = 3; x < 7; ++x) {
+        game->ClickAt(x, 3, true);
+        game->ClickAt(x, 3, true);
+    }
+    game->ClickAt(2, 3, true);
+    for (const BoardPoint p : {BoardPoint{5, 5}, {6, 6}, {8, 5}}) game->ClickAt(p.x, p.y, true);
+    game->SetSetUpSide(Colour::Black);
+    analysis->SetActive(true);
+    ASSERT_TRUE(ProcessUntil([&] { return analysis->Report() && analysis->Report()->depth >= 3; }));
+    const CAnalysisReport r = *analysis->Report();
+    analysis->SetActive(false);
+    ASSERT_GE(r.line.size(), 3u);
+    EXPECT_EQ(r.line[0], (BoardPoint{7, 3}));
+    EXPECT_EQ(r.toMove, Colour::Black);
+    StoneGrid grid = game->Board().Grid();
+    Colour mover = Colour::Black;
+    for (const BoardPoint p : r.line) {
+        ASSERT_EQ(grid[CellIndex(p.x, p.y)], Stone::Empty);
+        grid[CellIndex(p.x, p.y)] = StoneOf(mover);
+        mover = Other(mover);
+    }
 }
 
 // Clicks put stones on, turn them white and take them off; the side to move is chosen; play

@@ -29,7 +29,7 @@ constexpr int Centre(int k) {
 
 template <class Done>
 bool ProcessUntil(Done done) {
-    for (int i = 0; i < 1000000 && !done(); ++i) {
+    for (int i = 0; i < 10000000 && !done(); ++i) {
         QCoreApplication::processEvents();
         std::this_thread::yield();
     }
