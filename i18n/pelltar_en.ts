@@ -41,6 +41,64 @@
     </message>
 </context>
 <context>
+    <name>CAnalysis</name>
+    <message>
+        <source>黑方</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白方</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>摆棋: 黑方走
+点击放子或取子</source>
+        <translation>Setting up: Black to move
+Click to add or remove</translation>
+    </message>
+    <message>
+        <source>摆棋: 白方走
+点击放子或取子</source>
+        <translation>Setting up: White to move
+Click to add or remove</translation>
+    </message>
+    <message>
+        <source>%1胜: 冲四 %2 手</source>
+        <translation>%1 wins by fours in %2</translation>
+    </message>
+    <message>
+        <source>%1胜: 活三冲四</source>
+        <translation>%1 wins by fours and threes</translation>
+    </message>
+    <message>
+        <source>%1胜: 搜索证明</source>
+        <translation>%1 wins, proven by search</translation>
+    </message>
+    <message>
+        <source>%1已胜</source>
+        <translation>%1 has won</translation>
+    </message>
+    <message>
+        <source>%1走 %2%</source>
+        <translation>%1 to move %2%</translation>
+    </message>
+    <message>
+        <source>深度 %1/%2 节点 %3</source>
+        <translation>Depth %1/%2 nodes %3</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisOverlay</name>
+    <message>
+        <source>分析中...</source>
+        <translation>Analysing...</translation>
+    </message>
+    <message>
+        <source>分析完毕</source>
+        <translation>Analysis done</translation>
+    </message>
+</context>
+<context>
     <name>CBoardActions</name>
     <message>
         <source>提示</source>
@@ -121,6 +179,18 @@
     <message>
         <source>从这里继续</source>
         <translation>Play on from here</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>摆棋</source>
+        <translation>Set up a position</translation>
+    </message>
+    <message>
+        <source>换走子方</source>
+        <translation>Other side to move</translation>
     </message>
 </context>
 <context>
@@ -450,6 +520,30 @@ waiting...</translation>
 算输一局。确定放弃吗?</source>
         <translation>Not going on with the last game gives it up,
 which counts as a loss. Give it up?</translation>
+    </message>
+    <message>
+        <source>正在游戏中开始摆棋
+会结束这一局
+继续吗?</source>
+        <translation>Setting up a position during a game
+ends this game.
+Continue?</translation>
+    </message>
+    <message>
+        <source>正在游戏中开始摆棋
+会放弃这一局, 算输一局
+继续吗?</source>
+        <translation>Setting up a position during a game
+gives this game up, which counts as a loss.
+Continue?</translation>
+    </message>
+    <message>
+        <source>这个局面不能接着下:
+黑方走时黑子与白子一样多,
+白方走时黑子多一个, 且没有五连。</source>
+        <translation>No game can be played on from this position:
+with Black to move both sides need as many stones,
+with White to move Black one more, and no five.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "ai/opponent_factory.h"
 #include "i18n/game_texts.h"
 #include "record/record_file.h"
+#include "session/analysis_texts.h"
 #include "session/game_clock.h"
 #include "session/game_record.h"
 #include "session/net_counts.h"
@@ -125,7 +126,7 @@ bool CGame::GiveUpCounts() const {
 }
 
 QString CGame::OpponentLine() const {
-    if (m_replay) return {};
+    if (m_replay || m_setUp) return {};
     if (m_net) return OpponentText(GameMode::Network, m_board.Level(), false);
     if (m_session.Started())
         return OpponentText(m_board.Mode(), m_board.Level(), m_session.Practice());
@@ -150,6 +151,7 @@ void CGame::UpdateClock() {
 }
 
 QString CGame::TurnLine() const {
+    if (m_setUp) return SetUpText(m_setUp->ToMove());
     if (m_replay) return ReplayText(m_replay->Shown(), m_replay->Count());
     if (m_net) {
         const EGameOutcome outcome = m_session.Outcome();
@@ -178,6 +180,7 @@ void CGame::EmitCounts() {
 
 void CGame::StartGame() {
     m_net.reset();
+    m_setUp.reset();
     DropTurn();
     if (m_master) m_master->NewGame();
     m_replay.reset();
@@ -237,6 +240,13 @@ void CGame::EndGameAfterGivingUp() {
 }
 
 CGame::EClick CGame::ClickAt(int x, int y, bool onBoardArea) {
+    if (m_setUp) {
+        if (!onBoardArea || !OnBoard(x, y)) return EClick::Taken;
+        Cue(ECue::Stone);
+        m_board.PutStone(x, y, m_setUp->Cycle(x, y));
+        ShowSetUp();
+        return EClick::Taken;
+    }
     if (!m_session.Started() && onBoardArea) {
         Cue(ECue::Error);
         emit CommandsChanged();
@@ -540,6 +550,7 @@ void CGame::ShowLoadedRecord() {
     Cue(ECue::Set);
     if (InPlay()) EndGameAfterGivingUp();
     DropTurn();
+    m_setUp.reset();
     m_replay = std::make_unique<CRecordReplay>(std::move(m_loaded));
     m_loaded.clear();
     UpdateClock();
@@ -552,6 +563,44 @@ void CGame::StepReplay(int shown) {
     if (m_replay && m_replay->StepTo(shown)) ShowReplay();
 }
 
+bool CGame::BeginSetUp() {
+    if (m_net) return false;
+    Cue(ECue::Set);
+    // A game begun but not yet played in ends too, counting nothing, and its clock with it.
+    if (InPlay())
+        EndGameAfterGivingUp();
+    else
+        m_session.GiveUp(false);
+    DropTurn();
+    m_setUp.emplace(m_board.Grid());
+    m_replay.reset();
+    UpdateClock();
+    m_board.SetMode(GameMode::TwoPlayers);
+    ShowSetUp();
+    return true;
+}
+
+void CGame::SetSetUpSide(Colour colour) {
+    if (!m_setUp) return;
+    m_setUp->SetToMove(colour);
+    EmitAll();
+}
+
+Colour CGame::ShownSideToMove() const {
+    return m_setUp ? m_setUp->ToMove() : SideToMoveOf(m_board.Grid());
+}
+
+// The set-up stones stand on the board without a move list: no marks, no steps, nothing played.
+void CGame::ShowSetUp() {
+    m_board.SetUpGame(nullptr, 0);
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y)
+            m_board.PutStone(x, y, m_setUp->Grid()[CellIndex(x, y)]);
+    m_board.SetTurn(TurnState::Over);
+    m_board.Redraw();
+    EmitAll();
+}
+
 void CGame::ShowReplay() {
     const std::span<const BoardPoint> stones = m_replay->ShownPoints();
     m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
@@ -561,11 +610,20 @@ void CGame::ShowReplay() {
 }
 
 bool CGame::PlayOnFromRecord(GameMode mode) {
-    if (!m_replay || m_board.Winner() != Stone::Empty || m_replay->Shown() == PointCount)
-        return false;
-    const std::span<const BoardPoint> shown = m_replay->ShownPoints();
-    const std::vector<BoardPoint> stones(shown.begin(), shown.end());
+    std::vector<BoardPoint> stones;
+    if (m_setUp) {
+        if (!m_setUp->PlayOrder(stones)) {
+            Cue(ECue::Error);
+            return false;
+        }
+    } else {
+        if (!m_replay || m_board.Winner() != Stone::Empty || m_replay->Shown() == PointCount)
+            return false;
+        const std::span<const BoardPoint> shown = m_replay->ShownPoints();
+        stones.assign(shown.begin(), shown.end());
+    }
     Cue(ECue::Set);
+    m_setUp.reset();
     m_replay.reset();
     emit GameStarted();
     const CGameSettings settings = m_session.StartGame(true);
@@ -598,6 +656,7 @@ bool CGame::HasKeptGame() {
 
 void CGame::ShowKeptGame() {
     if (!HasKeptGame()) return;
+    m_setUp.reset();
     const std::vector<BoardPoint> stones = RecordPoints(m_kept->moves);
     m_board.SetMode(static_cast<GameMode>(m_kept->mode));
     m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));

@@ -22,6 +22,7 @@
 #include "session/board_painter.h"
 #include "session/cue_adapter.h"
 #include "session/game_session.h"
+#include "session/position_setup.h"
 #include "session/resume_keeper.h"
 
 class CCuePlayer;
@@ -94,6 +95,14 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     // (ComputerFirst) against the computer, or both sides go to two players. False when the
     // position shown is already won or full.
     bool PlayOnFromRecord(GameMode mode);
+    // Setting a position up by hand, from the stones shown: a game in play is given up first
+    // (see GiveUp). Clicks then put stones on and take them off, and PlayOnFromRecord plays on
+    // from the position, as practice. False in a network game.
+    bool BeginSetUp();
+    bool SettingUp() const { return m_setUp.has_value(); }
+    void SetSetUpSide(Colour colour);
+    // The side to move on the position shown: the one chosen while a position is set up.
+    Colour ShownSideToMove() const;
     // Saves the game or the record shown; false (after the error cue) when it cannot be written.
     bool SaveRecord(const QString& path);
     // The game kept when the window last closed, read once.
@@ -208,6 +217,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void AfterMove();
     void Attach();
     void ShowReplay();
+    void ShowSetUp();
     void HideHint();
     void ExpireHint();
     void UpdateClock();
@@ -233,6 +243,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     std::unique_ptr<CRecordReplay> m_replay;
     std::vector<PsqMove> m_loaded;
     std::optional<ResumeGame> m_kept;
+    std::optional<CPositionSetup> m_setUp;
     bool m_keptRead = false;
 
     // The game's one opponent, chosen by its level: the shape opponent answers at once, the master

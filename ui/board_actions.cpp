@@ -44,6 +44,9 @@ CBoardActions::CBoardActions(QWidget& window)
         {EBoardCommand::Resign, QT_TR_NOOP("认输"), {}},
         {EBoardCommand::Network, QT_TR_NOOP("网络对弈..."), {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {EBoardCommand::Help, QT_TR_NOOP("帮助"), {QKeySequence(Qt::Key_F1)}},
+        {EBoardCommand::Analysis, QT_TR_NOOP("分析"), {QKeySequence(Qt::Key_A)}},
+        {EBoardCommand::SetUp, QT_TR_NOOP("摆棋"), {QKeySequence(Qt::Key_P)}},
+        {EBoardCommand::SetUpSide, QT_TR_NOOP("换走子方"), {QKeySequence(Qt::Key_T)}},
     };
     for (const CCommandText& c : commands) {
         auto* action = new QAction(tr(c.text), this);
@@ -57,6 +60,7 @@ CBoardActions::CBoardActions(QWidget& window)
     Action(EBoardCommand::LastMove)->setCheckable(true);
     Action(EBoardCommand::Numbers)->setCheckable(true);
     Action(EBoardCommand::Coordinates)->setCheckable(true);
+    Action(EBoardCommand::Analysis)->setCheckable(true);
     // The application's Help command: F1 in every window of the game.
     Action(EBoardCommand::Help)->setShortcutContext(Qt::ApplicationShortcut);
 
@@ -83,6 +87,10 @@ CBoardActions::CBoardActions(QWidget& window)
     m_playOn.addAction(Action(EBoardCommand::PlayOnWhite));
     m_playOn.addAction(Action(EBoardCommand::PlayOnTwoPlayers));
     m_menu.addMenu(&m_playOn);
+    m_menu.addSeparator();
+    m_menu.addAction(Action(EBoardCommand::Analysis));
+    m_menu.addAction(Action(EBoardCommand::SetUp));
+    m_menu.addAction(Action(EBoardCommand::SetUpSide));
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::Help));
 }

@@ -28,8 +28,11 @@ enum class EBoardCommand : std::int32_t {
     PlayOnBlack,
     PlayOnWhite,
     PlayOnTwoPlayers,
-    Resign,   // the network game
-    Network,  // the network game's host/join dialog
+    Resign,     // the network game
+    Network,    // the network game's host/join dialog
+    Analysis,   // checkable: the master thinks on the position shown
+    SetUp,      // a position set up by hand
+    SetUpSide,  // the other side to move on the position set up
     Help,
     Count
 };

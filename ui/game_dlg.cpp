@@ -18,6 +18,8 @@
 
 #include "i18n/game_texts.h"
 #include "res/picture_names.h"
+#include "session/analysis.h"
+#include "session/master_analysis_engine.h"
 #include "session/net_match.h"
 #include "session/net_texts.h"
 #include "session/record_replay.h"
@@ -25,6 +27,7 @@
 #include "sound/cue_player.h"
 #include "store/settings_schema.h"
 #include "ui/about_dlg.h"
+#include "ui/analysis_overlay.h"
 #include "ui/board_actions.h"
 #include "ui/board_marks.h"
 #include "ui/board_view.h"
@@ -96,8 +99,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int y, const char*
 
 // The window's services with the cues behind the sound switch.
 CGameServices WithCues(const CGameServices& s, CCuePlayer& cues) {
-    return {s.info,  cues,           s.wait,  s.messages,          s.clock, s.dialogs,
-            s.links, s.appDirectory, s.files, s.settingsDirectory, s.master};
+    return {s.info,  cues,           s.wait,  s.messages,          s.clock,  s.dialogs,
+            s.links, s.appDirectory, s.files, s.settingsDirectory, s.master, s.analysis};
 }
 
 }  // namespace
@@ -185,6 +188,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     m_net = std::make_unique<CNetMatch>(*m_game, services.info);
     ConnectGame();
     ConnectNet();
+    ConnectAnalysis();
     // A Linux window has no system menu that a program can extend, so no About item is added.
     setWindowIcon(m_icon);
     ReadSoundSwitch();
@@ -385,6 +389,8 @@ void CGameDlg::ConnectCommands() {
 CGameDlg::~CGameDlg() {
     qApp->removeEventFilter(this);
     if (m_asking) m_services.wait.Cancel();
+    // Its thinking ends at once, before the game it watches goes.
+    m_analysis.reset();
     m_net.reset();
     m_game.reset();
 }
@@ -408,6 +414,36 @@ void CGameDlg::ShowCommands() {
           EBoardCommand::ReplayLast, EBoardCommand::PlayOnBlack, EBoardCommand::PlayOnWhite,
           EBoardCommand::PlayOnTwoPlayers})
         m_actions->Action(step)->setEnabled(m_game->Replay() != nullptr);
+    for (EBoardCommand playOn :
+         {EBoardCommand::PlayOnBlack, EBoardCommand::PlayOnWhite, EBoardCommand::PlayOnTwoPlayers})
+        if (m_game->SettingUp()) m_actions->Action(playOn)->setEnabled(true);
+    m_actions->Action(EBoardCommand::SetUp)->setEnabled(!m_game->NetGame());
+    m_actions->Action(EBoardCommand::SetUpSide)->setEnabled(m_game->SettingUp());
+}
+
+void CGameDlg::ConnectAnalysis() {
+    if (!m_services.analysis) m_ownAnalysisEngine = std::make_unique<CMasterAnalysisEngine>();
+    CAnalysisEngine& engine = m_services.analysis ? *m_services.analysis : *m_ownAnalysisEngine;
+    m_analysis = std::make_unique<CAnalysis>(*m_game, engine);
+    m_overlay = new CAnalysisOverlay(*m_view);
+    connect(m_analysis.get(), &CAnalysis::Changed, this, [this] {
+        m_overlay->Show(m_analysis->Active(), m_analysis->Report(), m_analysis->Thinking(),
+                        m_game->Board().Grid());
+    });
+    connect(m_actions->Action(EBoardCommand::Analysis), &QAction::toggled, this,
+            [this](bool on) { m_analysis->SetActive(on); });
+    connect(m_actions->Action(EBoardCommand::SetUp), &QAction::triggered, this, &CGameDlg::OnSetUp);
+    connect(m_actions->Action(EBoardCommand::SetUpSide), &QAction::triggered, this,
+            [this] { m_game->SetSetUpSide(Other(m_game->ShownSideToMove())); });
+}
+
+void CGameDlg::OnSetUp() {
+    if (m_game->NetGame() || !MayGiveUp(tr("正在游戏中开始摆棋\n会结束这一局\n继续吗?"),
+                                        tr("正在游戏中开始摆棋\n会放弃这一局, 算输一局\n继续吗?")))
+        return;
+    m_view->SetImmediate(false);
+    m_game->BeginSetUp();
+    m_view->SetImmediate(true);
 }
 
 // A name longer than its label ends in an ellipsis, the whole of it in the tooltip.
@@ -435,9 +471,15 @@ void CGameDlg::OnGiveUp() {
 }
 
 void CGameDlg::OnPlayOn(GameMode mode) {
+    const bool settingUp = m_game->SettingUp();
     m_view->SetImmediate(false);
-    m_game->PlayOnFromRecord(mode);
+    const bool played = m_game->PlayOnFromRecord(mode);
     m_view->SetImmediate(true);
+    if (!played && settingUp)
+        m_services.messages.Show(this,
+                                 tr("这个局面不能接着下:\n黑方走时黑子与白子一样多,\n"
+                                    "白方走时黑子多一个, 且没有五连。"),
+                                 tr("提示!"), MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void CGameDlg::ShowMarks() {

@@ -18,6 +18,9 @@
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
 
+class CAnalysis;
+class CAnalysisEngine;
+class CAnalysisOverlay;
 class CBoardActions;
 class CBoardView;
 class CCuePlayer;
@@ -48,6 +51,8 @@ struct CGameServices {
     QString settingsDirectory;
     // The master's search, which the game runs on a worker thread; none: the game's own master.
     COpponent* master = nullptr;
+    // What thinks for the analysis mode; none: a master of the window's own.
+    CAnalysisEngine* analysis = nullptr;
 };
 
 class CGameDlg : public QDialog, private CPauseListener {
@@ -82,6 +87,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     void OnOpenRecord();
     void OnGiveUp();
     void OnPlayOn(GameMode mode);
+    // A position set up by hand from the one shown, once a game in play may be given up.
+    void OnSetUp();
     // Asks whether the game kept when the window last closed goes on; the app calls it once the
     // window is on the screen.
     void OfferKeptGame();
@@ -94,6 +101,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     const CImageDrawTarget& Target() const { return m_target; }
     CBoardActions& Actions() { return *m_actions; }
     CBoardView& View() { return *m_view; }
+    const CAnalysis& Analysis() const { return *m_analysis; }
+    const CAnalysisOverlay& Overlay() const { return *m_overlay; }
 
     void done(int result) override;
     void reject() override;
@@ -113,6 +122,7 @@ class CGameDlg : public QDialog, private CPauseListener {
     void ConnectGame();
     void ConnectCommands();
     void ConnectNet();
+    void ConnectAnalysis();
     void ShowCommands();
     void ShowMarks();
     void KeepTitleBarOnScreen();
@@ -156,6 +166,9 @@ class CGameDlg : public QDialog, private CPauseListener {
     std::unique_ptr<CGame> m_game;
     std::unique_ptr<CNetMatch> m_net;
     QPointer<CNetDlg> m_netDlg;
+    std::unique_ptr<CAnalysisEngine> m_ownAnalysisEngine;
+    std::unique_ptr<CAnalysis> m_analysis;
+    CAnalysisOverlay* m_overlay = nullptr;
     CBoardView* m_view = nullptr;
     QLabel* m_playerLabel = nullptr;
     QLabel* m_stepLabel = nullptr;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "ai/master/master_progress.h"
+
 namespace {
 
 // Long enough for any game, short enough that no sum of times can overflow.
@@ -36,6 +38,8 @@ BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
     m_board.Load(grid, static_cast<int>(colour));
     m_clock.Start(TimeLimitUs(m_limits), m_limits.nodes, &m_stop);
     const CMasterReport report = m_search.Run(m_seed, m_board.StoneCount() <= VarietyStones);
+    if (m_listener && report.depth == 0 && !m_clock.Stopped())
+        ReportSearchEnd(*m_listener, m_board, m_threats, report, m_clock.Nodes());
     int cell = report.cell;
     if (cell < 0 || !m_board.IsEmpty(cell)) {
         cell = -1;

@@ -9,6 +9,7 @@
 
 #include "ai/master/master_board.h"
 #include "ai/master/master_clock.h"
+#include "ai/master/master_listener.h"
 #include "ai/master/master_search.h"
 #include "ai/master/master_table.h"
 #include "ai/master/master_threats.h"
@@ -67,12 +68,18 @@ class CMasterOpponent {
     // starts is not lost.
     void RequestStop() { m_stop.store(true, std::memory_order_relaxed); }
     const CMasterStats& LastSearch() const { return m_stats; }
+    // Told of the progress of every later search, on the searching thread; null for none.
+    void SetListener(CMasterListener* listener) {
+        m_listener = listener;
+        m_search.SetListener(listener);
+    }
 
   private:
     CMasterLimits m_limits;
     std::uint64_t m_seed = 0;
     std::atomic<bool> m_stop{false};
     CMasterStats m_stats;
+    CMasterListener* m_listener = nullptr;
     CMasterBoard m_board;
     CMasterClock m_clock;
     CMasterTable m_table;

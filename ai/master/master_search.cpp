@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "ai/master/master_progress.h"
+
 namespace {
 
 // Chains of fours tried at the horizon, before the first iteration, and inside threat search.
@@ -369,6 +371,9 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         equalCount = equal;
         std::copy_n(m_equal.begin(), equal, m_equalDone.begin());
         report.depth = depth;
+        if (m_listener)
+            ReportIteration(*m_listener, m_board, m_table, m_moves[0][0],
+                            {score, depth, m_selectiveDepth, m_clock.Nodes()});
         if (score > WinThreshold || score < -WinThreshold) break;
         steady = m_moves[0][0] == lastBest ? steady + 1 : 0;
         lastBest = m_moves[0][0];

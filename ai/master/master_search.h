@@ -7,6 +7,7 @@
 
 #include "ai/master/master_board.h"
 #include "ai/master/master_clock.h"
+#include "ai/master/master_listener.h"
 #include "ai/master/master_table.h"
 #include "ai/master/master_threats.h"
 
@@ -34,6 +35,8 @@ class CMasterSearch {
     CMasterReport Run(std::uint64_t seed, bool vary);
     // Forgets the move-ordering statistics of earlier games.
     void Clear();
+    // Told after every completed iteration; none by default.
+    void SetListener(CMasterListener* listener) { m_listener = listener; }
 
   private:
     static constexpr int MaxPly = 64;
@@ -67,6 +70,7 @@ class CMasterSearch {
     CMasterClock& m_clock;
     CMasterTable& m_table;
     CMasterThreats& m_threats;
+    CMasterListener* m_listener = nullptr;
     bool m_aborted = false;
     int m_selectiveDepth = 0;
     std::array<std::array<std::int16_t, PointCount>, MaxPly> m_moves{};

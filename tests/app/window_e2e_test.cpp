@@ -812,6 +812,34 @@ TEST_F(WindowEndToEnd, TerminatedWhileTheMasterThinksKeepsThePlayersStone) {
     EXPECT_EQ(KeptMoves(m_home), "moves=1");
 }
 
+// The analysis in the real program: key A lays its strip over the board while the master
+// thinks, plays nothing however long it thinks, goes again with A, and a signal in the middle of
+// its search still ends the program at once with the game kept.
+TEST_F(WindowEndToEnd, AnalysisShowsOverTheBoardPlaysNothingAndEndsWithTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(Launch(1, true));
+    Click(507, 34);  // 新游戏
+    Click(29 * 7 + 21, 29 * 7 + 21);
+    ASSERT_TRUE(StonesAre(1, 1));
+    // Under the strip's lower row, left of its texts.
+    const auto stripShown = [&] { return qGray(Shot().pixel(200, 30)) < 80; };
+    ASSERT_FALSE(stripShown());
+    Keys(m_window, {"a"});
+    ASSERT_TRUE(Eventually(stripShown)) << "A showed no analysis";
+    Shot().save(QStringLiteral(SHOT_FOLDER "/window_e2e_analysis.png"));
+    QThread::msleep(1500);
+    Keys(m_window, {"a"});
+    ASSERT_TRUE(Eventually([&] { return !stripShown(); })) << "A again left the analysis shown";
+    EXPECT_TRUE(StonesAre(1, 1)) << "the analysis played";
+    EXPECT_EQ(m_game.state(), QProcess::Running);
+
+    Keys(m_window, {"a"});
+    ASSERT_TRUE(Eventually(stripShown));
+    ASSERT_EQ(::kill(pid_t(m_game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(GameEnded()) << "the analysis held the program";
+    EXPECT_EQ(m_game.exitCode(), 0);
+    EXPECT_EQ(KeptMoves(m_home), "moves=2");
+}
+
 // A kept game is offered at start; Enter (and Space) take it up, the safe answer, and a signal
 // while the question is open leaves it kept for the next start.
 TEST_F(WindowEndToEnd, TheKeptGameIsTakenUpByEnterAndSurvivesASignalDuringTheQuestion) {

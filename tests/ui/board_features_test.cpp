@@ -90,12 +90,26 @@ TEST_F(BoardFeaturesTest, MenuListsEveryItemWithItsShortcut) {
         for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
         items << action->text() + " " + keys.join(" ") + (action->isCheckable() ? " [x]" : "");
     }
-    EXPECT_EQ(items,
-              (QStringList{"悔 棋 Ctrl+Z", "重做 Ctrl+Y Ctrl+Shift+Z", "提示 H",
-                           "保存棋谱... Ctrl+S", "打开棋谱... Ctrl+O", "新游戏 Ctrl+N", "认输 ",
-                           "网络对弈... Ctrl+L", "标记最后一手 M [x]", "显示手数 N [x]",
-                           "显示坐标 C [x]", "棋谱第一手 Home", "棋谱上一手 Left",
-                           "棋谱下一手 Right", "棋谱最后一手 End", "从这里继续 ", "帮助 F1"}));
+    EXPECT_EQ(items, (QStringList{"悔 棋 Ctrl+Z",
+                                  "重做 Ctrl+Y Ctrl+Shift+Z",
+                                  "提示 H",
+                                  "保存棋谱... Ctrl+S",
+                                  "打开棋谱... Ctrl+O",
+                                  "新游戏 Ctrl+N",
+                                  "认输 ",
+                                  "网络对弈... Ctrl+L",
+                                  "标记最后一手 M [x]",
+                                  "显示手数 N [x]",
+                                  "显示坐标 C [x]",
+                                  "棋谱第一手 Home",
+                                  "棋谱上一手 Left",
+                                  "棋谱下一手 Right",
+                                  "棋谱最后一手 End",
+                                  "从这里继续 ",
+                                  "分析 A [x]",
+                                  "摆棋 P",
+                                  "换走子方 T",
+                                  "帮助 F1"}));
     for (QAction* action : window->Actions().Menu().actions())
         EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
     // Before a game nothing can be taken back, redone, saved or stepped through.

@@ -7,8 +7,20 @@
 
 namespace {
 
+struct CCountingListener : CMasterListener {
+    void Progressed(const CMasterProgress& progress) override {
+        ++reports;
+        lineStones += progress.lineLength;
+    }
+    int reports = 0;
+    int lineStones = 0;
+};
+
+// With a listener, whose reports read the best line from the table and play wins by fours out.
 TEST(MasterAllocation, WholeGamesAllocateNothing) {
     auto master = std::make_unique<CMasterOpponent>();
+    CCountingListener listener;
+    master->SetListener(&listener);
     const long made = AllocationCount();
     master->SetMemory(std::size_t{4} << 20);
     master->SetLimits({0, 20000});
@@ -29,6 +41,8 @@ TEST(MasterAllocation, WholeGamesAllocateNothing) {
     }
     EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_TRUE(master->TableAllocated());
+    EXPECT_GT(listener.reports, 40);
+    EXPECT_GT(listener.lineStones, listener.reports);
 }
 
 }  // namespace

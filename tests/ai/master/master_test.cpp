@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ai/master/master_board.h"
+#include "ai/master/master_listener.h"
 #include "ai/master/master_opponent.h"
 #include "ai/master/master_patterns.h"
 #include "tests/ai/master/four_oracle.h"
@@ -263,6 +265,80 @@ TEST(MasterLimits, StopFromAnotherThreadEndsAnUnlimitedSearch) {
     master.SetLimits({0, 5000});
     master.ChooseMove(grid, Colour::White);
     EXPECT_GT(master.LastSearch().depth, 0);
+}
+
+// Keeps every report of the searches it listens to.
+struct CProgressLog : CMasterListener {
+    void Progressed(const CMasterProgress& progress) override { reports.push_back(progress); }
+    std::vector<CMasterProgress> reports;
+};
+
+// Plays the report's line on the grid from the colour to move: each stone on an empty point.
+// The colour of the last stone, or nothing when a stone was illegal.
+std::optional<Colour> PlayLine(Grid& grid, Colour colour, const CMasterProgress& progress) {
+    Colour mover = colour;
+    for (int i = 0; i < progress.lineLength; ++i) {
+        const BoardPoint p = progress.line[i];
+        if (!OnBoard(p.x, p.y) || grid[CellIndex(p.x, p.y)] != Stone::Empty) return std::nullopt;
+        grid[CellIndex(p.x, p.y)] = StoneOf(mover);
+        mover = Other(mover);
+    }
+    return Other(mover);
+}
+
+bool MakesFive(const Grid& grid, BoardPoint p, Colour colour) {
+    for (int line = 0; line < DirectionCount; ++line)
+        if (RunThrough(grid, p.x, p.y, colour, line).length >= 5) return true;
+    return false;
+}
+
+TEST(MasterProgress, ReportsEveryIterationWithALegalLineLedByTheMove) {
+    const Grid grid = Position("7,7 8,6 6,8 9,9", "8,7 6,6 5,5");
+    CSmallMaster master(30000);
+    CProgressLog log;
+    master.SetListener(&log);
+    const BoardPoint move = master.ChooseMove(grid, Colour::White);
+    ASSERT_EQ(static_cast<int>(log.reports.size()), master.LastSearch().depth);
+    for (std::size_t i = 0; i < log.reports.size(); ++i) {
+        const CMasterProgress& r = log.reports[i];
+        EXPECT_EQ(r.depth, static_cast<int>(i) + 1);
+        EXPECT_GE(r.lineLength, 1);
+        EXPECT_GT(r.nodes, i ? log.reports[i - 1].nodes : 0);
+        Grid played = grid;
+        EXPECT_TRUE(PlayLine(played, Colour::White, r)) << "iteration " << r.depth;
+    }
+    const CMasterProgress& last = log.reports.back();
+    EXPECT_EQ(last.line[0], move);
+    EXPECT_EQ(last.score, master.LastSearch().score);
+    EXPECT_EQ(last.proof, EMasterProof::None);
+    // Deeper iterations read longer lines from the table.
+    EXPECT_GE(last.lineLength, 3);
+
+    master.SetListener(nullptr);
+    master.ChooseMove(grid, Colour::White);
+    EXPECT_EQ(log.reports.size(), static_cast<std::size_t>(last.depth));
+}
+
+TEST(MasterProgress, AWinByFoursIsPlayedOutToTheFive) {
+    for (const FourWin& w : FourWins) {
+        const Grid grid = Position(w.black, w.white);
+        CSmallMaster master(200000);
+        CProgressLog log;
+        master.SetListener(&log);
+        // The line shown is the shortest, which need not begin with the move played.
+        master.ChooseMove(grid, w.colour);
+        ASSERT_EQ(log.reports.size(), 1u) << w.black;
+        const CMasterProgress& r = log.reports[0];
+        EXPECT_EQ(r.proof, EMasterProof::Fours) << w.black;
+        EXPECT_TRUE(r.winnerToMove);
+        EXPECT_EQ(r.proofMoves, w.fours + 1) << w.black;
+        // The winner's fours and the forced blocks between them, ending in its five.
+        EXPECT_EQ(r.lineLength, 2 * r.proofMoves - 1) << w.black;
+        Grid played = grid;
+        ASSERT_EQ(PlayLine(played, w.colour, r), w.colour) << w.black;
+        const BoardPoint five = r.line[r.lineLength - 1];
+        EXPECT_TRUE(MakesFive(played, five, w.colour)) << w.black;
+    }
 }
 
 }  // namespace
