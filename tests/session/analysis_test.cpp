@@ -17,6 +17,7 @@
 #include "tests/support/fake_game_clock.h"
 #include "tests/support/fake_info_store.h"
 #include "tests/support/fake_window_wait.h"
+#include "tests/support/null_painter.h"
 #include "tests/support/recording_services.h"
 
 namespace {
@@ -48,10 +49,7 @@ class AnalysisTest : public testing::Test {
     CFakeCuePlayer cues{trace};
     CFakeWindowWait wait{trace};
     CFakeClock clock;
-    CTrace drawn;
-    CFakeSurface board{"board", 446, 446};
-    CFakeSurface stone{"black", 27, 27};
-    CFakeTarget target{drawn};
+    CNullPainter painter;
     CFakeAnalysisEngine engine;
     std::unique_ptr<CGame> game;
     std::unique_ptr<CAnalysis> analysis;
@@ -62,11 +60,7 @@ class AnalysisTest : public testing::Test {
         info.Set("ai", "1");
         info.Set("win", "3");
         info.Set("fail", "2");
-        CBoardPictures pictures;
-        pictures.boards = {&board, &board, &board};
-        pictures.blackStone = pictures.whiteStone = pictures.stoneMask = pictures.winMark = &stone;
-        pictures.target = &target;
-        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, QString()}, pictures);
+        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, QString()}, painter);
         analysis = std::make_unique<CAnalysis>(*game, engineUsed ? *engineUsed : engine);
         QObject::connect(analysis.get(), &CAnalysis::Changed, [this] { ++changes; });
         game->Open();
