@@ -9,7 +9,13 @@
 #include "store/settings_schema.h"
 
 CNetMatch::CNetMatch(CGame& game, CInfoStore& info, const CNetTimings& timings, QObject* parent)
-    : QObject(parent), m_game(game), m_info(info), m_timings(timings) {
+    : QObject(parent),
+      m_game(game),
+      m_info(info),
+      m_timings(timings),
+      m_listenAddress(qEnvironmentVariableIntValue("PELLTAR_NET_LOOPBACK") == 1
+                          ? QHostAddress::LocalHost
+                          : QHostAddress::Any) {
     connect(&m_game, &CGame::NetMovePlayed, this, &CNetMatch::MovePlayed);
     connect(&m_game, &CGame::GameOver, this, &CNetMatch::GameOver);
 }
@@ -19,6 +25,11 @@ CNetMatch::~CNetMatch() {
     // The other side hears goodbye; this side, going, hears nothing more.
     m_peer->disconnect(this);
     m_peer->Fail(ENetFault::Stopped);
+}
+
+QStringList CNetMatch::Addresses() const {
+    if (m_listenAddress.isLoopback()) return {m_listenAddress.toString()};
+    return CNetHost::Addresses();
 }
 
 bool CNetMatch::Host(const QHostAddress& address, quint16 port, int code, ENetBlack black) {
