@@ -699,6 +699,22 @@ Join code: %3</translation>
         <source>对 手:%1</source>
         <translation>Opponent: %1</translation>
     </message>
+    <message>
+        <source>对方认为这边发去的内容不合规则,断开了连接。</source>
+        <translation>The other side found a fault in what was sent from here and closed the connection.</translation>
+    </message>
+    <message>
+        <source>对方几秒钟没有收到这边的消息,断开了连接。</source>
+        <translation>The other side heard nothing from here for a few seconds and closed the connection.</translation>
+    </message>
+    <message>
+        <source>对方用同一加入码再次加入后,这局接着下。</source>
+        <translation>The game goes on once the other player joins again with the same code.</translation>
+    </message>
+    <message>
+        <source>用同一地址、端口和加入码再次加入 (Ctrl+L),这局接着下。</source>
+        <translation>Join again with the same address, port and code (Ctrl+L) to go on with the game.</translation>
+    </message>
 </context>
 <context>
     <name>CQtFileDialogs</name>

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> ByeWords = {"quit", "busy", "code", "version", "fault"};
+constexpr std::array<std::string_view, 6> ByeWords = {"quit",    "busy",  "code",
+                                                      "version", "fault", "silent"};
 
 // The fields of a line, split at single blanks; the last may hold the rest of the line.
 class CFields {

@@ -23,7 +23,7 @@ inline constexpr std::int32_t MaxGameNumber = 1000000;
 }  // namespace NetWire
 
 // Why a peer says goodbye; each has one word on the wire.
-enum class ENetBye : std::uint8_t { Quit, Busy, Code, Version, Fault };
+enum class ENetBye : std::uint8_t { Quit, Busy, Code, Version, Fault, Silent };
 
 enum class ENetKind : std::uint8_t {
     Hello,    // HELLO version code name: the joiner's first line

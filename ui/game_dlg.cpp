@@ -502,12 +502,16 @@ void CGameDlg::ConnectNet() {
             this, ask == ENetAsk::Undo ? tr("对方不同意悔棋。") : tr("对方不同意开始新游戏。"),
             tr("网络对弈"), MessageIcon::Information, MessageButtons::Ok);
     });
-    // A lost peer is told at once; the game stays on the board for the two to go on with.
+    // A lost peer is told at once; the game stays on the board for the two to go on with, and
+    // the box says how.
     connect(&net, &CNetMatch::Lost, this, [this](ENetFault fault) {
         ShowCommands();
         if (m_netDlg && m_netDlg->isVisible()) return;
-        m_services.messages.Show(this, NetFaultText(fault), tr("网络对弈"),
-                                 MessageIcon::Exclamation, MessageButtons::Ok);
+        QString text = NetFaultText(fault);
+        if (m_game->NetGame() && m_game->Session().Started() && !m_game->Session().Over())
+            text += u'\n' + NetComeBackText(m_net->Hosting());
+        m_services.messages.Show(this, text, tr("网络对弈"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
     });
     connect(m_game.get(), &CGame::NetCountsChanged, this, [this](int wins, int losses) {
         m_scoreLabel->setText(ScoreText(wins, losses));

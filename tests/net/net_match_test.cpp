@@ -174,7 +174,7 @@ TEST_F(NetHostile, SlowWriterAndDisconnectMidLine) {
         QObject::connect(&trickle, &QTimer::timeout, [&] { peer.socket.write("M"); });
         trickle.start(50);
         ASSERT_TRUE(WaitFor([&] { return peer.Closed(); }, 3000));
-        EXPECT_TRUE(peer.heard.contains("BYE fault"));
+        EXPECT_TRUE(peer.heard.contains("BYE silent"));
         EXPECT_EQ(host.lost, QList<ENetFault>{ENetFault::Silent});
     }
     host.lost.clear();
@@ -217,6 +217,9 @@ TEST(NetHostileHost, JoinerRefusesABadHost) {
         {"version", "WELCOME 2 Host\n", ENetFault::Version},
         {"busy", "BYE busy\n", ENetFault::Busy},
         {"code", "BYE code\n", ENetFault::Code},
+        // The host's word on why it ended the connection, not a fault of its own.
+        {"found a fault", "WELCOME 1 Host\nBYE fault\n", ENetFault::Faulted},
+        {"heard nothing", "WELCOME 1 Host\nBYE silent\n", ENetFault::Unheard},
         {"point twice", "WELCOME 1 Host\nGAME 1 W hhhh\n", ENetFault::Garbage},
         {"move before game", "WELCOME 1 Host\nMOVE 1 7 7\n", ENetFault::Illegal},
         {"move on an occupied point", "WELCOME 1 Host\nGAME 1 B hh\nMOVE 2 7 7\n",

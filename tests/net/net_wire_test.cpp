@@ -26,7 +26,8 @@ TEST(NetWire, EveryMessageIsReadAndWrittenBackAsItsLine) {
                            "BYE busy",
                            "BYE code",
                            "BYE version",
-                           "BYE fault"};
+                           "BYE fault",
+                           "BYE silent"};
     for (const char* line : lines) {
         CNetMessage message;
         ASSERT_TRUE(ReadNetLine(line, message)) << line;
