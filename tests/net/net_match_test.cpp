@@ -358,6 +358,13 @@ TEST_F(NetGame, ResignEndsTheGameForBoth) {
     EXPECT_FALSE(host.match->Resign());
 }
 
+// The computer's hint helps neither player of a network game.
+TEST_F(NetGame, NoHintForEitherSide) {
+    EXPECT_FALSE(joiner.game->HintPossible());
+    Play(joiner, host, 7, 7);
+    EXPECT_FALSE(host.game->HintPossible());
+}
+
 // The joiner goes and comes back: the game goes on from the host's stones.
 TEST_F(NetGame, LostPeerIsReportedAndTheGameGoesOnAfterJoiningAgain) {
     Play(joiner, host, 7, 7);
