@@ -715,6 +715,14 @@ Join code: %3</translation>
         <source>用同一地址、端口和加入码再次加入 (Ctrl+L),这局接着下。</source>
         <translation>Join again with the same address, port and code (Ctrl+L) to go on with the game.</translation>
     </message>
+    <message>
+        <source>有人用不对的加入码来加入,已拒绝。</source>
+        <translation>Someone tried to join with a wrong code and was turned away.</translation>
+    </message>
+    <message>
+        <source>又有人来加入,这边正在对弈,已拒绝。</source>
+        <translation>Someone else tried to join during the game and was turned away.</translation>
+    </message>
 </context>
 <context>
     <name>CQtFileDialogs</name>

@@ -61,6 +61,17 @@ QString NetFaultText(ENetFault fault) {
     return {};
 }
 
+QString NetRefusedText(ENetFault fault) {
+    switch (fault) {
+        case ENetFault::Code:
+            return QCoreApplication::translate("CNetGame", "有人用不对的加入码来加入,已拒绝。");
+        case ENetFault::Busy:
+            return QCoreApplication::translate("CNetGame", "又有人来加入,这边正在对弈,已拒绝。");
+        default:
+            return NetFaultText(fault);
+    }
+}
+
 QString NetComeBackText(bool hosting) {
     return hosting
                ? QCoreApplication::translate("CNetGame", "对方用同一加入码再次加入后,这局接着下。")

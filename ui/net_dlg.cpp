@@ -98,10 +98,17 @@ CNetDlg::CNetDlg(CNetMatch& match, QWidget* parent) : QDialog(parent), m_match(m
     connect(m_stop, &QPushButton::clicked, this, &CNetDlg::OnStop);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_match, &CNetMatch::Joined, this, [this] { accept(); });
-    connect(&m_match, &CNetMatch::Lost, this,
-            [this](ENetFault fault) { ShowState(NetFaultText(fault)); });
-    connect(&m_match, &CNetMatch::Refused, this,
-            [this](ENetFault fault) { ShowState(NetFaultText(fault)); });
+    connect(&m_match, &CNetMatch::Lost, this, [this](ENetFault fault) {
+        ShowState(NetFaultText(fault));
+        // A joiner that did not get through has nothing left to stop.
+        m_stop->setEnabled(m_match.Hosting());
+    });
+    // A joiner turned away leaves the host waiting for the right one, and the host is told so.
+    connect(&m_match, &CNetMatch::Refused, this, [this](ENetFault fault) {
+        QString text = NetRefusedText(fault);
+        if (!m_match.Connected()) text += u'\n' + tr("等待对方加入...");
+        ShowState(text);
+    });
     m_stop->setEnabled(m_match.Hosting());
 }
 
