@@ -250,16 +250,29 @@ class NetWindowEndToEnd : public testing::Test {
         Type(m_port);
         // The first game's colours stay "我执黑"; the host's line shows address, port and code.
         Keys(dialog, {"Tab", "Tab", "space", "Tab", "ctrl+End", "ctrl+shift+Left", "ctrl+c"});
-        const QString port = QStringLiteral("%1").arg(m_port.toInt(), 4, 16, QLatin1Char('0'));
-        ASSERT_TRUE(Eventually([&] {
-            return Listening("/proc/net/tcp").contains("0100007F:" + port.toUpper());
-        })) << "the host does not listen on 127.0.0.1";
-        for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-            for (const QString& socket : Listening(table)) {
-                if (!socket.endsWith(":" + port.toUpper())) continue;
-                EXPECT_EQ(socket, "0100007F:" + port.toUpper()) << "listening beyond loopback";
-            }
-        }
+        ASSERT_TRUE(ListensOnLoopbackAlone());
+    }
+    // The sockets listening on the test's port, over IPv4 and IPv6: 127.0.0.1 alone while the
+    // host waits for a joiner or a game runs, none once a game is over.
+    QStringList OnPort() const {
+        const QString port =
+            QStringLiteral(":%1").arg(m_port.toInt(), 4, 16, QLatin1Char('0')).toUpper();
+        QStringList found;
+        for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"})
+            for (const QString& socket : Listening(table))
+                if (socket.endsWith(port)) found << socket;
+        return found;
+    }
+    testing::AssertionResult ListensOnLoopbackAlone() const {
+        const QString loopback =
+            QStringLiteral("0100007F:%1").arg(m_port.toInt(), 4, 16, QLatin1Char('0')).toUpper();
+        QStringList found;
+        if (Eventually([&] {
+                found = OnPort();
+                return found == QStringList{loopback};
+            }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "listening: " << found.join(' ').toStdString();
     }
     // The joiner opens its dialog, gives the port and pastes the code; both dialogs close once
     // the two are connected.
@@ -327,12 +340,15 @@ TEST_F(NetWindowEndToEnd, AWholeGameAnUndoDeclinedAndAResignation) {
         << Info(m_joiner).toStdString();
     for (const CPlayer* player : {&m_host, &m_joiner})
         EXPECT_TRUE(Info(*player).contains("win=0\nfail=0\n")) << "the computer's counts moved";
+    // A game over needs no listening socket; the next one opens it again.
+    EXPECT_TRUE(Eventually([&] { return OnPort().isEmpty(); })) << "still listening";
 
     // "新游戏" asks the other side; Tab moves the focus from the safe default to "确定".
     Click(m_joiner, 507, 34);
     ASSERT_NO_FATAL_FAILURE(AnswerBox(m_host, "new_game_asked", {"Tab", "space"}));
     ASSERT_TRUE(StonesAre(m_host, 0, 0));
     ASSERT_TRUE(StonesAre(m_joiner, 0, 0));
+    EXPECT_TRUE(ListensOnLoopbackAlone());
     // The joiner plays black now; the host gives the game up from the board's menu.
     ASSERT_NO_FATAL_FAILURE(Play(m_joiner, 7, 7, 1, 0));
     Click(m_host, 100, 100, "3");
@@ -363,6 +379,7 @@ TEST_F(NetWindowEndToEnd, AJoinerThatWasKilledJoinsAgainAndTheGameGoesOn) {
     ASSERT_TRUE(m_joiner.process.waitForFinished());
     ASSERT_NO_FATAL_FAILURE(AnswerBox(m_host, "lost", {"Return"}));
     EXPECT_TRUE(StonesAre(m_host, 2, 1)) << "the host did not keep the game";
+    EXPECT_TRUE(ListensOnLoopbackAlone()) << "the host does not wait for the joiner";
 
     ASSERT_NO_FATAL_FAILURE(Launch(m_joiner, 640));
     // The code is still on the clipboard, which the host's program holds.
