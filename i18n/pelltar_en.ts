@@ -122,6 +122,10 @@
         <source>从这里继续</source>
         <translation>Play on from here</translation>
     </message>
+    <message>
+        <source>聊天...</source>
+        <translation>Chat...</translation>
+    </message>
 </context>
 <context>
     <name>CGame</name>
@@ -504,6 +508,29 @@ which counts as a loss. Give it up?</translation>
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>CNetChatDlg</name>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>我: %1</source>
+        <translation>Me: %1</translation>
+    </message>
+    <message>
+        <source>对方不在线,发不出消息。</source>
+        <translation>The other player is not connected: nothing can be sent.</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,14 @@ void CNetMatch::Answer(bool yes) {
     }
 }
 
+bool CNetMatch::Say(const QString& text) {
+    CNetMessage chat;
+    chat.kind = ENetKind::Chat;
+    if (!Connected() || !chat.SetChat(text.toStdString())) return false;
+    m_peer->Send(chat);
+    return true;
+}
+
 void CNetMatch::Received(const CNetMessage& message) {
     CNetPeer* peer = m_peer;
     if (!peer) return;
@@ -258,6 +266,9 @@ void CNetMatch::Received(const CNetMessage& message) {
         case ENetKind::Resign:
             if (!GameRunning()) return peer->Fail(ENetFault::Garbage);
             m_game.NetResign(Other(m_local));
+            return;
+        case ENetKind::Chat:
+            emit ChatReceived(QString::fromUtf8(message.Chat().data(), message.chatLength));
             return;
         default:
             return peer->Fail(ENetFault::Garbage);

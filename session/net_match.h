@@ -56,6 +56,9 @@ class CNetMatch : public QObject {
     bool Resign();
     // The answer to the other side's request.
     void Answer(bool yes);
+    // A chat line to the other side, cut to the protocol's length; false when nobody is
+    // connected or nothing of it can be shown.
+    bool Say(const QString& text);
 
   signals:
     // The other side is there (its name), or went (why).
@@ -63,6 +66,8 @@ class CNetMatch : public QObject {
     void Lost(ENetFault fault);
     void AskReceived(ENetAsk ask);
     void AskAnswered(ENetAsk ask, bool yes);
+    // A chat line from the other side, plain text to be shown as it is.
+    void ChatReceived(const QString& text);
     // A joiner was turned away before its hello was through (a wrong code, another version...).
     void Refused(ENetFault fault);
     // The hosting ended: the game is over and nobody is connected, or it was stopped.

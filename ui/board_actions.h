@@ -30,6 +30,7 @@ enum class EBoardCommand : std::int32_t {
     PlayOnTwoPlayers,
     Resign,   // the network game
     Network,  // the network game's host/join dialog
+    Chat,     // the network game's chat lines
     Help,
     Count
 };

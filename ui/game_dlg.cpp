@@ -36,6 +36,7 @@
 #include "ui/help_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_service.h"
+#include "ui/net_chat_dlg.h"
 #include "ui/net_dlg.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
@@ -403,6 +404,7 @@ void CGameDlg::ShowCommands() {
         ->setEnabled((m_net->Connected() && m_game->NetGame() && !m_game->Session().Over()) ||
                      m_game->GiveUpCounts());
     m_actions->Action(EBoardCommand::Undo)->setEnabled(m_undoButton->isEnabled());
+    m_actions->Action(EBoardCommand::Chat)->setEnabled(m_net->Connected());
     m_actions->Action(EBoardCommand::Redo)->setEnabled(m_game->CanRedo());
     m_actions->Action(EBoardCommand::Hint)->setEnabled(m_game->HintPossible());
     m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_game->CanSave());
@@ -474,6 +476,14 @@ void CGameDlg::OnUndo() {
     m_game->Undo();
 }
 
+CNetChatDlg& CGameDlg::Chat() {
+    if (!m_chatDlg) {
+        m_chatDlg = new CNetChatDlg(*m_net, this);
+        m_chatDlg->PlaceBeside(*this);
+    }
+    return *m_chatDlg;
+}
+
 // The dialog stays open beside the window, which goes on while it connects.
 void CGameDlg::OnNetwork() {
     if (!m_netDlg) {
@@ -534,6 +544,19 @@ void CGameDlg::ConnectNet() {
     });
     connect(m_actions->Action(EBoardCommand::Network), &QAction::triggered, this,
             &CGameDlg::OnNetwork);
+    connect(m_actions->Action(EBoardCommand::Chat), &QAction::triggered, this, [this] {
+        Chat().show();
+        m_chatDlg->raise();
+        m_chatDlg->activateWindow();
+    });
+    // A line that comes shows at once, without taking the focus from the board.
+    connect(&net, &CNetMatch::ChatReceived, this, [this](const QString& text) {
+        Chat().Heard(text);
+        if (m_chatDlg->isVisible()) return;
+        m_chatDlg->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_chatDlg->show();
+        m_chatDlg->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    });
 }
 
 // The dialogs sit over the main window; they pass nothing back but through the settings file.

@@ -28,6 +28,7 @@ class CInfoStore;
 class CLinkOpener;
 class CMessageService;
 class QKeyEvent;
+class CNetChatDlg;
 class CNetDlg;
 class CNetMatch;
 class QLabel;
@@ -113,6 +114,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     void ConnectGame();
     void ConnectCommands();
     void ConnectNet();
+    // The chat window, made when first needed.
+    CNetChatDlg& Chat();
     void ShowCommands();
     void ShowMarks();
     void KeepTitleBarOnScreen();
@@ -156,6 +159,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     std::unique_ptr<CGame> m_game;
     std::unique_ptr<CNetMatch> m_net;
     QPointer<CNetDlg> m_netDlg;
+    // Made at the first chat line, kept with its lines for the whole sitting.
+    CNetChatDlg* m_chatDlg = nullptr;
     CBoardView* m_view = nullptr;
     QLabel* m_playerLabel = nullptr;
     QLabel* m_stepLabel = nullptr;

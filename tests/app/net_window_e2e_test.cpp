@@ -390,6 +390,20 @@ TEST_F(NetWindowEndToEnd, AJoinerThatWasKilledJoinsAgainAndTheGameGoesOn) {
     ASSERT_NO_FATAL_FAILURE(Play(m_host, 7, 6, 3, 2));
     for (const CPlayer* player : {&m_host, &m_joiner})
         EXPECT_FALSE(QFile::exists(player->home.filePath("RESUME.PSQ")));
+
+    // A chat line, markup and all: it opens the host's chat window beside its board.
+    Keys(m_joiner.window, {"ctrl+t"});
+    const QString chat = WaitForBox(m_joiner);
+    ASSERT_FALSE(chat.isEmpty()) << "no chat window";
+    Type("gg <b>not bold</b>");
+    Keys(chat, {"Return"});
+    const QString heard = WaitForBox(m_host);
+    ASSERT_FALSE(heard.isEmpty()) << "the line did not open the host's chat window";
+    KeepScreen("chat");
+    QPoint at;
+    QSize size;
+    Geometry(heard, at, size);
+    EXPECT_GE(at.x(), m_host.origin.x() + 576) << "the chat window covers the board";
 }
 
 }  // namespace

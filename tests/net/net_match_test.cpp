@@ -131,6 +131,12 @@ TEST_F(NetHostile, EveryFaultEndsTheConnectionWithItsReason) {
         {"unasked answer", "YES\n", true, ENetFault::Garbage, "BYE fault"},
         {"second hello", "HELLO 1 1234 again\n", true, ENetFault::Garbage, "BYE fault"},
         {"flood", QByteArray("PING\n").repeated(200), true, ENetFault::Flood, "BYE fault"},
+        {"chat before hello", "CHAT hi\n", false, ENetFault::Garbage, "BYE fault"},
+        {"chat with a control", "CHAT \x1b]0;owned\x07\n", true, ENetFault::Garbage, "BYE fault"},
+        {"oversize chat", "CHAT " + QByteArray(200, 'c') + "\n", true, ENetFault::Garbage,
+         "BYE fault"},
+        {"chat flood", QByteArray("CHAT spam\n").repeated(100), true, ENetFault::Flood,
+         "BYE fault"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -356,6 +362,26 @@ TEST_F(NetGame, ResignEndsTheGameForBoth) {
     EXPECT_EQ(joiner.info.Get("netwin"), "1");
     EXPECT_EQ(host.info.Get("netfail"), "1");
     EXPECT_FALSE(host.match->Resign());
+}
+
+// Chat lines go both ways as plain text, bounded, and only while the two are connected.
+TEST_F(NetGame, ChatLinesGoBothWaysAsPlainText) {
+    QStringList heardByHost, heardByJoiner;
+    QObject::connect(host.match.get(), &CNetMatch::ChatReceived,
+                     [&](const QString& text) { heardByHost << text; });
+    QObject::connect(joiner.match.get(), &CNetMatch::ChatReceived,
+                     [&](const QString& text) { heardByJoiner << text; });
+    ASSERT_TRUE(joiner.match->Say(QStringLiteral("<b>你好</b>\tagain")));
+    ASSERT_TRUE(host.match->Say(QString(200, u'长')));
+    EXPECT_FALSE(host.match->Say(QStringLiteral("\n\x1b")));
+    ASSERT_TRUE(WaitFor([&] { return !heardByHost.isEmpty() && !heardByJoiner.isEmpty(); }));
+    EXPECT_EQ(heardByHost, QStringList{QStringLiteral("<b>你好</b>again")});
+    EXPECT_EQ(heardByJoiner, QStringList{QString(40, u'长')});
+    EXPECT_TRUE(host.match->Connected());
+    joiner.match->Stop();
+    ASSERT_TRUE(WaitFor([&] { return !host.match->Connected(); }));
+    EXPECT_FALSE(host.match->Say(QStringLiteral("anyone?")));
+    EXPECT_EQ(host.Writes(), QStringList());
 }
 
 // The computer's hint helps neither player of a network game.

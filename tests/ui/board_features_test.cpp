@@ -93,8 +93,8 @@ TEST_F(BoardFeaturesTest, MenuListsEveryItemWithItsShortcut) {
     EXPECT_EQ(items,
               (QStringList{"悔 棋 Ctrl+Z", "重做 Ctrl+Y Ctrl+Shift+Z", "提示 H",
                            "保存棋谱... Ctrl+S", "打开棋谱... Ctrl+O", "新游戏 Ctrl+N", "认输 ",
-                           "网络对弈... Ctrl+L", "标记最后一手 M [x]", "显示手数 N [x]",
-                           "显示坐标 C [x]", "棋谱第一手 Home", "棋谱上一手 Left",
+                           "网络对弈... Ctrl+L", "聊天... Ctrl+T", "标记最后一手 M [x]",
+                           "显示手数 N [x]", "显示坐标 C [x]", "棋谱第一手 Home", "棋谱上一手 Left",
                            "棋谱下一手 Right", "棋谱最后一手 End", "从这里继续 ", "帮助 F1"}));
     for (QAction* action : window->Actions().Menu().actions())
         EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
