@@ -192,6 +192,10 @@ Click to add or remove</translation>
         <source>换走子方</source>
         <translation>Other side to move</translation>
     </message>
+    <message>
+        <source>聊天...</source>
+        <translation>Chat...</translation>
+    </message>
 </context>
 <context>
     <name>CGame</name>
@@ -601,6 +605,29 @@ with White to move Black one more, and no five.</translation>
     </message>
 </context>
 <context>
+    <name>CNetChatDlg</name>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>我: %1</source>
+        <translation>Me: %1</translation>
+    </message>
+    <message>
+        <source>对方不在线,发不出消息。</source>
+        <translation>The other player is not connected: nothing can be sent.</translation>
+    </message>
+</context>
+<context>
     <name>CNetDlg</name>
     <message>
         <source>网络对弈</source>
@@ -792,6 +819,30 @@ Join code: %3</translation>
     <message>
         <source>对 手:%1</source>
         <translation>Opponent: %1</translation>
+    </message>
+    <message>
+        <source>对方认为这边发去的内容不合规则,断开了连接。</source>
+        <translation>The other side found a fault in what was sent from here and closed the connection.</translation>
+    </message>
+    <message>
+        <source>对方几秒钟没有收到这边的消息,断开了连接。</source>
+        <translation>The other side heard nothing from here for a few seconds and closed the connection.</translation>
+    </message>
+    <message>
+        <source>对方用同一加入码再次加入后,这局接着下。</source>
+        <translation>The game goes on once the other player joins again with the same code.</translation>
+    </message>
+    <message>
+        <source>用同一地址、端口和加入码再次加入 (Ctrl+L),这局接着下。</source>
+        <translation>Join again with the same address, port and code (Ctrl+L) to go on with the game.</translation>
+    </message>
+    <message>
+        <source>有人用不对的加入码来加入,已拒绝。</source>
+        <translation>Someone tried to join with a wrong code and was turned away.</translation>
+    </message>
+    <message>
+        <source>又有人来加入,这边正在对弈,已拒绝。</source>
+        <translation>Someone else tried to join during the game and was turned away.</translation>
     </message>
 </context>
 <context>

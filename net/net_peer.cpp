@@ -104,8 +104,10 @@ void CNetPeer::Fail(ENetFault fault) {
         case ENetFault::Garbage:
         case ENetFault::Flood:
         case ENetFault::Illegal:
-        case ENetFault::Silent:
             Write(Goodbye(ENetBye::Fault));
+            break;
+        case ENetFault::Silent:
+            Write(Goodbye(ENetBye::Silent));
             break;
         case ENetFault::Stopped:
             Write(Goodbye(ENetBye::Quit));
@@ -167,7 +169,9 @@ void CNetPeer::Handle(const CNetMessage& message) {
             case ENetBye::Version:
                 return Fail(ENetFault::Version);
             case ENetBye::Fault:
-                return Fail(ENetFault::Garbage);
+                return Fail(ENetFault::Faulted);
+            case ENetBye::Silent:
+                return Fail(ENetFault::Unheard);
             case ENetBye::Quit:
                 return Fail(ENetFault::Left);
         }

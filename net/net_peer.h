@@ -33,6 +33,10 @@ enum class ENetFault {
     Left,     // the other side said goodbye
     Illegal,  // a move against the rules or out of turn
     Stopped,  // this side ended it
+    // The other side ended it, saying why: a line from here broke the rules, or it heard
+    // nothing from here for too long (this side's program stood still).
+    Faulted,
+    Unheard,
 };
 
 class CNetPeer : public QObject {

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> ByeWords = {"quit", "busy", "code", "version", "fault"};
+constexpr std::array<std::string_view, 6> ByeWords = {"quit",    "busy",  "code",
+                                                      "version", "fault", "silent"};
 
 // The fields of a line, split at single blanks; the last may hold the rest of the line.
 class CFields {
@@ -92,16 +93,36 @@ std::size_t CharacterLength(std::string_view text) {
     return length;
 }
 
-bool ReadName(std::string_view text, CNetMessage& message) {
-    if (text.empty() || text.size() > NetWire::MaxName) return false;
+// Shown text, a name or a chat line: 1..N bytes of UTF-8 without control characters.
+template <std::size_t N>
+bool ReadText(std::string_view text, std::array<char, N>& out, std::uint8_t& outLength) {
+    if (text.empty() || text.size() > N) return false;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = CharacterLength(text.substr(at));
         if (length == 0) return false;
         at += length;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) message.name[i] = text[i];
-    message.nameLength = static_cast<std::uint8_t>(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = text[i];
+    outLength = static_cast<std::uint8_t>(text.size());
     return true;
+}
+
+// Text cut at a character boundary to N bytes, its control characters and broken bytes left
+// out; false when nothing is left.
+template <std::size_t N>
+bool CutText(std::string_view text, std::array<char, N>& out, std::uint8_t& outLength) {
+    outLength = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = CharacterLength(text.substr(at));
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        if (outLength + length > N) break;
+        for (std::size_t i = 0; i < length; ++i) out[outLength++] = text[at + i];
+        at += length;
+    }
+    return outLength > 0;
 }
 
 bool ReadMoves(std::string_view text, CNetMessage& message) {
@@ -144,19 +165,11 @@ bool ReadBye(std::string_view text, ENetBye& bye) {
 }  // namespace
 
 bool CNetMessage::SetName(std::string_view text) {
-    nameLength = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = CharacterLength(text.substr(at));
-        if (length == 0) {
-            // A control character or a broken byte is left out.
-            ++at;
-            continue;
-        }
-        if (nameLength + length > NetWire::MaxName) break;
-        for (std::size_t i = 0; i < length; ++i) name[nameLength++] = text[at + i];
-        at += length;
-    }
-    return nameLength > 0;
+    return CutText(text, name, nameLength);
+}
+
+bool CNetMessage::SetChat(std::string_view text) {
+    return CutText(text, chat, chatLength);
 }
 
 bool ReadNetLine(std::string_view line, CNetMessage& message) {
@@ -170,11 +183,11 @@ bool ReadNetLine(std::string_view line, CNetMessage& message) {
         message.kind = ENetKind::Hello;
         read = fields.Next(field) && ReadNumber(field, 1, 9999, message.version) &&
                fields.Next(field) && ReadCode(field, message.code) && fields.Rest(field) &&
-               ReadName(field, message);
+               ReadText(field, message.name, message.nameLength);
     } else if (word == "WELCOME") {
         message.kind = ENetKind::Welcome;
         read = fields.Next(field) && ReadNumber(field, 1, 9999, message.version) &&
-               fields.Rest(field) && ReadName(field, message);
+               fields.Rest(field) && ReadText(field, message.name, message.nameLength);
     } else if (word == "GAME") {
         message.kind = ENetKind::Game;
         read = fields.Next(field) && ReadNumber(field, 1, NetWire::MaxGameNumber, message.number) &&
@@ -210,6 +223,9 @@ bool ReadNetLine(std::string_view line, CNetMessage& message) {
     } else if (word == "BYE") {
         message.kind = ENetKind::Bye;
         read = fields.Next(field) && ReadBye(field, message.bye);
+    } else if (word == "CHAT") {
+        message.kind = ENetKind::Chat;
+        read = fields.Rest(field) && ReadText(field, message.chat, message.chatLength);
     }
     if (read && fields.AtEnd()) return true;
     message = CNetMessage();
@@ -276,6 +292,10 @@ std::string WriteNetLine(const CNetMessage& message) {
         case ENetKind::Bye:
             line = "BYE ";
             line += ByeWords[static_cast<std::size_t>(message.bye)];
+            break;
+        case ENetKind::Chat:
+            line = "CHAT ";
+            line += message.Chat();
             break;
     }
     line += '\n';

@@ -18,12 +18,14 @@ inline constexpr int Version = 1;
 inline constexpr std::size_t MaxLine = 512;
 // A player's name on the wire, in bytes of UTF-8.
 inline constexpr std::size_t MaxName = 48;
+// A chat line's text, in bytes of UTF-8.
+inline constexpr std::size_t MaxChat = 120;
 inline constexpr std::int32_t MaxGameNumber = 1000000;
 
 }  // namespace NetWire
 
 // Why a peer says goodbye; each has one word on the wire.
-enum class ENetBye : std::uint8_t { Quit, Busy, Code, Version, Fault };
+enum class ENetBye : std::uint8_t { Quit, Busy, Code, Version, Fault, Silent };
 
 enum class ENetKind : std::uint8_t {
     Hello,    // HELLO version code name: the joiner's first line
@@ -37,6 +39,7 @@ enum class ENetKind : std::uint8_t {
     Resign,
     Ping,  // keep-alive; any line shows the peer is there
     Bye,   // BYE reason
+    Chat,  // CHAT text: a short line from one player to the other
 };
 
 struct CNetMessage {
@@ -50,6 +53,9 @@ struct CNetMessage {
     // Hello, Welcome: valid UTF-8 without control characters, 1..MaxName bytes.
     std::array<char, NetWire::MaxName> name{};
     std::uint8_t nameLength = 0;
+    // Chat: text of the same kind as a name, 1..MaxChat bytes.
+    std::array<char, NetWire::MaxChat> chat{};
+    std::uint8_t chatLength = 0;
     // Game: the stones in the order played, black first, each point once.
     std::array<BoardPoint, PointCount> moves{};
     std::int32_t moveCount = 0;
@@ -58,6 +64,9 @@ struct CNetMessage {
     // Sets the name from text, cut at a character boundary to MaxName bytes and stripped of
     // control characters; false when nothing is left.
     bool SetName(std::string_view text);
+    std::string_view Chat() const { return {chat.data(), chatLength}; }
+    // Sets the chat text as SetName sets the name, to MaxChat bytes.
+    bool SetChat(std::string_view text);
 };
 
 // Reads one line, without its end (LF, or CR LF). False for anything that is not exactly one

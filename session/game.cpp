@@ -395,8 +395,10 @@ void CGame::Answered(BoardPoint point) {
 }
 
 bool CGame::HintPossible() const {
-    return m_session.Started() && !m_session.Over() && !m_replay && m_think == EThink::None &&
-           !Busy() && m_board.Turn() != TurnState::Over && m_board.Ready();
+    // The players of a network game play unaided: help that the other cannot see is unfair.
+    return !NetGame() && m_session.Started() && !m_session.Over() && !m_replay &&
+           m_think == EThink::None && !Busy() && m_board.Turn() != TurnState::Over &&
+           m_board.Ready();
 }
 
 void CGame::Hint() {

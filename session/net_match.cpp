@@ -9,7 +9,13 @@
 #include "store/settings_schema.h"
 
 CNetMatch::CNetMatch(CGame& game, CInfoStore& info, const CNetTimings& timings, QObject* parent)
-    : QObject(parent), m_game(game), m_info(info), m_timings(timings) {
+    : QObject(parent),
+      m_game(game),
+      m_info(info),
+      m_timings(timings),
+      m_listenAddress(qEnvironmentVariableIntValue("PELLTAR_NET_LOOPBACK") == 1
+                          ? QHostAddress::LocalHost
+                          : QHostAddress::Any) {
     connect(&m_game, &CGame::NetMovePlayed, this, &CNetMatch::MovePlayed);
     connect(&m_game, &CGame::GameOver, this, &CNetMatch::GameOver);
 }
@@ -19,6 +25,11 @@ CNetMatch::~CNetMatch() {
     // The other side hears goodbye; this side, going, hears nothing more.
     m_peer->disconnect(this);
     m_peer->Fail(ENetFault::Stopped);
+}
+
+QStringList CNetMatch::Addresses() const {
+    if (m_listenAddress.isLoopback()) return {m_listenAddress.toString()};
+    return CNetHost::Addresses();
 }
 
 bool CNetMatch::Host(const QHostAddress& address, quint16 port, int code, ENetBlack black) {
@@ -202,6 +213,14 @@ void CNetMatch::Answer(bool yes) {
     }
 }
 
+bool CNetMatch::Say(const QString& text) {
+    CNetMessage chat;
+    chat.kind = ENetKind::Chat;
+    if (!Connected() || !chat.SetChat(text.toStdString())) return false;
+    m_peer->Send(chat);
+    return true;
+}
+
 void CNetMatch::Received(const CNetMessage& message) {
     CNetPeer* peer = m_peer;
     if (!peer) return;
@@ -247,6 +266,9 @@ void CNetMatch::Received(const CNetMessage& message) {
         case ENetKind::Resign:
             if (!GameRunning()) return peer->Fail(ENetFault::Garbage);
             m_game.NetResign(Other(m_local));
+            return;
+        case ENetKind::Chat:
+            emit ChatReceived(QString::fromUtf8(message.Chat().data(), message.chatLength));
             return;
         default:
             return peer->Fail(ENetFault::Garbage);

@@ -41,8 +41,11 @@ class CNetMatch : public QObject {
     bool Connected() const { return m_peer && m_peer->IsReady(); }
     quint16 Port() const { return m_host ? m_host->Port() : 0; }
     QString RemoteName() const { return m_remoteName; }
-    // The addresses a joiner can dial this computer on.
-    static QStringList Addresses() { return CNetHost::Addresses(); }
+    // Where hosting listens: every address, or 127.0.0.1 alone when the game was started with
+    // PELLTAR_NET_LOOPBACK=1 (a game tried on one computer, the end-to-end tests).
+    QHostAddress ListenAddress() const { return m_listenAddress; }
+    // The addresses a joiner can dial this computer on while it hosts there.
+    QStringList Addresses() const;
     // Bytes sent on the connection of now.
     qint64 BytesSent() const { return m_peer ? m_peer->BytesSent() : 0; }
 
@@ -53,6 +56,9 @@ class CNetMatch : public QObject {
     bool Resign();
     // The answer to the other side's request.
     void Answer(bool yes);
+    // A chat line to the other side, cut to the protocol's length; false when nobody is
+    // connected or nothing of it can be shown.
+    bool Say(const QString& text);
 
   signals:
     // The other side is there (its name), or went (why).
@@ -60,6 +66,8 @@ class CNetMatch : public QObject {
     void Lost(ENetFault fault);
     void AskReceived(ENetAsk ask);
     void AskAnswered(ENetAsk ask, bool yes);
+    // A chat line from the other side, plain text to be shown as it is.
+    void ChatReceived(const QString& text);
     // A joiner was turned away before its hello was through (a wrong code, another version...).
     void Refused(ENetFault fault);
     // The hosting ended: the game is over and nobody is connected, or it was stopped.
@@ -82,6 +90,7 @@ class CNetMatch : public QObject {
     CNetTimings m_timings;
     CNetOpponent m_opponent;
     CNetHost* m_host = nullptr;
+    QHostAddress m_listenAddress;
     QPointer<CNetPeer> m_peer;
     bool m_hosting = false;
     QHostAddress m_address;

@@ -51,8 +51,32 @@ QString NetFaultText(ENetFault fault) {
             return QCoreApplication::translate("CNetGame", "对方的棋步不合规则,连接已断开。");
         case ENetFault::Stopped:
             return QCoreApplication::translate("CNetGame", "网络对弈已结束。");
+        case ENetFault::Faulted:
+            return QCoreApplication::translate("CNetGame",
+                                               "对方认为这边发去的内容不合规则,断开了连接。");
+        case ENetFault::Unheard:
+            return QCoreApplication::translate("CNetGame",
+                                               "对方几秒钟没有收到这边的消息,断开了连接。");
     }
     return {};
+}
+
+QString NetRefusedText(ENetFault fault) {
+    switch (fault) {
+        case ENetFault::Code:
+            return QCoreApplication::translate("CNetGame", "有人用不对的加入码来加入,已拒绝。");
+        case ENetFault::Busy:
+            return QCoreApplication::translate("CNetGame", "又有人来加入,这边正在对弈,已拒绝。");
+        default:
+            return NetFaultText(fault);
+    }
+}
+
+QString NetComeBackText(bool hosting) {
+    return hosting
+               ? QCoreApplication::translate("CNetGame", "对方用同一加入码再次加入后,这局接着下。")
+               : QCoreApplication::translate(
+                     "CNetGame", "用同一地址、端口和加入码再次加入 (Ctrl+L),这局接着下。");
 }
 
 QString NetOpponentText(const QString& name) {

@@ -43,6 +43,7 @@ CBoardActions::CBoardActions(QWidget& window)
         // No key: a stray chord must never give a game up.
         {EBoardCommand::Resign, QT_TR_NOOP("认输"), {}},
         {EBoardCommand::Network, QT_TR_NOOP("网络对弈..."), {QKeySequence(Qt::CTRL | Qt::Key_L)}},
+        {EBoardCommand::Chat, QT_TR_NOOP("聊天..."), {QKeySequence(Qt::CTRL | Qt::Key_T)}},
         {EBoardCommand::Help, QT_TR_NOOP("帮助"), {QKeySequence(Qt::Key_F1)}},
         {EBoardCommand::Analysis, QT_TR_NOOP("分析"), {QKeySequence(Qt::Key_A)}},
         {EBoardCommand::SetUp, QT_TR_NOOP("摆棋"), {QKeySequence(Qt::Key_P)}},
@@ -73,6 +74,7 @@ CBoardActions::CBoardActions(QWidget& window)
     m_menu.addAction(Action(EBoardCommand::NewGame));
     m_menu.addAction(Action(EBoardCommand::Resign));
     m_menu.addAction(Action(EBoardCommand::Network));
+    m_menu.addAction(Action(EBoardCommand::Chat));
     m_menu.addSeparator();
     m_menu.addAction(Action(EBoardCommand::LastMove));
     m_menu.addAction(Action(EBoardCommand::Numbers));

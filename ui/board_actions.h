@@ -30,6 +30,7 @@ enum class EBoardCommand : std::int32_t {
     PlayOnTwoPlayers,
     Resign,     // the network game
     Network,    // the network game's host/join dialog
+    Chat,       // the network game's chat lines
     Analysis,   // checkable: the master thinks on the position shown
     SetUp,      // a position set up by hand
     SetUpSide,  // the other side to move on the position set up

@@ -39,6 +39,7 @@
 #include "ui/help_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_service.h"
+#include "ui/net_chat_dlg.h"
 #include "ui/net_dlg.h"
 #include "ui/open_link.h"
 #include "ui/settings_dlg.h"
@@ -406,6 +407,7 @@ void CGameDlg::ShowCommands() {
         ->setEnabled((m_net->Connected() && m_game->NetGame() && !m_game->Session().Over()) ||
                      m_game->GiveUpCounts());
     m_actions->Action(EBoardCommand::Undo)->setEnabled(m_undoButton->isEnabled());
+    m_actions->Action(EBoardCommand::Chat)->setEnabled(m_net->Connected());
     m_actions->Action(EBoardCommand::Redo)->setEnabled(m_game->CanRedo());
     m_actions->Action(EBoardCommand::Hint)->setEnabled(m_game->HintPossible());
     m_actions->Action(EBoardCommand::SaveRecord)->setEnabled(m_game->CanSave());
@@ -513,6 +515,14 @@ void CGameDlg::OnUndo() {
     m_game->Undo();
 }
 
+CNetChatDlg& CGameDlg::Chat() {
+    if (!m_chatDlg) {
+        m_chatDlg = new CNetChatDlg(*m_net, this);
+        m_chatDlg->PlaceBeside(*this);
+    }
+    return *m_chatDlg;
+}
+
 // The dialog stays open beside the window, which goes on while it connects.
 void CGameDlg::OnNetwork() {
     if (!m_netDlg) {
@@ -541,12 +551,16 @@ void CGameDlg::ConnectNet() {
             this, ask == ENetAsk::Undo ? tr("对方不同意悔棋。") : tr("对方不同意开始新游戏。"),
             tr("网络对弈"), MessageIcon::Information, MessageButtons::Ok);
     });
-    // A lost peer is told at once; the game stays on the board for the two to go on with.
+    // A lost peer is told at once; the game stays on the board for the two to go on with, and
+    // the box says how.
     connect(&net, &CNetMatch::Lost, this, [this](ENetFault fault) {
         ShowCommands();
         if (m_netDlg && m_netDlg->isVisible()) return;
-        m_services.messages.Show(this, NetFaultText(fault), tr("网络对弈"),
-                                 MessageIcon::Exclamation, MessageButtons::Ok);
+        QString text = NetFaultText(fault);
+        if (m_game->NetGame() && m_game->Session().Started() && !m_game->Session().Over())
+            text += u'\n' + NetComeBackText(m_net->Hosting());
+        m_services.messages.Show(this, text, tr("网络对弈"), MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
     });
     connect(m_game.get(), &CGame::NetCountsChanged, this, [this](int wins, int losses) {
         m_scoreLabel->setText(ScoreText(wins, losses));
@@ -569,6 +583,19 @@ void CGameDlg::ConnectNet() {
     });
     connect(m_actions->Action(EBoardCommand::Network), &QAction::triggered, this,
             &CGameDlg::OnNetwork);
+    connect(m_actions->Action(EBoardCommand::Chat), &QAction::triggered, this, [this] {
+        Chat().show();
+        m_chatDlg->raise();
+        m_chatDlg->activateWindow();
+    });
+    // A line that comes shows at once, without taking the focus from the board.
+    connect(&net, &CNetMatch::ChatReceived, this, [this](const QString& text) {
+        Chat().Heard(text);
+        if (m_chatDlg->isVisible()) return;
+        m_chatDlg->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_chatDlg->show();
+        m_chatDlg->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    });
 }
 
 // The dialogs sit over the main window; they pass nothing back but through the settings file.

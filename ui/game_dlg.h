@@ -31,6 +31,7 @@ class CInfoStore;
 class CLinkOpener;
 class CMessageService;
 class QKeyEvent;
+class CNetChatDlg;
 class CNetDlg;
 class CNetMatch;
 class QLabel;
@@ -123,6 +124,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     void ConnectCommands();
     void ConnectNet();
     void ConnectAnalysis();
+    // The chat window, made when first needed.
+    CNetChatDlg& Chat();
     void ShowCommands();
     void ShowMarks();
     void KeepTitleBarOnScreen();
@@ -169,6 +172,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     std::unique_ptr<CAnalysisEngine> m_ownAnalysisEngine;
     std::unique_ptr<CAnalysis> m_analysis;
     CAnalysisOverlay* m_overlay = nullptr;
+    // Made at the first chat line, kept with its lines for the whole sitting.
+    CNetChatDlg* m_chatDlg = nullptr;
     CBoardView* m_view = nullptr;
     QLabel* m_playerLabel = nullptr;
     QLabel* m_stepLabel = nullptr;

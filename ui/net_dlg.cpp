@@ -48,7 +48,11 @@ CNetDlg::CNetDlg(CNetMatch& match, QWidget* parent) : QDialog(parent), m_match(m
     m_hostInfo = new QLabel(hostBox);
     m_hostInfo->setObjectName("hostInfo");
     m_hostInfo->setTextFormat(Qt::PlainText);
-    m_hostInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The address and the code can be copied, by mouse or from the keyboard (Tab reaches them
+    // while they show), to be passed on.
+    m_hostInfo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_hostInfo->setFocusPolicy(Qt::StrongFocus);
+    m_hostInfo->hide();
     hostForm->addRow(m_hostInfo);
 
     auto* joinBox = new QGroupBox(tr("加入一局"), this);
@@ -94,10 +98,17 @@ CNetDlg::CNetDlg(CNetMatch& match, QWidget* parent) : QDialog(parent), m_match(m
     connect(m_stop, &QPushButton::clicked, this, &CNetDlg::OnStop);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_match, &CNetMatch::Joined, this, [this] { accept(); });
-    connect(&m_match, &CNetMatch::Lost, this,
-            [this](ENetFault fault) { ShowState(NetFaultText(fault)); });
-    connect(&m_match, &CNetMatch::Refused, this,
-            [this](ENetFault fault) { ShowState(NetFaultText(fault)); });
+    connect(&m_match, &CNetMatch::Lost, this, [this](ENetFault fault) {
+        ShowState(NetFaultText(fault));
+        // A joiner that did not get through has nothing left to stop.
+        m_stop->setEnabled(m_match.Hosting());
+    });
+    // A joiner turned away leaves the host waiting for the right one, and the host is told so.
+    connect(&m_match, &CNetMatch::Refused, this, [this](ENetFault fault) {
+        QString text = NetRefusedText(fault);
+        if (!m_match.Connected()) text += u'\n' + tr("等待对方加入...");
+        ShowState(text);
+    });
     m_stop->setEnabled(m_match.Hosting());
 }
 
@@ -109,19 +120,24 @@ void CNetDlg::ShowState(const QString& text) {
     m_state->setText(text);
 }
 
+void CNetDlg::ShowHostInfo(const QString& text) {
+    m_hostInfo->setText(text);
+    m_hostInfo->setVisible(!text.isEmpty());
+}
+
 void CNetDlg::OnHost() {
     m_hostCode = static_cast<int>(std::random_device{}() % 10000);
     const ENetBlack black = static_cast<ENetBlack>(m_black->currentIndex());
-    if (!m_match.Host(QHostAddress::Any, static_cast<quint16>(m_hostPort->value()), m_hostCode,
-                      black)) {
-        m_hostInfo->clear();
+    if (!m_match.Host(m_match.ListenAddress(), static_cast<quint16>(m_hostPort->value()),
+                      m_hostCode, black)) {
+        ShowHostInfo(QString());
         ShowState(tr("端口 %1 用不了,请换一个。").arg(m_hostPort->value()));
         return;
     }
-    m_hostInfo->setText(tr("地址: %1\n端口: %2\n加入码: %3")
-                            .arg(CNetMatch::Addresses().join(QStringLiteral("\n      ")))
-                            .arg(m_match.Port())
-                            .arg(Code()));
+    ShowHostInfo(tr("地址: %1\n端口: %2\n加入码: %3")
+                     .arg(m_match.Addresses().join(QStringLiteral("\n      ")))
+                     .arg(m_match.Port())
+                     .arg(Code()));
     ShowState(tr("等待对方加入..."));
     m_stop->setEnabled(true);
 }
@@ -132,7 +148,7 @@ void CNetDlg::OnJoin() {
         ShowState(tr("请填写地址和四位加入码。"));
         return;
     }
-    m_hostInfo->clear();
+    ShowHostInfo(QString());
     m_match.Join(address, static_cast<quint16>(m_joinPort->value()), m_code->text().toInt());
     ShowState(tr("连接中..."));
     m_stop->setEnabled(true);
@@ -140,7 +156,7 @@ void CNetDlg::OnJoin() {
 
 void CNetDlg::OnStop() {
     m_match.Stop();
-    m_hostInfo->clear();
+    ShowHostInfo(QString());
     ShowState(tr("网络对弈已结束。"));
     m_stop->setEnabled(false);
 }

@@ -28,6 +28,8 @@ class CNetDlg : public QDialog {
 
   private:
     void ShowState(const QString& text);
+    // The host's address, port and code; none hides the line.
+    void ShowHostInfo(const QString& text);
 
     CNetMatch& m_match;
     QSpinBox* m_hostPort = nullptr;

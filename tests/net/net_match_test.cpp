@@ -124,6 +124,12 @@ TEST_F(NetHostile, EveryFaultEndsTheConnectionWithItsReason) {
         {"unasked answer", "YES\n", true, ENetFault::Garbage, "BYE fault"},
         {"second hello", "HELLO 1 1234 again\n", true, ENetFault::Garbage, "BYE fault"},
         {"flood", QByteArray("PING\n").repeated(200), true, ENetFault::Flood, "BYE fault"},
+        {"chat before hello", "CHAT hi\n", false, ENetFault::Garbage, "BYE fault"},
+        {"chat with a control", "CHAT \x1b]0;owned\x07\n", true, ENetFault::Garbage, "BYE fault"},
+        {"oversize chat", "CHAT " + QByteArray(200, 'c') + "\n", true, ENetFault::Garbage,
+         "BYE fault"},
+        {"chat flood", QByteArray("CHAT spam\n").repeated(100), true, ENetFault::Flood,
+         "BYE fault"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,7 +173,7 @@ TEST_F(NetHostile, SlowWriterAndDisconnectMidLine) {
         QObject::connect(&trickle, &QTimer::timeout, [&] { peer.socket.write("M"); });
         trickle.start(50);
         ASSERT_TRUE(WaitFor([&] { return peer.Closed(); }, 3000));
-        EXPECT_TRUE(peer.heard.contains("BYE fault"));
+        EXPECT_TRUE(peer.heard.contains("BYE silent"));
         EXPECT_EQ(host.lost, QList<ENetFault>{ENetFault::Silent});
     }
     host.lost.clear();
@@ -210,6 +216,9 @@ TEST(NetHostileHost, JoinerRefusesABadHost) {
         {"version", "WELCOME 2 Host\n", ENetFault::Version},
         {"busy", "BYE busy\n", ENetFault::Busy},
         {"code", "BYE code\n", ENetFault::Code},
+        // The host's word on why it ended the connection, not a fault of its own.
+        {"found a fault", "WELCOME 1 Host\nBYE fault\n", ENetFault::Faulted},
+        {"heard nothing", "WELCOME 1 Host\nBYE silent\n", ENetFault::Unheard},
         {"point twice", "WELCOME 1 Host\nGAME 1 W hhhh\n", ENetFault::Garbage},
         {"move before game", "WELCOME 1 Host\nMOVE 1 7 7\n", ENetFault::Illegal},
         {"move on an occupied point", "WELCOME 1 Host\nGAME 1 B hh\nMOVE 2 7 7\n",
@@ -346,6 +355,33 @@ TEST_F(NetGame, ResignEndsTheGameForBoth) {
     EXPECT_EQ(joiner.info.Get("netwin"), "1");
     EXPECT_EQ(host.info.Get("netfail"), "1");
     EXPECT_FALSE(host.match->Resign());
+}
+
+// Chat lines go both ways as plain text, bounded, and only while the two are connected.
+TEST_F(NetGame, ChatLinesGoBothWaysAsPlainText) {
+    QStringList heardByHost, heardByJoiner;
+    QObject::connect(host.match.get(), &CNetMatch::ChatReceived,
+                     [&](const QString& text) { heardByHost << text; });
+    QObject::connect(joiner.match.get(), &CNetMatch::ChatReceived,
+                     [&](const QString& text) { heardByJoiner << text; });
+    ASSERT_TRUE(joiner.match->Say(QStringLiteral("<b>你好</b>\tagain")));
+    ASSERT_TRUE(host.match->Say(QString(200, u'长')));
+    EXPECT_FALSE(host.match->Say(QStringLiteral("\n\x1b")));
+    ASSERT_TRUE(WaitFor([&] { return !heardByHost.isEmpty() && !heardByJoiner.isEmpty(); }));
+    EXPECT_EQ(heardByHost, QStringList{QStringLiteral("<b>你好</b>again")});
+    EXPECT_EQ(heardByJoiner, QStringList{QString(40, u'长')});
+    EXPECT_TRUE(host.match->Connected());
+    joiner.match->Stop();
+    ASSERT_TRUE(WaitFor([&] { return !host.match->Connected(); }));
+    EXPECT_FALSE(host.match->Say(QStringLiteral("anyone?")));
+    EXPECT_EQ(host.Writes(), QStringList());
+}
+
+// The computer's hint helps neither player of a network game.
+TEST_F(NetGame, NoHintForEitherSide) {
+    EXPECT_FALSE(joiner.game->HintPossible());
+    Play(joiner, host, 7, 7);
+    EXPECT_FALSE(host.game->HintPossible());
 }
 
 // The joiner goes and comes back: the game goes on from the host's stones.

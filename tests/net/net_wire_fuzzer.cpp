@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(ReadNetLine(std::string_view(written).substr(0, written.size() - 1), again));
         Check(WriteNetLine(again) == written);
         Check(message.nameLength <= NetWire::MaxName);
+        Check(message.chatLength <= NetWire::MaxChat);
         Check(message.moveCount >= 0 && message.moveCount <= PointCount);
     }
     return 0;

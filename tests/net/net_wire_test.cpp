@@ -26,7 +26,10 @@ TEST(NetWire, EveryMessageIsReadAndWrittenBackAsItsLine) {
                            "BYE busy",
                            "BYE code",
                            "BYE version",
-                           "BYE fault"};
+                           "BYE fault",
+                           "BYE silent",
+                           "CHAT 你好, one more game?",
+                           "CHAT  blanks  kept "};
     for (const char* line : lines) {
         CNetMessage message;
         ASSERT_TRUE(ReadNetLine(line, message)) << line;
@@ -84,6 +87,12 @@ TEST(NetWire, LinesOutOfTheProtocolOrItsRangesAreRefused) {
                                    "BYE",
                                    "BYE later",
                                    "PING PING",
+                                   "CHAT",
+                                   "CHAT ",
+                                   "CHAT a\tb",
+                                   "CHAT \x1b[2J",
+                                   "CHAT \xe2\x80",
+                                   "CHAT " + std::string(NetWire::MaxChat + 1, 'c'),
                                    "RESIGN now",
                                    "GET / HTTP/1.0",
                                    std::string("PING\0", 5)};
@@ -105,6 +114,18 @@ TEST(NetWire, NamesAreCutAtACharacterAndLeaveOutControls) {
     EXPECT_TRUE(message.SetName(name));
     EXPECT_EQ(message.nameLength, 48);
     EXPECT_FALSE(message.SetName("\n\r"));
+}
+
+TEST(NetWire, ChatIsCutAtACharacterAndLeavesOutControls) {
+    CNetMessage message;
+    EXPECT_TRUE(message.SetChat("\x1b[31mred\r\n"));
+    EXPECT_EQ(message.Chat(), "[31mred");
+    // 41 three-byte characters: 40 fit in 120 bytes.
+    std::string text;
+    for (int i = 0; i < 41; ++i) text += "棋";
+    EXPECT_TRUE(message.SetChat(text));
+    EXPECT_EQ(message.chatLength, 120);
+    EXPECT_FALSE(message.SetChat("\x07"));
 }
 
 TEST(NetWire, ReaderCutsLinesAndStopsAtTheLimit) {

@@ -98,6 +98,7 @@ TEST_F(BoardFeaturesTest, MenuListsEveryItemWithItsShortcut) {
                                   "新游戏 Ctrl+N",
                                   "认输 ",
                                   "网络对弈... Ctrl+L",
+                                  "聊天... Ctrl+T",
                                   "标记最后一手 M [x]",
                                   "显示手数 N [x]",
                                   "显示坐标 C [x]",
