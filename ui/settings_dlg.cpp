@@ -209,16 +209,17 @@ void CSettingsDlg::FitTexts(QGroupBox* modeBox, QGroupBox* levelBox) {
         Widen(*m_confirmButton, WidthForText(*m_confirmButton), EAnchor::Left, 0, anywhere);
     m_defaultsButton->move(m_defaultsButton->x() + confirmGrowth, m_defaultsButton->y());
     Widen(*m_defaultsButton, WidthForText(*m_defaultsButton), EAnchor::Left, 0, anywhere);
-    // The engine's button stays within the dialog's margin, taking room from the line before it.
-    const int engineGrowth =
-        Widen(*m_engineButton, WidthForText(*m_engineButton), EAnchor::Left, 0, width() - DluX(12));
-    m_engineLabel->resize(m_engineLabel->width() - engineGrowth, m_engineLabel->height());
+    Widen(*m_engineButton, WidthForText(*m_engineButton), EAnchor::Left, 0, anywhere);
 
     const int margin = DluX(12);
     int right = width() - margin;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         right = std::max(right, child->geometry().right() + 1);
     setFixedSize(right + margin, height());
+    // The engine's button at the right margin, its line taking the room before it.
+    m_engineButton->move(width() - margin - m_engineButton->width(), m_engineButton->y());
+    m_engineLabel->resize(m_engineButton->x() - DluX(4) - m_engineLabel->x(),
+                          m_engineLabel->height());
 }
 
 void CSettingsDlg::keyPressEvent(QKeyEvent* event) {
