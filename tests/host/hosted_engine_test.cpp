@@ -225,15 +225,22 @@ TEST_F(HostedEngineTest, EndsTheGameOfEveryBrokenBrain) {
     EXPECT_EQ(messages, QStringList{"I play where you played"});
 }
 
+// A missing file, a folder, and a file marked executable that no system can run.
 TEST_F(HostedEngineTest, ReportsAProgramThatCannotRun) {
-    for (const QString& program : {folder.filePath("missing"), folder.path(),
-                                   QStringLiteral(BROKEN_BRAINS "/../CMakeFiles")}) {
+    QFile notProgram(folder.filePath("not-a-program"));
+    ASSERT_TRUE(notProgram.open(QIODevice::WriteOnly));
+    notProgram.write("\x7f\x01\x02 no program\n");
+    notProgram.close();
+    notProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& program :
+         {folder.filePath("missing"), folder.path(), notProgram.fileName()}) {
         SCOPED_TRACE(program.toStdString());
         faults.clear();
         Make(Quick(program));
         engine->Start();
         ASSERT_TRUE(RunUntil([&] { return !faults.empty(); }));
         EXPECT_EQ(faults, std::vector<EHostFault>{EHostFault::CannotStart});
+        EXPECT_FALSE(engine->Running());
     }
 }
 
