@@ -25,6 +25,10 @@ class CMasterPlayer : public COpponent {
     std::size_t MemoryBytes() const override {
         return m_master.TableAllocated() ? m_master.TableBytes() : 0;
     }
+    COpponentSearch LastSearch() const override {
+        const CMasterStats& stats = m_master.LastSearch();
+        return {stats.nodes, stats.depth, stats.forced || stats.forcedWin};
+    }
 
   private:
     CMasterOpponent m_master;

@@ -33,7 +33,7 @@ std::unique_ptr<COpponent> MakeOpponent(AiLevel level, std::uint64_t seed) {
         }
         case AiLevel::Master: {
             auto master = std::make_unique<CMasterPlayer>(seed);
-            master->SetBudget(COpponentBudget{CMasterOpponent::DefaultTimeMs, 0});
+            master->SetBudget(COpponentBudget{MasterTimeMs, 0});
             return master;
         }
         default:

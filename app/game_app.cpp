@@ -24,8 +24,6 @@
 #include "ui/message_box.h"
 #include "ui/monotonic_clock.h"
 
-CGameApp theApp;
-
 int CGameApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
     // The desktop's language for the game's texts and for Qt's own buttons.

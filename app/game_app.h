@@ -16,5 +16,3 @@ class CGameApp {
     // The desktop's language, chosen once at start.
     ELanguage m_language = ELanguage::Chinese;
 };
-
-extern CGameApp theApp;

@@ -3,5 +3,6 @@
 #include "app/game_app.h"
 
 int main(int argc, char** argv) {
-    return theApp.Run(argc, argv);
+    CGameApp app;
+    return app.Run(argc, argv);
 }

@@ -16,7 +16,7 @@
 #include "tests/support/fake_game_clock.h"
 #include "tests/support/fake_info_store.h"
 #include "tests/support/fake_window_wait.h"
-#include "tests/support/recording_services.h"
+#include "tests/support/null_painter.h"
 
 namespace {
 
@@ -41,21 +41,14 @@ struct CSide {
     CFakeCuePlayer cues{trace};
     CFakeWindowWait wait{trace};
     CFakeClock clock;
-    CTrace drawn;
-    CFakeSurface board{"board", 446, 446};
-    CFakeSurface stone{"black", 27, 27};
-    CFakeTarget target{drawn};
+    CNullPainter painter;
     std::unique_ptr<CGame> game;
     std::unique_ptr<CNetMatch> match;
 
     explicit CSide(const char* name) {
         info.Set("user", QString::fromLatin1(name));
         info.Set("model", "3");
-        CBoardPictures pictures;
-        pictures.boards = {&board, &board, &board};
-        pictures.blackStone = pictures.whiteStone = pictures.stoneMask = pictures.winMark = &stone;
-        pictures.target = &target;
-        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, QString()}, pictures);
+        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, QString()}, painter);
         game->Open();
         match = std::make_unique<CNetMatch>(*game, info);
     }

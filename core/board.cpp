@@ -8,10 +8,6 @@ namespace {
 
 constexpr int StonePause = 200;
 
-int Sign(int v) {
-    return (v > 0) - (v < 0);
-}
-
 }  // namespace
 
 CBoard::CBoard(CCueService& cue, CWaitService& wait, CBoardListener& listener)
@@ -21,27 +17,15 @@ CBoard::~CBoard() {
     CancelPlacing();
 }
 
-void CBoard::AttachSurfaces(const CSurface& background, const CSurface& blackStone,
-                            const CSurface& whiteStone, const CSurface& stoneMask,
-                            const CSurface& winMark, CDrawTarget& target) {
-    m_background = &background;
-    m_blackStone = &blackStone;
-    m_whiteStone = &whiteStone;
-    m_stoneMask = &stoneMask;
-    m_winMark = &winMark;
-    m_target = &target;
-    m_ready = true;
-}
-
 bool CBoard::NewGame() {
     CancelPlacing();
     m_steps = 0;
-    if (!m_ready) return false;
+    if (!Ready()) return false;
     m_position.Clear();
-    BackgroundCopy();
     m_winner = Stone::Empty;
     m_turn = TurnState::BlackToMove;
     m_redoCount = 0;
+    Redraw();
     if (m_mode != GameMode::ComputerFirst) return false;
     BeginStone(EPlacing::Opening, Colour::Black, 7, 7);
     return true;
@@ -115,10 +99,10 @@ void CBoard::CancelPlacing() {
 
 // What a placement does once its cue and pause are behind it.
 bool CBoard::SettleStone(int x, int y, Colour colour) {
-    if (!m_ready || m_position.At(x, y) != Stone::Empty) return false;
+    if (!Ready() || m_position.At(x, y) != Stone::Empty) return false;
     ++m_steps;
     m_position.Put(x, y, StoneOf(colour));
-    DrawStone(x, y, colour);
+    m_canvas->PointChanged(x, y, StoneOf(colour));
     return true;
 }
 
@@ -172,7 +156,7 @@ void CBoard::Undo() {
         if (twoPlayers)
             m_turn =
                 record.colour == Colour::White ? TurnState::WhiteToMove : TurnState::BlackToMove;
-        RestoreSquare(record.x, record.y);
+        if (Ready()) m_canvas->PointChanged(record.x, record.y, Stone::Empty);
         m_redo[m_redoCount++] = record;
     }
     if (m_winner != Stone::Empty) {
@@ -202,7 +186,7 @@ bool CBoard::SetUpGame(const BoardPoint* stones, int count) {
     m_winner = Stone::Empty;
     m_turn = TurnState::BlackToMove;
     m_redoCount = 0;
-    bool valid = m_ready;
+    bool valid = Ready();
     Colour colour = Colour::Black;
     for (int i = 0; i < count && valid; ++i, colour = Other(colour)) {
         const BoardPoint p = stones[i];
@@ -225,44 +209,6 @@ bool CBoard::SetUpGame(const BoardPoint* stones, int count) {
     return valid;
 }
 
-void CBoard::DrawMasked(int x, int y, const CSurface& picture) {
-    const int px = SquareLeft(x);
-    const int py = SquareLeft(y);
-    m_target->BitBlt(px, py, StoneSquare, StoneSquare, *m_stoneMask, 0, 0, RopMergePaint);
-    m_target->BitBlt(px, py, StoneSquare, StoneSquare, picture, 0, 0, RopSrcAnd);
-}
-
-void CBoard::DrawStone(int x, int y, Colour colour) {
-    if (!m_ready || !OnBoard(x, y)) return;
-    DrawMasked(x, y, colour == Colour::Black ? *m_blackStone : *m_whiteStone);
-}
-
-void CBoard::BackgroundCopy() {
-    const auto [w, h] = m_background->GetSize();
-    m_target->BitBlt(0, 0, w, h, *m_background, 0, 0, RopSrcCopy);
-}
-
-void CBoard::RestoreSquare(int x, int y) {
-    if (!m_ready) return;
-    const int px = SquareLeft(x);
-    const int py = SquareLeft(y);
-    m_target->BitBlt(px, py, StoneSquare, StoneSquare, *m_background, px, py, RopSrcCopy);
-}
-
 void CBoard::Redraw() {
-    if (!m_ready) return;
-    BackgroundCopy();
-    for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            const Stone cell = m_position.At(x, y);
-            if (cell == Stone::White) DrawStone(x, y, Colour::White);
-            if (cell == Stone::Black) DrawStone(x, y, Colour::Black);
-        }
-    }
-    if (m_winner == Stone::Empty) return;
-    const FiveLine& line = m_winLine;
-    const int dx = Sign(line.end.x - line.start.x);
-    const int dy = Sign(line.end.y - line.start.y);
-    for (int i = 0; i < 5; ++i)
-        DrawMasked(line.start.x + i * dx, line.start.y + i * dy, *m_winMark);
+    if (Ready()) m_canvas->BoardChanged(Grid(), m_winner == Stone::Empty ? nullptr : &m_winLine);
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// CBoard: the one game of five-in-a-row, with its turns, their pauses and its drawing.
+// CBoard: the one game of five-in-a-row, with its turns and their pauses; it tells its canvas what
+// changed.
 #pragma once
 
 #include <cstdint>
 
+#include "core/board_canvas.h"
 #include "core/cue_service.h"
-#include "core/draw_target.h"
 #include "core/position.h"
-#include "core/surface.h"
 #include "core/types.h"
 #include "core/wait_service.h"
 
@@ -34,10 +34,8 @@ class CBoard : private CPauseListener {
     CBoard(const CBoard&) = delete;
     CBoard& operator=(const CBoard&) = delete;
 
-    // Setting up: the pictures and the target, the mode and level of the next game.
-    void AttachSurfaces(const CSurface& background, const CSurface& blackStone,
-                        const CSurface& whiteStone, const CSurface& stoneMask,
-                        const CSurface& winMark, CDrawTarget& target);
+    // Setting up: where the board is shown, the mode and level of the next game.
+    void AttachCanvas(CBoardCanvas& canvas) { m_canvas = &canvas; }
     void SetMode(GameMode mode) { m_mode = mode; }
     void SetLevel(AiLevel level) { m_level = level; }
 
@@ -79,12 +77,12 @@ class CBoard : private CPauseListener {
     // Drops the stone in its pause: it never goes down, and nothing more is heard of its turn.
     void CancelPlacing();
 
-    // Drawing.
-    void DrawStone(int x, int y, Colour colour);
+    // Tells the canvas of the whole board: its stones and the winning line.
     void Redraw();
 
     // Setting up a position to play on, as a saved game or a test needs it: a stone goes
-    // straight on the grid (or off it) without a cue, a pause, drawing, a record or a step.
+    // straight on the grid (or off it) without a cue, a pause, a word to the canvas, a record or
+    // a step.
     void PutStone(int x, int y, Stone stone) { m_position.Put(x, y, stone); }
     void PushMove(int x, int y, Colour colour) { m_position.PushMove(x, y, colour); }
     void SetTurn(TurnState turn) { m_turn = turn; }
@@ -105,16 +103,13 @@ class CBoard : private CPauseListener {
     AiLevel Level() const { return m_level; }
     // Stones placed in this game, the computer's opening stone included.
     int Steps() const { return m_steps; }
-    bool Ready() const { return m_ready; }
+    bool Ready() const { return m_canvas != nullptr; }
 
   private:
     // What the stone in its pause is.
     enum class EPlacing : std::uint8_t { None, Opening, Human, Answer, Redo };
 
     void PauseEnded() override;
-    void DrawMasked(int x, int y, const CSurface& picture);
-    void BackgroundCopy();
-    void RestoreSquare(int x, int y);
     bool SettleStone(int x, int y, Colour colour);
     void BeginStone(EPlacing what, Colour colour, int x, int y);
     void BeginRedoStone();
@@ -142,13 +137,7 @@ class CBoard : private CPauseListener {
     Colour m_placingColour = Colour::Black;
     BoardPoint m_placingAt{};
 
-    // Not owned: the window keeps the pictures and its target alive as long as the board.
-    const CSurface* m_background = nullptr;
-    const CSurface* m_blackStone = nullptr;
-    const CSurface* m_whiteStone = nullptr;
-    const CSurface* m_stoneMask = nullptr;
-    const CSurface* m_winMark = nullptr;
-    CDrawTarget* m_target = nullptr;
-    // Set by AttachSurfaces; until then the board neither draws nor places stones.
-    bool m_ready = false;
+    // Not owned: the window keeps it alive as long as the board. Until it is attached the board
+    // neither draws nor places stones.
+    CBoardCanvas* m_canvas = nullptr;
 };

@@ -24,6 +24,14 @@ struct COpponentBudget {
     std::int64_t timeUs = 0;  // when above 0, a finer time limit in timeMs's place
 };
 
+// What an opponent that searches tells of the search behind its last answer, for the tools that
+// print figures; all zero for one that does not search.
+struct COpponentSearch {
+    std::int64_t nodes = 0;
+    int depth = 0;        // the deepest iteration completed
+    bool forced = false;  // the answer needed no search: a five, a block, one defence, a proven win
+};
+
 class COpponent {
   public:
     virtual ~COpponent() = default;
@@ -44,4 +52,6 @@ class COpponent {
     virtual void SetMemory(std::size_t bytes) { (void)bytes; }
     // The bytes its tables take now; 0 for one without large tables.
     virtual std::size_t MemoryBytes() const { return 0; }
+    // While no search runs: the search behind the last answer.
+    virtual COpponentSearch LastSearch() const { return {}; }
 };

@@ -44,10 +44,10 @@ bool OnePlayer(GameMode mode) {
 
 }  // namespace
 
-CGame::CGame(const CGamePlaces& places, const CBoardPictures& pictures, QObject* parent)
+CGame::CGame(const CGamePlaces& places, CBoardPainter& painter, QObject* parent)
     : QObject(parent),
       m_places(places),
-      m_pictures(pictures),
+      m_painter(painter),
       m_cueAdapter(places.cues),
       m_session(places.info, places.cues, places.clock),
       m_keeper(places.settingsDirectory),
@@ -147,9 +147,8 @@ QString CGame::NextOpponentLine() const {
 }
 
 void CGame::Attach() {
-    m_board.AttachSurfaces(*m_pictures.boards[m_boardChoice - 1], *m_pictures.blackStone,
-                           *m_pictures.whiteStone, *m_pictures.stoneMask, *m_pictures.winMark,
-                           *m_pictures.target);
+    m_painter.SetPicture(static_cast<EBoardPicture>(m_boardChoice));
+    m_board.AttachCanvas(m_painter);
 }
 
 void CGame::UpdateClock() {

@@ -20,6 +20,7 @@
 #include "record/psq_record.h"
 #include "record/resume_record.h"
 #include "session/board_options.h"
+#include "session/board_painter.h"
 #include "session/cue_adapter.h"
 #include "session/game_session.h"
 #include "session/resume_keeper.h"
@@ -45,16 +46,6 @@ struct CGamePlaces {
     const CHostSetup* hostLimits = nullptr;
 };
 
-// The pictures the board draws with and the target it draws into, kept by the window.
-struct CBoardPictures {
-    std::array<const CSurface*, 3> boards{};  // blue, wooden, green
-    const CSurface* blackStone = nullptr;
-    const CSurface* whiteStone = nullptr;
-    const CSurface* stoneMask = nullptr;
-    const CSurface* winMark = nullptr;
-    CDrawTarget* target = nullptr;
-};
-
 // The local side of a network game: its colour, the opponent that brings the other side's
 // stones, and whether the other side is there now.
 struct CNetSide {
@@ -69,7 +60,8 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     // How a click on a point went.
     enum class EClick { Taken, NotStarted };
 
-    CGame(const CGamePlaces& places, const CBoardPictures& pictures, QObject* parent = nullptr);
+    // The painter, kept by the window, draws the board for the game's whole life.
+    CGame(const CGamePlaces& places, CBoardPainter& painter, QObject* parent = nullptr);
     ~CGame() override;
 
     // The window opens: the opening cue, the board's options and picture, the player and the
@@ -243,7 +235,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void EndNetGame(EGameOutcome outcome, bool resigned);
 
     CGamePlaces m_places;
-    CBoardPictures m_pictures;
+    CBoardPainter& m_painter;
     CCueAdapter m_cueAdapter;
     CGameSession m_session;
     CResumeKeeper m_keeper;

@@ -30,21 +30,69 @@ QPointF CentreOf(BoardPoint p) {
     return {SquareLeft(p.x) + StoneCentre, SquareLeft(p.y) + StoneCentre};
 }
 
+QRect SquareOf(int x, int y) {
+    return QRect(SquareLeft(x), SquareLeft(y), StoneSquare, StoneSquare);
+}
+
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
 }  // namespace
 
-CBoardView::CBoardView(CImageDrawTarget& target, QWidget* parent)
-    : QWidget(parent), m_target(target) {
+CBoardView::CBoardView(CImageDrawTarget& target, const CBoardPictures& pictures, QWidget* parent)
+    : QWidget(parent), m_target(target), m_pictures(pictures) {
     // Clicks belong to the window, which turns them into points.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(SmallestSize());
-    m_target.SetChanged([this](const QRect& rect, RasterOp op) {
-        // A finished stone or mark is shown at once, even while the computer is still thinking
-        // and no event loop runs; other steps are gathered into the next paint.
-        if (op == RopSrcAnd && m_immediate)
-            repaint(ToView(rect));
-        else
-            update(ToView(rect));
-    });
+}
+
+void CBoardView::SetPicture(EBoardPicture picture) {
+    m_background = m_pictures.boards[static_cast<int>(picture) - 1];
+}
+
+void CBoardView::Show(const QRect& logical, bool atOnce) {
+    if (atOnce && m_immediate)
+        repaint(ToView(logical));
+    else
+        update(ToView(logical));
+}
+
+void CBoardView::DrawMasked(int x, int y, const CSizedDC& picture) {
+    const QRect square = SquareOf(x, y);
+    m_target.Draw(square.x(), square.y(), StoneSquare, StoneSquare, *m_pictures.stoneMask, 0, 0,
+                  EPictureOp::WhiteThroughMask);
+    m_target.Draw(square.x(), square.y(), StoneSquare, StoneSquare, picture, 0, 0, EPictureOp::And);
+}
+
+void CBoardView::PointChanged(int x, int y, Stone stone) {
+    if (!OnBoard(x, y)) return;
+    const QRect square = SquareOf(x, y);
+    if (stone == Stone::Empty)
+        m_target.Draw(square.x(), square.y(), StoneSquare, StoneSquare, *m_background, square.x(),
+                      square.y(), EPictureOp::Copy);
+    else
+        DrawMasked(x, y, stone == Stone::Black ? *m_pictures.blackStone : *m_pictures.whiteStone);
+    Show(square, stone != Stone::Empty);
+}
+
+void CBoardView::BoardChanged(const StoneGrid& grid, const FiveLine* five) {
+    const QSize size = m_background->Size();
+    m_target.Draw(0, 0, size.width(), size.height(), *m_background, 0, 0, EPictureOp::Copy);
+    for (int x = 0; x < BoardSize; ++x) {
+        for (int y = 0; y < BoardSize; ++y) {
+            const Stone cell = grid[CellIndex(x, y)];
+            if (cell == Stone::White) DrawMasked(x, y, *m_pictures.whiteStone);
+            if (cell == Stone::Black) DrawMasked(x, y, *m_pictures.blackStone);
+        }
+    }
+    if (five) {
+        const int dx = Sign(five->end.x - five->start.x);
+        const int dy = Sign(five->end.y - five->start.y);
+        for (int i = 0; i < 5; ++i)
+            DrawMasked(five->start.x + i * dx, five->start.y + i * dy, *m_pictures.winMark);
+    }
+    Show(QRect(0, 0, BoardArea, BoardArea), true);
 }
 
 int CBoardView::LeftMargin() const {
@@ -117,6 +165,9 @@ void CBoardView::paintEvent(QPaintEvent* event) {
     painter.save();
     painter.translate(Origin());
     painter.scale(m_target.Zoom(), m_target.Zoom());
+    // What lies over the stones, in the board's logical pixels, from the bottom up: an overlay of
+    // points (the forbidden points, a line of the analysis) goes here, then the marks and the
+    // hint.
     DrawMarks(painter);
     if (m_hint) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -131,10 +182,13 @@ QRect CBoardView::HintRect() const {
     return QRect(SquareLeft(m_hint->x), SquareLeft(m_hint->y), StoneSquare - 1, StoneSquare - 1);
 }
 
-void CBoardView::ShowHint(BoardPoint point, const CSizedDC& stone, const CSizedDC& mask) {
+void CBoardView::ShowHint(BoardPoint point, Colour colour) {
     HideHint();
-    // The board draws a stone by painting its square white through the mask, black where the
-    // stone is, and then the picture over it; here the mask becomes the picture's alpha.
+    const CSizedDC& stone =
+        colour == Colour::Black ? *m_pictures.blackStone : *m_pictures.whiteStone;
+    const CSizedDC& mask = *m_pictures.stoneMask;
+    // A stone is drawn into the image by painting its square white through the mask, black where
+    // the stone is, and then the picture over it; here the mask becomes the picture's alpha.
     const int s = m_target.PictureScale();
     const QImage& picture = stone.Picture(s);
     const QImage& cutout = mask.Picture(s);

@@ -1,23 +1,41 @@
 // SPDX-License-Identifier: MIT
-// CBoardView: shows the board's drawing target in the window at the size the window gives it, and
-// follows its changes at once.
+// CBoardView: draws the whole board, from what the board says changed, at the size the window gives
+// it: the pictures, the marks, the hint and the coordinates.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "core/types.h"
+#include "session/board_painter.h"
 #include "ui/board_marks.h"
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
 
 class QPainter;
 
-class CBoardView : public QWidget {
+// The pictures the board is drawn from, kept by the window.
+struct CBoardPictures {
+    std::array<const CSizedDC*, 3> boards{};  // blue, wooden, green
+    const CSizedDC* blackStone = nullptr;
+    const CSizedDC* whiteStone = nullptr;
+    const CSizedDC* stoneMask = nullptr;
+    const CSizedDC* winMark = nullptr;
+};
+
+class CBoardView : public QWidget, public CBoardPainter {
     Q_OBJECT
   public:
-    CBoardView(CImageDrawTarget& target, QWidget* parent);
+    // The stones, the winning line and the board's picture go into `target`, which keeps them
+    // between paints; what lies over them is painted anew each time.
+    CBoardView(CImageDrawTarget& target, const CBoardPictures& pictures, QWidget* parent);
+
+    // CBoardPainter
+    void SetPicture(EBoardPicture picture) override;
+    void PointChanged(int x, int y, Stone stone) override;
+    void BoardChanged(const StoneGrid& grid, const FiveLine* five) override;
 
     // Drawn over the board's pictures from now on.
     void SetMarks(CBoardMarks marks);
@@ -27,7 +45,7 @@ class CBoardView : public QWidget {
     void SetImmediate(bool immediate) { m_immediate = immediate; }
     // A stone shown faded over the board at a point, drawn over the target and never into it:
     // the stone picture where its mask lets it through, at partial opacity.
-    void ShowHint(BoardPoint point, const CSizedDC& stone, const CSizedDC& mask);
+    void ShowHint(BoardPoint point, Colour colour);
     void HideHint();
     std::optional<BoardPoint> Hint() const { return m_hint; }
 
@@ -48,6 +66,11 @@ class CBoardView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // A picture through the stone mask into the stone square of (x, y).
+    void DrawMasked(int x, int y, const CSizedDC& picture);
+    // A finished stone or mark is shown at once, even while the computer is still thinking and
+    // no event loop runs; a square taken back is gathered into the next paint.
+    void Show(const QRect& logical, bool atOnce);
     void DrawMarks(QPainter& painter) const;
     void DrawCoordinates(QPainter& painter) const;
     QRect HintRect() const;
@@ -58,6 +81,8 @@ class CBoardView : public QWidget {
     int BottomMargin() const;
 
     CImageDrawTarget& m_target;
+    CBoardPictures m_pictures;
+    const CSizedDC* m_background = nullptr;
     CBoardMarks m_marks;
     bool m_immediate = true;
     bool m_coordinates = false;

@@ -130,7 +130,13 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     m_icon.addFile(PictureNames::Icon);
     m_icon.addFile(PictureNames::DoubleSize(PictureNames::Icon));
 
-    m_view = new CBoardView(m_target, this);
+    CBoardPictures pictures;
+    for (int i = 0; i < 3; ++i) pictures.boards[i] = &m_boardPictures[i];
+    pictures.blackStone = &m_blackStone;
+    pictures.whiteStone = &m_whiteStone;
+    pictures.stoneMask = &m_stoneMask;
+    pictures.winMark = &m_winMark;
+    m_view = new CBoardView(m_target, pictures, this);
     m_view->move(0, 0);
     // The board holds the focus during a game.
     m_view->setFocusPolicy(Qt::StrongFocus);
@@ -172,17 +178,10 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     ConnectCommands();
     qApp->installEventFilter(this);
 
-    CBoardPictures pictures;
-    for (int i = 0; i < 3; ++i) pictures.boards[i] = &m_boardPictures[i];
-    pictures.blackStone = &m_blackStone;
-    pictures.whiteStone = &m_whiteStone;
-    pictures.stoneMask = &m_stoneMask;
-    pictures.winMark = &m_winMark;
-    pictures.target = &m_target;
     m_game =
         std::make_unique<CGame>(CGamePlaces{services.info, m_sound, services.wait, services.clock,
                                             services.settingsDirectory, services.master},
-                                pictures);
+                                *m_view);
     m_net = std::make_unique<CNetMatch>(*m_game, services.info);
     ConnectGame();
     ConnectNet();
@@ -350,9 +349,7 @@ void CGameDlg::ConnectGame() {
         m_services.messages.ShowClearOf(this, text, tr("战局胜负!"), MessageIcon::Information,
                                         line);
     });
-    connect(&game, &CGame::HintShown, this, [this](BoardPoint point, Colour colour) {
-        m_view->ShowHint(point, colour == Colour::Black ? m_blackStone : m_whiteStone, m_stoneMask);
-    });
+    connect(&game, &CGame::HintShown, m_view, &CBoardView::ShowHint);
     connect(&game, &CGame::HintHidden, m_view, &CBoardView::HideHint);
 }
 

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// CImageDrawTarget: the board's transfers with the three raster operations, on an RGB32 image.
 #include "ui/image_draw_target.h"
 
 #include <QPainter>
@@ -56,16 +55,13 @@ const QImage& CImageDrawTarget::Scaled(const QImage& picture, const void* bits) 
     return m_scaled.back().image;
 }
 
-void CImageDrawTarget::BitBlt(int x, int y, int w, int h, const CSurface& source, int sx, int sy,
-                              RasterOp op) {
+void CImageDrawTarget::Draw(int x, int y, int w, int h, const CSizedDC& source, int sx, int sy,
+                            EPictureOp op) {
     const int s = PictureScale();
-    const PixelRows pixels = source.Pixels(s);
-    if (pixels.bits == nullptr) return;
-    // A view of the source's pixels, read in place.
-    const QImage original(reinterpret_cast<const uchar*>(pixels.bits), pixels.width, pixels.height,
-                          static_cast<qsizetype>(pixels.stride) * 4, QImage::Format_RGB32);
+    const QImage& original = source.Picture(s);
+    if (original.isNull()) return;
     const bool zoomed = DeviceScale() != s;
-    const QImage& picture = zoomed ? Scaled(original, pixels.bits) : original;
+    const QImage& picture = zoomed ? Scaled(original, original.constBits()) : original;
     // Only the source's own pixels take part: the rectangle is cut to the picture, then to the
     // target, in device pixels.
     QRect to = ToDevice(QRect(x, y, w, h));
@@ -77,28 +73,17 @@ void CImageDrawTarget::BitBlt(int x, int y, int w, int h, const CSurface& source
     if (to.isEmpty()) return;
     from = to.translated(shift);
 
-    {
-        QPainter painter(&m_image);
-        switch (op) {
-            case RopSrcCopy:
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                break;
-            case RopMergePaint:
-                painter.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
-                break;
-            case RopSrcAnd:
-                painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-                break;
-        }
-        painter.drawImage(to.topLeft(), picture, from);
+    QPainter painter(&m_image);
+    switch (op) {
+        case EPictureOp::Copy:
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            break;
+        case EPictureOp::WhiteThroughMask:
+            painter.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
+            break;
+        case EPictureOp::And:
+            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            break;
     }
-    if (m_changed) {
-        const double f = DeviceScale();
-        const int left = static_cast<int>(std::floor(to.x() / f));
-        const int top = static_cast<int>(std::floor(to.y() / f));
-        const QRect logical(left, top,
-                            static_cast<int>(std::ceil((to.x() + to.width()) / f)) - left,
-                            static_cast<int>(std::ceil((to.y() + to.height()) / f)) - top);
-        m_changed(logical, op);
-    }
+    painter.drawImage(to.topLeft(), picture, from);
 }

@@ -1,23 +1,31 @@
 // SPDX-License-Identifier: MIT
-// CImageDrawTarget: the board's drawing target, an RGB32 image that the window shows.
+// CImageDrawTarget: the image the board view draws its pictures into, an RGB32 image that it shows.
 #pragma once
 
 #include <QImage>
 #include <QRect>
-#include <functional>
 #include <vector>
 
-#include "core/draw_target.h"
+#include "ui/sized_dc.h"
 
-class CImageDrawTarget : public CDrawTarget {
+// How a picture's pixels meet the image's, bit by bit, as the board's pictures are made to be
+// drawn: a stone paints its disc white through the mask, then the stone is ANDed over it.
+enum class EPictureOp {
+    Copy,              // image = picture
+    WhiteThroughMask,  // image = image OR NOT picture
+    And                // image = image AND picture
+};
+
+class CImageDrawTarget {
   public:
     // width x height logical pixels at scale 1 or 2; starts filled with the ground colour.
     CImageDrawTarget(int width, int height, int scale, QRgb ground);
-    // The transfers combine the sources' pixels at the target's scale; a source without pixels
-    // draws nothing. Zoomed, each picture is scaled smoothly from its double-size twin once and
-    // combined at the zoomed places, so stones stay sharp at any size.
-    void BitBlt(int x, int y, int w, int h, const CSurface& source, int sx, int sy,
-                RasterOp op) override;
+    // Combines the w x h rectangle of the picture at (sx, sy) into the image at (x, y), in
+    // logical pixels, at the image's scale; only the picture's own pixels take part, and a
+    // picture that could not be read draws nothing. Zoomed, each picture is scaled smoothly from
+    // its double-size twin once and combined at the zoomed places, so stones stay sharp at any
+    // size.
+    void Draw(int x, int y, int w, int h, const CSizedDC& picture, int sx, int sy, EPictureOp op);
     // Draws `zoom` (1 or more) times as large from now on; the image is filled with the ground
     // again and waits for the board to be drawn anew.
     void SetZoom(double zoom);
@@ -28,10 +36,6 @@ class CImageDrawTarget : public CDrawTarget {
     double DeviceScale() const { return m_scale * m_zoom; }
     // The scale of the pictures drawn from: the screen's, or the twins' once zoomed.
     int PictureScale() const { return m_zoom == 1.0 ? m_scale : 2; }
-    // Told of every changed rectangle in logical pixels, with the operation that changed it.
-    void SetChanged(std::function<void(const QRect&, RasterOp)> changed) {
-        m_changed = std::move(changed);
-    }
 
   private:
     struct CScaled {
@@ -49,5 +53,4 @@ class CImageDrawTarget : public CDrawTarget {
     QImage m_image;
     // The pictures scaled to the zoom, by their pixels; forgotten when the zoom changes.
     std::vector<CScaled> m_scaled;
-    std::function<void(const QRect&, RasterOp)> m_changed;
 };

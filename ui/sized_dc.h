@@ -4,13 +4,12 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
-#include <utility>
 
-#include "core/surface.h"
 #include "ui/picture_cache.h"
 
-class CSizedDC : public CSurface {
+class CSizedDC {
   public:
     CSizedDC() = default;
     // Names the picture and its "@2x" twin (made from the picture when missing); each is decoded
@@ -21,8 +20,8 @@ class CSizedDC : public CSurface {
         m_width = width;
         m_height = height;
     }
-    std::pair<int, int> GetSize() const override { return {m_width, m_height}; }
-    PixelRows Pixels(int scale) const override;
+    // The size recorded for the picture, which may differ from its real pixels.
+    QSize Size() const { return {m_width, m_height}; }
     // The picture at scale 1 or 2, in device pixels.
     const QImage& Picture(int scale) const { return m_pictures.At(scale); }
     bool Decoded(int scale) const { return m_pictures.Decoded(scale); }

@@ -31,10 +31,6 @@ void CMasterOpponent::NewGame() {
     m_search.Clear();
 }
 
-BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour, AiLevel) {
-    return ChooseMove(position.Grid(), colour);
-}
-
 BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
     m_table.Allocate();
     m_board.Load(grid, static_cast<int>(colour));

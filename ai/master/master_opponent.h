@@ -60,8 +60,7 @@ class CMasterOpponent {
     void NewGame();
 
     // The point for the colour to play on the grid: always an empty point, or (-1, -1) when
-    // none is left. The master has one strength; its budget comes from SetLimits, not the level.
-    BoardPoint ChooseMove(const CPosition& position, Colour colour, AiLevel level);
+    // none is left. The master has one strength; its budget comes from SetLimits.
     BoardPoint ChooseMove(const StoneGrid& grid, Colour colour);
     // Safe from any thread: the search running now returns its best move within milliseconds,
     // and so does every later one until NewGame, so a stop asked for just before a search

@@ -18,12 +18,11 @@ namespace {
 TEST(BoardAllocation, PlayUndoAndChooseMoveAllocateNothing) {
     CNullCue cue;
     CNullWait wait;
-    CNullTarget target;
-    CFakeSurface picture("board", 446, 446), stone("stone", 27, 27);
+    CNullCanvas canvas;
     CAnsweringListener listener;
     CBoard board(cue, wait, listener);
     listener.board = &board;
-    board.AttachSurfaces(picture, stone, stone, stone, stone, target);
+    board.AttachCanvas(canvas);
 
     for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers}) {
         for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {

@@ -14,7 +14,7 @@ TEST(BoardNewGame, ComputerFirstOpensOnTheCentreUnrecorded) {
     f.Attach();
     f.board.SetMode(GameMode::ComputerFirst);
     f.board.NewGame();
-    EXPECT_EQ(f.trace.Take(), (Trace{"background 446x446", Cue, "wait 200", "stone 7,7 black"}));
+    EXPECT_EQ(f.trace.Take(), (Trace{"background", Cue, "wait 200", "stone 7,7 black"}));
     EXPECT_EQ(f.board.At(7, 7), Stone::Black);
     EXPECT_EQ(f.board.Steps(), 1);
     EXPECT_EQ(f.board.MoveCount(), 0);
@@ -31,7 +31,7 @@ TEST(BoardNewGame, HumanFirstClearsEverything) {
     f.board.PlayAt(4, 4);
     f.board.SetMode(GameMode::HumanFirst);
     f.board.NewGame();
-    EXPECT_EQ(f.trace.Take().back(), "background 446x446");
+    EXPECT_EQ(f.trace.Take().back(), "background");
     for (Stone cell : f.board.Grid()) EXPECT_EQ(cell, Stone::Empty);
     EXPECT_EQ(f.board.Steps(), 0);
     EXPECT_EQ(f.board.MoveCount(), 0);
@@ -39,14 +39,14 @@ TEST(BoardNewGame, HumanFirstClearsEverything) {
     for (const MoveRecord& r : f.board.Moves()) EXPECT_EQ(r.used, 0);
 }
 
-TEST(BoardNewGame, BeforeSurfacesOnlyResetsTheStepCount) {
+TEST(BoardNewGame, BeforeTheCanvasOnlyResetsTheStepCount) {
     CBoardFixture f;
     f.board.SetMode(GameMode::ComputerFirst);
     f.board.NewGame();
     EXPECT_EQ(f.board.Steps(), 0);
     EXPECT_EQ(f.board.At(7, 7), Stone::Empty);
     EXPECT_TRUE(f.trace.Take().empty());
-    EXPECT_TRUE(f.target.blits.empty());
+    EXPECT_EQ(f.canvas.told, 0);
 }
 
 TEST(BoardPlace, WhiteWaitsThenCuesAndBlackCuesThenWaits) {
@@ -150,18 +150,6 @@ TEST(BoardPlace, AStoneInItsPauseCanBeFinishedOrCancelled) {
     EXPECT_EQ(f.listener.turnsEnded, 1);
 }
 
-TEST(BoardDraw, StoneSquaresAtPitch29FromMargin7) {
-    CBoardFixture f;
-    f.Start(GameMode::TwoPlayers);
-    f.target.blits.clear();
-    f.board.DrawStone(0, 0, Colour::Black);
-    f.board.DrawStone(14, 14, Colour::White);
-    f.board.DrawStone(15, 3, Colour::White);
-    EXPECT_EQ(f.target.blits,
-              (Trace{"MERGEPAINT mask 0,0 -> 7,7 28x28", "SRCAND black 0,0 -> 7,7 28x28",
-                     "MERGEPAINT mask 0,0 -> 413,413 28x28", "SRCAND white 0,0 -> 413,413 28x28"}));
-}
-
 struct WinLineCase {
     BoardPoint start, end;
     Trace stones, marks;
@@ -175,7 +163,7 @@ void PutWhiteFive(CBoardFixture& f, BoardPoint start, BoardPoint end) {
     ASSERT_EQ(f.board.WinLine(), (FiveLine{start, end}));
 }
 
-TEST(BoardDraw, RedrawPaintsStonesInScanOrderThenFiveMarks) {
+TEST(BoardDraw, RedrawTellsStonesInScanOrderThenFiveMarks) {
     const WinLineCase cases[] = {
         {{3, 7},
          {8, 7},
@@ -200,27 +188,20 @@ TEST(BoardDraw, RedrawPaintsStonesInScanOrderThenFiveMarks) {
         f.Put(Colour::Black, {{1, 9}});
         PutWhiteFive(f, c.start, c.end);
         f.board.Redraw();
-        Trace expected{"background 446x446"};
+        Trace expected{"background"};
         expected.insert(expected.end(), c.stones.begin(), c.stones.end());
         expected.insert(expected.end(), c.marks.begin(), c.marks.end());
         EXPECT_EQ(f.trace.Take(), expected);
     }
-    CBoardFixture f;
-    f.Start(GameMode::TwoPlayers);
-    PutWhiteFive(f, {2, 9}, {7, 4});
-    f.target.blits.clear();
-    f.board.Redraw();
-    EXPECT_EQ(f.target.blits.back(), "SRCAND mark 0,0 -> 181,152 28x28");
 }
 
-TEST(BoardDraw, NothingIsDrawnBeforeTheSurfacesArrive) {
+TEST(BoardDraw, NothingIsDrawnBeforeTheCanvasArrives) {
     CBoardFixture f;
     f.Put(Colour::Black, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
     ASSERT_TRUE(f.board.CheckFive(Colour::Black, 0, 0));
     f.board.Redraw();
-    f.board.DrawStone(1, 1, Colour::Black);
     f.board.NewGame();
-    EXPECT_TRUE(f.target.blits.empty());
+    EXPECT_EQ(f.canvas.told, 0);
 }
 
 }  // namespace

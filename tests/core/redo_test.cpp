@@ -100,7 +100,7 @@ TEST(BoardSetUp, StonesGoOnInTurnWithoutCuesAndTheOpeningStaysUnrecorded) {
     const BoardPoint stones[] = {{7, 7}, {8, 8}, {6, 6}};
     EXPECT_TRUE(f.board.SetUpGame(stones, 3));
     const Trace trace = f.trace.Take();
-    EXPECT_EQ(trace.front(), "background 446x446");
+    EXPECT_EQ(trace.front(), "background");
     EXPECT_EQ(std::count(trace.begin(), trace.end(), Cue), 0);
     EXPECT_EQ(f.board.Steps(), 3);
     EXPECT_EQ(MoveRecordTexts(f.board), (std::vector<std::string>{"8,8 white", "6,6 black"}));

@@ -125,7 +125,7 @@ TEST(BoardTurns, TwoPlayersFiveEndsTheGameAndUndoReopensIt) {
     const Trace trace = f.trace.Take();
     ASSERT_GE(trace.size(), 2u);
     EXPECT_EQ(trace[0], "restore 4,0");
-    EXPECT_EQ(trace[1], "background 446x446");
+    EXPECT_EQ(trace[1], "background");
     EXPECT_EQ(trace.back(), "stone 3,5 white");  // redrawn without marks
 }
 
@@ -148,7 +148,7 @@ TEST(BoardTurns, HumanFiveGetsNoAnswerAndUndoTakesTwoButKeepsTheGameOver) {
     EXPECT_EQ(f.board.At(3, 3), Stone::Empty);
     const Trace trace = f.trace.Take();
     EXPECT_EQ(Trace(trace.begin(), trace.begin() + 3),
-              (Trace{"restore 7,7", "restore 3,3", "background 446x446"}));
+              (Trace{"restore 7,7", "restore 3,3", "background"}));
     f.board.PlayAt(8, 8);
     EXPECT_TRUE(f.trace.Take().empty());
 }

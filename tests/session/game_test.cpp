@@ -14,7 +14,7 @@
 #include "tests/support/fake_game_clock.h"
 #include "tests/support/fake_info_store.h"
 #include "tests/support/fake_window_wait.h"
-#include "tests/support/recording_services.h"
+#include "tests/support/null_painter.h"
 
 namespace {
 
@@ -25,10 +25,7 @@ class GameTest : public testing::Test {
     CFakeCuePlayer cues{trace};
     CFakeWindowWait wait{trace};
     CFakeClock clock;
-    CTrace drawn;
-    CFakeSurface board{"board", 446, 446};
-    CFakeSurface stone{"black", 27, 27};
-    CFakeTarget target{drawn};
+    CNullPainter painter;
     std::unique_ptr<CGame> game;
     QStringList turnLines;
     int positions = 0;
@@ -48,11 +45,7 @@ class GameTest : public testing::Test {
     void Make(GameMode mode, AiLevel level = AiLevel::Normal) {
         info.Set("model", QString::number(static_cast<int>(mode)));
         info.Set("ai", QString::number(static_cast<int>(level)));
-        CBoardPictures pictures;
-        pictures.boards = {&board, &board, &board};
-        pictures.blackStone = pictures.whiteStone = pictures.stoneMask = pictures.winMark = &stone;
-        pictures.target = &target;
-        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, directory}, pictures);
+        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, directory}, painter);
         QObject::connect(game.get(), &CGame::TurnChanged,
                          [this](const QString& line) { turnLines << line; });
         QObject::connect(game.get(), &CGame::PositionChanged, [this] { ++positions; });

@@ -14,7 +14,7 @@
 #include "tests/support/fake_game_clock.h"
 #include "tests/support/fake_info_store.h"
 #include "tests/support/fake_window_wait.h"
-#include "tests/support/recording_services.h"
+#include "tests/support/null_painter.h"
 
 namespace {
 
@@ -30,13 +30,9 @@ class HostedGameTest : public testing::Test {
         limits.graceMs = 150;
         limits.startMs = 800;
         limits.endMs = 100;
-        CBoardPictures pictures;
-        pictures.boards = {&board, &board, &board};
-        pictures.blackStone = pictures.whiteStone = pictures.stoneMask = pictures.winMark = &stone;
-        pictures.target = &target;
         CGamePlaces places{info, cues, wait, clock, QString()};
         places.hostLimits = &limits;
-        game = std::make_unique<CGame>(places, pictures);
+        game = std::make_unique<CGame>(places, painter);
         QObject::connect(game.get(), &CGame::GameOver,
                          [this](const QString& text) { overs << text; });
         QObject::connect(game.get(), &CGame::OpponentChanged,
@@ -61,10 +57,7 @@ class HostedGameTest : public testing::Test {
     CFakeCuePlayer cues{trace};
     CFakeWindowWait wait{trace};
     CFakeClock clock;
-    CTrace drawn;
-    CFakeSurface board{"board", 446, 446};
-    CFakeSurface stone{"black", 27, 27};
-    CFakeTarget target{drawn};
+    CNullPainter painter;
     CHostSetup limits;
     std::unique_ptr<CGame> game;
     QStringList overs;

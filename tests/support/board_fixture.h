@@ -34,18 +34,13 @@ struct CBoardFixture {
     CTrace trace;
     CFakeCue cue{trace};
     CFakeWait wait{trace};
-    CFakeSurface boardPicture{"board", 446, 446};
-    CFakeSurface black{"black", 27, 27};
-    CFakeSurface white{"white", 27, 27};
-    CFakeSurface mask{"mask", 27, 27};
-    CFakeSurface mark{"mark", 27, 27};
-    CFakeTarget target{trace};
+    CFakeCanvas canvas{trace};
     CAnsweringListener listener;
     CBoard board{cue, wait, listener};
 
     CBoardFixture() { listener.board = &board; }
 
-    void Attach() { board.AttachSurfaces(boardPicture, black, white, mask, mark, target); }
+    void Attach() { board.AttachCanvas(canvas); }
     // Starts a game in a mode and forgets what that drew, played and told.
     void Start(GameMode mode, AiLevel level = AiLevel::Normal) {
         Attach();

@@ -2,8 +2,8 @@
 // Services for the board that do nothing at all, for tests that look only at the game.
 #pragma once
 
+#include "core/board_canvas.h"
 #include "core/cue_service.h"
-#include "core/draw_target.h"
 #include "core/wait_service.h"
 
 class CNullCue : public CCueService {
@@ -17,7 +17,8 @@ class CNullWait : public CWaitService {
     void Cancel() override {}
 };
 
-class CNullTarget : public CDrawTarget {
+class CNullCanvas : public CBoardCanvas {
   public:
-    void BitBlt(int, int, int, int, const CSurface&, int, int, RasterOp) override {}
+    void PointChanged(int, int, Stone) override {}
+    void BoardChanged(const StoneGrid&, const FiveLine*) override {}
 };

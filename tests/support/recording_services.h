@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/board_canvas.h"
 #include "core/cue_service.h"
-#include "core/draw_target.h"
-#include "core/surface.h"
 #include "core/types.h"
 #include "core/wait_service.h"
 
@@ -58,72 +57,40 @@ class CFakeWait : public CWaitService {
     CPauseListener* m_held = nullptr;
 };
 
-class CFakeSurface : public CSurface {
+// Writes what the board tells it as the steps a player would see: "background", "stone x,y black",
+// "mark x,y", "restore x,y", and counts every word.
+class CFakeCanvas : public CBoardCanvas {
   public:
-    CFakeSurface(std::string name, int w, int h) : m_name(std::move(name)), m_w(w), m_h(h) {}
-    std::pair<int, int> GetSize() const override { return {m_w, m_h}; }
-    PixelRows Pixels(int) const override { return {}; }
-    const std::string& Name() const { return m_name; }
+    explicit CFakeCanvas(CTrace& trace) : m_trace(trace) {}
 
-  private:
-    std::string m_name;
-    int m_w;
-    int m_h;
-};
-
-// Records every transfer, and decodes the usual pairs into the steps a player would see:
-// "background", "stone x,y black", "mark x,y", "restore x,y".
-class CFakeTarget : public CDrawTarget {
-  public:
-    explicit CFakeTarget(CTrace& trace) : m_trace(trace) {}
-
-    void BitBlt(int x, int y, int w, int h, const CSurface& source, int sx, int sy,
-                RasterOp op) override {
-        const std::string& name = static_cast<const CFakeSurface&>(source).Name();
-        blits.push_back(Describe(x, y, w, h, name, sx, sy, op));
-        if (op == RopMergePaint) {
-            m_pendingMask =
-                name == "mask" && w == StoneSquare && h == StoneSquare ? Square(x, y) : "?";
-            return;
-        }
-        const std::string square = Square(x, y);
-        if (op == RopSrcAnd && m_pendingMask == square && w == StoneSquare && h == StoneSquare) {
-            if (name == "black" || name == "white")
-                m_trace.Add("stone " + square + " " + name);
-            else if (name == "mark")
-                m_trace.Add("mark " + square);
-            else
-                m_trace.Add("? " + blits.back());
-        } else if (op == RopSrcCopy && name == "board" && x == 0 && y == 0 && sx == 0 && sy == 0) {
-            m_trace.Add("background " + std::to_string(w) + "x" + std::to_string(h));
-        } else if (op == RopSrcCopy && name == "board" && sx == x && sy == y && w == StoneSquare &&
-                   h == StoneSquare && !square.empty()) {
-            m_trace.Add("restore " + square);
-        } else {
-            m_trace.Add("? " + blits.back());
-        }
-        m_pendingMask.clear();
+    void PointChanged(int x, int y, Stone stone) override {
+        ++told;
+        if (stone == Stone::Empty)
+            m_trace.Add("restore " + Square(x, y));
+        else
+            m_trace.Add(StoneStep(x, y, stone));
+    }
+    void BoardChanged(const StoneGrid& grid, const FiveLine* five) override {
+        ++told;
+        m_trace.Add("background");
+        for (int x = 0; x < BoardSize; ++x)
+            for (int y = 0; y < BoardSize; ++y)
+                if (grid[CellIndex(x, y)] != Stone::Empty)
+                    m_trace.Add(StoneStep(x, y, grid[CellIndex(x, y)]));
+        if (!five) return;
+        const int dx = (five->end.x > five->start.x) - (five->end.x < five->start.x);
+        const int dy = (five->end.y > five->start.y) - (five->end.y < five->start.y);
+        for (int i = 0; i < 5; ++i)
+            m_trace.Add("mark " + Square(five->start.x + i * dx, five->start.y + i * dy));
     }
 
-    std::vector<std::string> blits;
+    int told = 0;
 
   private:
-    static std::string Describe(int x, int y, int w, int h, const std::string& name, int sx, int sy,
-                                RasterOp op) {
-        static const char* ops[] = {"SRCCOPY", "MERGEPAINT", "SRCAND"};
-        return std::string(ops[op]) + " " + name + " " + std::to_string(sx) + "," +
-               std::to_string(sy) + " -> " + std::to_string(x) + "," + std::to_string(y) + " " +
-               std::to_string(w) + "x" + std::to_string(h);
-    }
-    // The point whose stone square starts at pixel (x, y), or "" when none does.
-    static std::string Square(int x, int y) {
-        if ((x - BoardMargin) % BoardPitch != 0 || (y - BoardMargin) % BoardPitch != 0) return "";
-        const int px = (x - BoardMargin) / BoardPitch;
-        const int py = (y - BoardMargin) / BoardPitch;
-        if (!OnBoard(px, py)) return "";
-        return std::to_string(px) + "," + std::to_string(py);
+    static std::string Square(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+    static std::string StoneStep(int x, int y, Stone stone) {
+        return "stone " + Square(x, y) + (stone == Stone::Black ? " black" : " white");
     }
 
     CTrace& m_trace;
-    std::string m_pendingMask;
 };

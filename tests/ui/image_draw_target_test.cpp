@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The board's drawing target: the three raster operations, clipping, scale, and the real pictures.
+// The board's drawing: the image's three ways of combining pictures, clipping, scale, the real
+// pictures, and the view drawing what the board tells it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,6 +8,7 @@
 
 #include "core/board.h"
 #include "tests/support/board_fixture.h"
+#include "ui/board_view.h"
 #include "ui/image_draw_target.h"
 #include "ui/sized_dc.h"
 
@@ -37,25 +39,27 @@ class PictureFixture : public testing::Test {
 
 TEST_F(PictureFixture, RasterOperationsCombineBitwise) {
     struct Case {
-        RasterOp op;
+        EPictureOp op;
         QRgb source, target, result;
     };
     const Case cases[] = {
-        {RopSrcCopy, 0xFF123456, 0xFFABCDEF, 0xFF123456},
-        {RopMergePaint, 0xFF000000, 0xFF123456, 0xFFFFFFFF},  // black mask: the disc turns white
-        {RopMergePaint, 0xFFFFFFFF, 0xFF123456, 0xFF123456},  // white mask: left as it was
-        {RopMergePaint, 0xFF0F0F0F, 0xFF102030, 0xFFF0F0F0 | 0xFF102030},
-        {RopSrcAnd, 0xFFFFFFFF, 0xFF123456, 0xFF123456},  // white ground: the board shows
-        {RopSrcAnd, 0xFF0F0FF0, 0xFF3355AA, 0xFF0305A0},
+        {EPictureOp::Copy, 0xFF123456, 0xFFABCDEF, 0xFF123456},
+        // A black mask: the disc turns white; a white one leaves the image as it was.
+        {EPictureOp::WhiteThroughMask, 0xFF000000, 0xFF123456, 0xFFFFFFFF},
+        {EPictureOp::WhiteThroughMask, 0xFFFFFFFF, 0xFF123456, 0xFF123456},
+        {EPictureOp::WhiteThroughMask, 0xFF0F0F0F, 0xFF102030, 0xFFF0F0F0 | 0xFF102030},
+        {EPictureOp::And, 0xFFFFFFFF, 0xFF123456, 0xFF123456},  // white ground: the board shows
+        {EPictureOp::And, 0xFF0F0FF0, 0xFF3355AA, 0xFF0305A0},
     };
     for (const Case& c : cases) {
+        const int op = static_cast<int>(c.op);
         CImageDrawTarget target(4, 4, 1, c.target);
         const CSizedDC source = Surface(Filled(2, 2, c.source));
-        target.BitBlt(1, 1, 2, 2, source, 0, 0, c.op);
-        EXPECT_EQ(target.Image().pixel(1, 1), c.result) << c.op;
-        EXPECT_EQ(target.Image().pixel(2, 2), c.result) << c.op;
-        EXPECT_EQ(target.Image().pixel(0, 0), c.target) << c.op;
-        EXPECT_EQ(target.Image().pixel(3, 3), c.target) << c.op;
+        target.Draw(1, 1, 2, 2, source, 0, 0, c.op);
+        EXPECT_EQ(target.Image().pixel(1, 1), c.result) << op;
+        EXPECT_EQ(target.Image().pixel(2, 2), c.result) << op;
+        EXPECT_EQ(target.Image().pixel(0, 0), c.target) << op;
+        EXPECT_EQ(target.Image().pixel(3, 3), c.target) << op;
     }
 }
 
@@ -63,18 +67,18 @@ TEST_F(PictureFixture, OnlyTheSourcesOwnPixelsTakePart) {
     // The 28-pixel stone square from a 27 x 27 picture, and the 446-row copy of a 443-row board.
     CImageDrawTarget target(40, 40, 1, 0xFF0000FF);
     const CSizedDC stone = Surface(Filled(27, 27, 0xFF00FF00));
-    target.BitBlt(7, 7, 28, 28, stone, 0, 0, RopSrcCopy);
+    target.Draw(7, 7, 28, 28, stone, 0, 0, EPictureOp::Copy);
     EXPECT_EQ(target.Image().pixel(33, 33), 0xFF00FF00u);
     EXPECT_EQ(target.Image().pixel(34, 20), 0xFF0000FFu);
     EXPECT_EQ(target.Image().pixel(20, 34), 0xFF0000FFu);
     // A rectangle reaching past the target's edge is cut there.
-    target.BitBlt(30, 30, 28, 28, stone, 0, 0, RopSrcCopy);
+    target.Draw(30, 30, 28, 28, stone, 0, 0, EPictureOp::Copy);
     EXPECT_EQ(target.Image().pixel(39, 39), 0xFF00FF00u);
     // A square restore copies from the same place of the source.
     QImage board = Filled(40, 37, 0xFFFF0000);
     board.setPixel(10, 12, 0xFF010203);
     const CSizedDC picture = Surface(board);
-    target.BitBlt(7, 7, 28, 28, picture, 7, 7, RopSrcCopy);
+    target.Draw(7, 7, 28, 28, picture, 7, 7, EPictureOp::Copy);
     EXPECT_EQ(target.Image().pixel(10, 12), 0xFF010203u);
     EXPECT_EQ(target.Image().pixel(6, 6), 0xFF0000FFu);
 }
@@ -84,7 +88,7 @@ TEST_F(PictureFixture, DoubleScaleDrawsFromTheTwinAtDoubledPlaces) {
     twin.setPixel(3, 3, 0xFF112233);
     const CSizedDC source = Surface(Filled(2, 2, 0xFFFF0000), twin);
     CImageDrawTarget target(5, 5, 2, 0xFF000000);
-    target.BitBlt(1, 1, 2, 2, source, 0, 0, RopSrcCopy);
+    target.Draw(1, 1, 2, 2, source, 0, 0, EPictureOp::Copy);
     ASSERT_EQ(target.Image().size(), QSize(10, 10));
     EXPECT_EQ(target.Image().pixel(1, 1), 0xFF000000u);
     EXPECT_EQ(target.Image().pixel(2, 2), 0xFF00FF00u);
@@ -92,19 +96,8 @@ TEST_F(PictureFixture, DoubleScaleDrawsFromTheTwinAtDoubledPlaces) {
     EXPECT_EQ(target.Image().pixel(6, 6), 0xFF000000u);
     // Without a twin the picture is doubled pixel for pixel.
     const CSizedDC single = Surface(Filled(2, 2, 0xFFFF0000));
-    target.BitBlt(0, 0, 2, 2, single, 0, 0, RopSrcCopy);
+    target.Draw(0, 0, 2, 2, single, 0, 0, EPictureOp::Copy);
     EXPECT_EQ(target.Image().pixel(3, 3), 0xFFFF0000u);
-}
-
-TEST_F(PictureFixture, ChangedRectanglesAreReportedInLogicalPixels) {
-    CImageDrawTarget target(446, 446, 2, 0xFF000000);
-    std::vector<std::pair<QRect, RasterOp>> changes;
-    target.SetChanged([&](const QRect& rect, RasterOp op) { changes.push_back({rect, op}); });
-    const CSizedDC stone = Surface(Filled(27, 28, 0xFFFFFFFF));
-    target.BitBlt(413, 413, 28, 28, stone, 0, 0, RopSrcAnd);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].first, QRect(413, 413, 27, 28));
-    EXPECT_EQ(changes[0].second, RopSrcAnd);
 }
 
 // The real pictures keep the conventions the drawing relies on, at both sizes.
@@ -149,35 +142,78 @@ TEST(Pictures, KeepTheirSizesAndColourConventions) {
     }
 }
 
+// The board's pictures, read from the resources, as the window keeps them.
+struct RealPictures {
+    CSizedDC wood, black, white, mask, mark;
+    CBoardPictures pictures;
+    RealPictures() {
+        wood.Load(":/pictures/board_wood.png");
+        wood.SetSize(446, 446);
+        for (auto [surface, path] : {std::pair{&black, ":/pictures/stone_black.png"},
+                                     std::pair{&white, ":/pictures/stone_white.png"},
+                                     std::pair{&mask, ":/pictures/stone_mask.png"},
+                                     std::pair{&mark, ":/pictures/win_mark.png"}}) {
+            surface->Load(path);
+            surface->SetSize(27, 27);
+        }
+        pictures.boards = {&wood, &wood, &wood};
+        pictures.blackStone = &black;
+        pictures.whiteStone = &white;
+        pictures.stoneMask = &mask;
+        pictures.winMark = &mark;
+    }
+};
+
 // A stone drawn by the board with the real pictures: the disc shows the stone, and the board
 // around it, inside the same square, is untouched.
 TEST(Pictures, StoneOnTheBoardKeepsTheBoardAroundIt) {
     CTrace trace;
     CFakeCue cue(trace);
     CFakeWait wait(trace);
-    CSizedDC wood, black, white, mask, mark;
-    wood.Load(":/pictures/board_wood.png");
-    wood.SetSize(446, 446);
-    for (auto [surface, path] : {std::pair{&black, ":/pictures/stone_black.png"},
-                                 std::pair{&white, ":/pictures/stone_white.png"},
-                                 std::pair{&mask, ":/pictures/stone_mask.png"},
-                                 std::pair{&mark, ":/pictures/win_mark.png"}}) {
-        surface->Load(path);
-        surface->SetSize(27, 27);
-    }
+    RealPictures real;
     CImageDrawTarget target(446, 446, 1, 0xFF000000);
+    CBoardView view(target, real.pictures, nullptr);
+    view.SetPicture(EBoardPicture::Wood);
     CAnsweringListener listener;
     CBoard board(cue, wait, listener);
     listener.board = &board;
-    board.AttachSurfaces(wood, black, white, mask, mark, target);
+    board.AttachCanvas(view);
     board.SetMode(GameMode::TwoPlayers);
     board.NewGame();
     board.PlayAt(14, 14);
     const QImage& image = target.Image();
-    EXPECT_EQ(image.pixel(426, 426), black.Picture(1).pixel(13, 13));
-    EXPECT_EQ(image.pixel(413, 413), wood.Picture(1).pixel(413, 413));  // corner of the square
-    EXPECT_EQ(image.pixel(440, 440), wood.Picture(1).pixel(440, 440));  // beyond the picture
+    EXPECT_EQ(image.pixel(426, 426), real.black.Picture(1).pixel(13, 13));
+    EXPECT_EQ(image.pixel(413, 413), real.wood.Picture(1).pixel(413, 413));  // corner of the square
+    EXPECT_EQ(image.pixel(440, 440), real.wood.Picture(1).pixel(440, 440));  // beyond the picture
     EXPECT_EQ(image.pixel(426, 444), 0xFF000000u);  // below the 443 rows, the ground
+    // Taken back, the square is the board's again.
+    view.PointChanged(14, 14, Stone::Empty);
+    EXPECT_EQ(image.pixel(426, 426), real.wood.Picture(1).pixel(426, 426));
+}
+
+// The stone squares lie at a pitch of 29 pixels from a margin of 7, and the winning five's marks
+// go on its own five stones only.
+TEST(Pictures, StonesAndTheFiveMarksAtTheirSquares) {
+    RealPictures real;
+    CImageDrawTarget target(446, 446, 1, 0xFF000000);
+    CBoardView view(target, real.pictures, nullptr);
+    view.SetPicture(EBoardPicture::Wood);
+    StoneGrid grid{};
+    for (int i = 0; i < 5; ++i) grid[CellIndex(2 + i, 9 - i)] = Stone::White;
+    grid[CellIndex(0, 0)] = Stone::White;
+    view.BoardChanged(grid, nullptr);
+    const QImage& image = target.Image();
+    const auto at = [&](int x, int y) {
+        return image.pixel(SquareLeft(x) + 13, SquareLeft(y) + 13);
+    };
+    const QRgb stone = at(0, 0);
+    EXPECT_EQ(stone, real.white.Picture(1).pixel(13, 13));
+    EXPECT_EQ(at(6, 5), stone);
+    EXPECT_EQ(at(1, 1), real.wood.Picture(1).pixel(SquareLeft(1) + 13, SquareLeft(1) + 13));
+    const FiveLine five{{2, 9}, {6, 5}};
+    view.BoardChanged(grid, &five);
+    for (int i = 0; i < 5; ++i) EXPECT_NE(at(2 + i, 9 - i), stone) << i;
+    EXPECT_EQ(at(0, 0), stone);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void PlayPairings(const std::vector<std::pair<AiLevel, AiLevel>>& pairings,
             for (Colour colour : {Colour::Black, Colour::White})
                 games.push_back({candidate, rival, o, colour});
     std::printf("%d openings, both colours; master %ld ms a move\n", openingCount,
-                options.masterTimeMs > 0 ? options.masterTimeMs : 1000L);
+                options.masterTimeMs > 0 ? options.masterTimeMs : MasterTimeMs);
     std::fflush(stdout);
     // The shape rater builds its tables on first use: once, before the threads start.
     ChooseNow(*MakeOpponent(AiLevel::Normal), CPosition{}, Colour::Black);

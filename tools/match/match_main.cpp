@@ -11,16 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "ai/master/master_opponent.h"
+#include "ai/opponent_factory.h"
 #include "tools/match/brain_match.h"
 #include "tools/match/greedy_bot.h"
 #include "tools/match/ladder_match.h"
-#include "tools/match/level_one.h"
 #include "tools/match/match_referee.h"
 #include "tools/match/openings.h"
 
@@ -87,26 +87,33 @@ void PrintGame(const GameResult& r) {
     std::printf("%s\n", line.c_str());
 }
 
-GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponent& master) {
+// Both sides are chosen by level as the window chooses them, the master with a seed of the game's
+// own; the greedy bot is the tool's own sparring partner.
+GameResult PlayGame(const GameTask& task, const Options& options) {
     GameResult result;
     CMatchReferee referee;
+    CPosition position;
+    const std::unique_ptr<COpponent> master =
+        MakeOpponent(AiLevel::Master, static_cast<std::uint64_t>(task.opening) * 2 +
+                                          static_cast<std::uint64_t>(task.masterColour));
+    master->SetBudget(COpponentBudget{options.timeMs, options.nodes});
+    const std::unique_ptr<COpponent> levelOne =
+        task.rival == RivalLevelOne ? MakeOpponent(AiLevel::Normal) : nullptr;
     const Opening& opening = MatchOpenings()[task.opening];
     const Colour openingColours[3] = {Colour::Black, Colour::White, Colour::Black};
     for (int i = 0; i < 3; ++i) {
         referee.Play(opening[i], openingColours[i]);
+        position.Put(opening[i].x, opening[i].y, StoneOf(openingColours[i]));
+        position.PushMove(opening[i].x, opening[i].y, openingColours[i]);
         result.record[result.recorded++] = opening[i];
     }
-    master.NewGame();
-    master.SetSeed(static_cast<std::uint64_t>(task.opening) * 2 +
-                   static_cast<std::uint64_t>(task.masterColour));
-    master.SetLimits({options.timeMs, options.nodes});
     Colour colour = Colour::White;
     for (;;) {
         BoardPoint move;
         const bool masterMoves = colour == task.masterColour;
         if (masterMoves) {
             const auto start = std::chrono::steady_clock::now();
-            move = master.ChooseMove(referee.Grid(), colour);
+            move = ChooseNow(*master, position, colour);
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
@@ -114,15 +121,15 @@ GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponen
             result.totalMs += ms;
             result.maxMs = std::max(result.maxMs, ms);
             if (options.timeMs > 0 && ms > options.timeMs * 1.1) ++result.overBudget;
-            const CMasterStats& stats = master.LastSearch();
-            result.nodes += stats.nodes;
-            if (!stats.forced && !stats.forcedWin) {
-                result.depthSum += stats.depth;
+            const COpponentSearch search = master->LastSearch();
+            result.nodes += search.nodes;
+            if (!search.forced) {
+                result.depthSum += search.depth;
                 ++result.searched;
             }
         } else {
-            move = task.rival == RivalLevelOne ? LevelOneMove(referee.Grid(), colour)
-                                               : GreedyMove(referee.Grid(), colour);
+            move = levelOne ? ChooseNow(*levelOne, position, colour)
+                            : GreedyMove(position.Grid(), colour);
         }
         const CMatchReferee::Verdict verdict = referee.Play(move, colour);
         ++result.moves;
@@ -137,6 +144,8 @@ GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponen
             return result;
         }
         if (verdict == CMatchReferee::BoardFull) return result;
+        position.Put(move.x, move.y, StoneOf(colour));
+        position.PushMove(move.x, move.y, colour);
         colour = Other(colour);
     }
 }
@@ -257,7 +266,7 @@ int main(int argc, char** argv) {
     }
     if (!options.baselineBrain.empty() || !options.baselineCommit.empty())
         return RunBrains(options);
-    if (options.timeMs < 0) options.timeMs = CMasterOpponent::DefaultTimeMs;
+    if (options.timeMs < 0) options.timeMs = MasterTimeMs;
     if (options.ladder || options.candidate >= 0 ||
         (options.rivalLevel >= 0 && options.rivalLevel != static_cast<int>(AiLevel::Normal))) {
         const CLadderOptions ladder{options.timeMs, options.threads, options.openings,
@@ -281,16 +290,15 @@ int main(int argc, char** argv) {
     }
     std::printf("master: %ld ms, %ld nodes a move (0: no limit); %d openings, both colours\n",
                 options.timeMs, options.nodes, openingCount);
-    // The existing opponent builds its tables on first use: once, before the threads start.
-    LevelOneMove(MatchGrid{}, Colour::Black);
+    // The shape rater builds its tables on first use: once, before the threads start.
+    ChooseNow(*MakeOpponent(AiLevel::Normal), CPosition{}, Colour::Black);
 
     std::vector<GameResult> results(tasks.size());
     std::atomic<std::size_t> next{0};
     std::mutex printing;
     auto worker = [&] {
-        CMasterOpponent master;
         for (std::size_t i = next++; i < tasks.size(); i = next++) {
-            results[i] = PlayGame(tasks[i], options, master);
+            results[i] = PlayGame(tasks[i], options);
             if (options.quiet) continue;
             const std::lock_guard lock(printing);
             const GameResult& r = results[i];

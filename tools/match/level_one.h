@@ -1,7 +1,0 @@
-// SPDX-License-Identifier: MIT
-// LevelOneMove: the game's own opponent at level 1.
-#pragma once
-
-#include "tools/match/match_referee.h"
-
-BoardPoint LevelOneMove(const MatchGrid& grid, Colour colour);
