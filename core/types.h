@@ -24,9 +24,10 @@ enum class GameMode : std::int32_t {
     Network = 3
 };
 
-// Stored in INFO.INI as "ai". Master is the strong opponent of its own; a stored value outside
-// the four searches like Normal.
-enum class AiLevel : std::int32_t { Weak = 0, Normal = 1, Smart = 2, Master = 3 };
+// Stored in INFO.INI as "ai". Master is the strong opponent of its own; Hosted is another Gomocup
+// brain of the player's choosing, run by the window. Any other stored value searches like Normal,
+// and so does Hosted wherever no brain is run.
+enum class AiLevel : std::int32_t { Weak = 0, Normal = 1, Smart = 2, Master = 3, Hosted = 4 };
 
 // Whose move it is. In two-player games the side that moved last tells it; in the one-player
 // games it stays BlackToMove while the game runs, since the computer answers within the move.

@@ -566,6 +566,57 @@ with White to move Black one more, and no five.</translation>
     </message>
 </context>
 <context>
+    <name>CHostedGame</name>
+    <message>
+        <source>%1 没有在 %2 秒内走棋。</source>
+        <translation>%1 did not move within %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 的回答不是一手棋: &quot;%2&quot;。</source>
+        <translation>%1 answered with no move: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 走了不合规则的一手: %2。</source>
+        <translation>%1 played an illegal move: %2.</translation>
+    </message>
+    <message>
+        <source>无法启动引擎 %1。</source>
+        <translation>The engine %1 could not be started.</translation>
+    </message>
+    <message>
+        <source>%1 没有回应 START 命令。</source>
+        <translation>%1 did not answer START.</translation>
+    </message>
+    <message>
+        <source>%1 拒绝了 START 命令: &quot;%2&quot;。</source>
+        <translation>%1 refused START: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 崩溃了。</source>
+        <translation>%1 crashed.</translation>
+    </message>
+    <message>
+        <source>%1 意外退出 (退出码 %2)。</source>
+        <translation>%1 quit unexpectedly (exit code %2).</translation>
+    </message>
+    <message>
+        <source>引擎判负, 玩家获胜!</source>
+        <translation>The engine loses: the player wins!</translation>
+    </message>
+    <message>
+        <source>这一局没有结果, 棋子留在棋盘上。</source>
+        <translation>The game has no result; the stones stay on the board.</translation>
+    </message>
+    <message>
+        <source>引擎已停止</source>
+        <translation>Engine stopped</translation>
+    </message>
+    <message>
+        <source>与其他引擎的对局不计胜负和纪录。</source>
+        <translation>Games against another engine count no wins, losses or records.</translation>
+    </message>
+</context>
+<context>
     <name>CLinkLabel</name>
     <message>
         <source>系统资源不足。</source>
@@ -859,6 +910,14 @@ Join code: %3</translation>
         <source>保存棋谱</source>
         <translation>Save game record</translation>
     </message>
+    <message>
+        <source>选择引擎</source>
+        <translation>Choose engine</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsDlg</name>
@@ -929,6 +988,26 @@ Join code: %3</translation>
     <message>
         <source>这一局还在进行: 改动从下一局开始生效。</source>
         <translation>A game is in play: the changes apply from the next game.</translation>
+    </message>
+    <message>
+        <source>其他引擎</source>
+        <translation>Other engine</translation>
+    </message>
+    <message>
+        <source>选择...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>不能作为引擎运行: %1</source>
+        <translation>Cannot run as an engine: %1</translation>
+    </message>
+    <message>
+        <source>引擎: 未选择</source>
+        <translation>Engine: none chosen</translation>
+    </message>
+    <message>
+        <source>引擎: %1</source>
+        <translation>Engine: %1</translation>
     </message>
 </context>
 <context>

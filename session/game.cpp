@@ -6,6 +6,7 @@
 #include "session/game.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <functional>
 #include <random>
 #include <span>
@@ -17,6 +18,7 @@
 #include "session/analysis_texts.h"
 #include "session/game_clock.h"
 #include "session/game_record.h"
+#include "session/host_texts.h"
 #include "session/net_counts.h"
 #include "session/net_texts.h"
 #include "session/record_replay.h"
@@ -98,6 +100,10 @@ COpponent& CGame::Master() {
 }
 
 void CGame::ChooseOpponent(AiLevel level) {
+    if (level == AiLevel::Hosted && !Settings::ReadEnginePath(m_places.info).isEmpty()) {
+        m_opponent = &Hosted();
+        return;
+    }
     if (level == AiLevel::Master) {
         m_opponent = &Master();
         return;
@@ -128,15 +134,17 @@ bool CGame::GiveUpCounts() const {
 QString CGame::OpponentLine() const {
     if (m_replay || m_setUp) return {};
     if (m_net) return OpponentText(GameMode::Network, m_board.Level(), false);
+    if (m_session.Started() && HostedGame()) return HostedOpponentText(HostedName());
     if (m_session.Started())
         return OpponentText(m_board.Mode(), m_board.Level(), m_session.Practice());
     return NextOpponentLine();
 }
 
 QString CGame::NextOpponentLine() const {
-    return OpponentText(static_cast<GameMode>(Settings::ReadNumber(m_places.info, Settings::Mode)),
-                        static_cast<AiLevel>(Settings::ReadNumber(m_places.info, Settings::Level)),
-                        false);
+    const auto level = static_cast<AiLevel>(Settings::ReadNumber(m_places.info, Settings::Level));
+    const auto mode = static_cast<GameMode>(Settings::ReadNumber(m_places.info, Settings::Mode));
+    if (HostedChosen(mode, level)) return HostedOpponentText(HostedName());
+    return OpponentText(mode, level, false);
 }
 
 void CGame::Attach() {
@@ -159,6 +167,7 @@ QString CGame::TurnLine() const {
         return NetTurnText(m_net->local, outcome != EGameOutcome::None, won, m_board.Turn(),
                            m_net->connected);
     }
+    if (m_hostStopped && m_session.Over()) return HostStoppedText();
     return TurnText(m_board.Mode(), m_session.Outcome(), m_board.Turn(), m_thinkShown);
 }
 
@@ -186,6 +195,8 @@ void CGame::StartGame() {
     m_replay.reset();
     emit GameStarted();
     const CGameSettings settings = m_session.StartGame();
+    // A game against another engine counts nothing, as practice does.
+    if (HostedChosen(settings.mode, settings.level)) m_session.CountNothing();
     emit TimeChanged(0);
     m_clock.start(ClockPeriod);
     m_board.SetMode(settings.mode);
@@ -193,6 +204,7 @@ void CGame::StartGame() {
     ChooseOpponent(settings.level);
     // The master, which also gives the hints, has heard of the new game above.
     if (m_opponent != m_master.get()) m_opponent->NewGame();
+    if (HostedGame()) m_hosted->Start();
     emit PlayerChanged(settings.user);
     NewBoardGame();
     EmitAll();
@@ -226,7 +238,9 @@ void CGame::DropTurn() {
     m_step = EStep::None;
     m_owed = false;
     m_thinkShown = false;
+    m_hostStopped = false;
     m_deferred.clear();
+    EndHostedGame();
 }
 
 // The game in play ends where it stands, the computer's win; the board keeps its stones.
@@ -306,7 +320,7 @@ void CGame::TurnEnded() {
 }
 
 bool CGame::AnswersAtOnce() const {
-    return m_opponent != m_master.get();
+    return m_opponent != m_master.get() && m_opponent != m_hosted.get();
 }
 
 // While the stones of a turn that needs no thinking are in their pauses, the player's moves and
@@ -342,6 +356,11 @@ void CGame::AfterMove() {
     EmitCounts();
     // The winning line is on the board before the box opens beside it.
     m_board.Redraw();
+    if (HostedGame()) {
+        EndHostedGame();
+        emit GameOver(HostedResultText(outcome, m_board.Mode()));
+        return;
+    }
     emit GameOver(ResultBoxText(outcome, m_board.Mode(), m_session.RecordSet(),
                                 m_session.HintUsed(), m_session.Practice()));
 }
@@ -748,6 +767,8 @@ QString CGame::Close() {
     // the other side to go on.
     const EFileWrite kept = m_keeper.Close(m_board, Running() && !m_net && !m_session.Practice(),
                                            m_session.Elapsed(), m_session.HintUsed());
+    // The engine's process ends with the window.
+    EndHostedGame();
     const EFileWrite stored = m_session.WritePendingResults();
     QStringList lost;
     if (stored == EFileWrite::Busy) lost << tr("这一局的胜负没能记入 INFO.INI。");
@@ -841,4 +862,58 @@ void CGame::EndNetGame(EGameOutcome outcome, bool resigned) {
     emit NetCountsChanged(counts.wins, counts.losses);
     m_board.Redraw();
     emit GameOver(NetResultText(won, resigned));
+}
+
+bool CGame::HostedChosen(GameMode mode, AiLevel level) const {
+    return OnePlayer(mode) && level == AiLevel::Hosted &&
+           !Settings::ReadEnginePath(m_places.info).isEmpty();
+}
+
+bool CGame::HostedGame() const {
+    return m_hosted && m_opponent == m_hosted.get() && !m_net && OnePlayer(m_board.Mode());
+}
+
+QString CGame::HostedName() const {
+    const QString program = Settings::ReadEnginePath(m_places.info);
+    if (m_hosted && (m_hosted->Program() == program || HostedGame())) return m_hosted->Name();
+    return QFileInfo(program).fileName();
+}
+
+COpponent& CGame::Hosted() {
+    const QString program = Settings::ReadEnginePath(m_places.info);
+    if (!m_hosted || m_hosted->Program() != program) {
+        CHostSetup setup = m_places.hostLimits ? *m_places.hostLimits : CHostSetup{};
+        setup.program = program;
+        // The rule of the game: free-style, the one rule played today.
+        setup.rule = 0;
+        m_hosted = std::make_unique<CHostedEngine>(setup);
+        connect(m_hosted.get(), &CHostedEngine::NameChanged, this,
+                [this] { emit OpponentChanged(OpponentLine()); });
+        connect(m_hosted.get(), &CHostedEngine::MessageReceived, this, &CGame::EngineMessage);
+        connect(m_hosted.get(), &CHostedEngine::Faulted, this, &CGame::HostedFault);
+    }
+    return *m_hosted;
+}
+
+// An engine that breaks the rules of the protocol loses the game; one that stops working ends it
+// without a result, the stones kept on the board to be saved or looked at.
+void CGame::HostedFault(EHostFault fault, const QString& detail) {
+    if (!HostedGame() || m_replay || !m_session.Started() || m_session.Over()) return;
+    const QString text = HostFaultText(fault, detail, m_hosted->Name());
+    DropTurn();
+    if (LosesGame(fault)) {
+        m_session.EndGame(StoneOf(m_board.HumanColour()), m_board.Mode(), m_board.Steps());
+    } else {
+        m_session.Abandon();
+        m_hostStopped = true;
+    }
+    m_board.SetTurn(TurnState::Over);
+    m_keeper.Drop();
+    UpdateClock();
+    EmitAll();
+    emit GameOver(text);
+}
+
+void CGame::EndHostedGame() {
+    if (m_hosted) m_hosted->NewGame();
 }

@@ -16,6 +16,7 @@
 
 #include "core/board.h"
 #include "core/opponent.h"
+#include "host/hosted_engine.h"
 #include "record/psq_record.h"
 #include "record/resume_record.h"
 #include "session/board_options.h"
@@ -42,6 +43,8 @@ struct CGamePlaces {
     // The master, thinking on the caller's thread, which the game runs on a worker thread; none:
     // the game's own master.
     COpponent* master = nullptr;
+    // The limits a hosted engine is held to; none: the game's own.
+    const CHostSetup* hostLimits = nullptr;
 };
 
 // The local side of a network game: its colour, the opponent that brings the other side's
@@ -190,6 +193,8 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void NetMovePlayed(int number, BoardPoint point, Colour colour);
     void NetCountsChanged(int wins, int losses);
     void HintHidden();
+    // A MESSAGE from the hosted engine, as it wrote it (made printable).
+    void EngineMessage(const QString& text);
 
   private:
     // What the board is doing for the game: the stones it was asked for are on their way.
@@ -230,6 +235,13 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void EndGameAfterGivingUp();
     void Cue(ECue cue);
     void AwaitPeer();
+    // The hosted engine, another Gomocup brain chosen in the settings.
+    bool HostedChosen(GameMode mode, AiLevel level) const;
+    bool HostedGame() const;
+    QString HostedName() const;
+    COpponent& Hosted();
+    void HostedFault(EHostFault fault, const QString& detail);
+    void EndHostedGame();
     void EndNetGame(EGameOutcome outcome, bool resigned);
 
     CGamePlaces m_places;
@@ -253,6 +265,9 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     AiLevel m_shapeLevel = AiLevel::Normal;
     std::unique_ptr<COpponent> m_ownMaster;
     std::unique_ptr<CThreadedOpponent> m_master;
+    std::unique_ptr<CHostedEngine> m_hosted;
+    // The hosted engine stopped and the game ended without a result.
+    bool m_hostStopped = false;
     EThink m_think = EThink::None;
     std::uint64_t m_thinkCount = 0;
     // The turn line says the computer thinks from a search that did not answer at once until its

@@ -127,6 +127,12 @@ void CGameSession::GiveUp(bool counts) {
     if (counts && !m_practice) CountLoss();
 }
 
+void CGameSession::Abandon() {
+    if (!m_started || m_over) return;
+    m_over = true;
+    m_outcome = EGameOutcome::None;
+}
+
 void CGameSession::CountLoss() {
     CPendingResult& pending = m_pending ? *m_pending : m_pending.emplace();
     pending.losses = CountOneMore(pending.losses);

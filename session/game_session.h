@@ -54,6 +54,10 @@ class CGameSession {
     // The player gives the running game up: it ends as the computer's win and, unless it is
     // practice, counts as a loss when `counts`.
     void GiveUp(bool counts);
+    // The game started counts nothing, as practice does: one against a hosted engine.
+    void CountNothing() { m_practice = true; }
+    // The game ends with no result and counts nothing, as when a hosted engine stops.
+    void Abandon();
     // A game given up before it was resumed: one loss more.
     void CountLoss();
     // The clock tick: the whole span of the game in seconds, kept for the record comparison.

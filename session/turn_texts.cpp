@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "session/host_texts.h"
+
 namespace {
 
 QString FirstSentence(const QString& text) {
@@ -66,6 +68,9 @@ QString OpponentText(GameMode mode, AiLevel level, bool practice) {
         case AiLevel::Master:
             name = QCoreApplication::translate("CSettingsDlg", "大师");
             break;
+        case AiLevel::Hosted:
+            name = QCoreApplication::translate("CSettingsDlg", "其他引擎");
+            break;
     }
     return practice ? QCoreApplication::translate("CGameDlg", "练习: %1").arg(name)
                     : QCoreApplication::translate("CGameDlg", "对手: %1").arg(name);
@@ -124,5 +129,6 @@ QStringList AllTurnLines() {
             for (TurnState turn : {TurnState::BlackToMove, TurnState::WhiteToMove})
                 for (bool thinking : {false, true})
                     lines << TurnText(mode, outcome, turn, thinking).split(QLatin1Char('\n'));
+    lines << HostStoppedText();
     return lines + ReplayText(PointCount, PointCount).split(QLatin1Char('\n'));
 }

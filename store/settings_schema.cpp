@@ -33,4 +33,17 @@ void WriteUser(CInfoStore& info, const QString& name) {
     info.WriteInfoValue(Section, QString::fromLatin1(User), name);
 }
 
+QString ReadEnginePath(CInfoStore& info) {
+    const std::optional<QString> path =
+        info.FindInfoValue(Section, QString::fromLatin1(EnginePath));
+    if (!path || !path->startsWith(u'/')) return {};
+    return *path;
+}
+
+bool WriteEnginePath(CInfoStore& info, const QString& path) {
+    if (path.toUtf8().size() > 254) return false;
+    info.WriteInfoValue(Section, QString::fromLatin1(EnginePath), path);
+    return true;
+}
+
 }  // namespace Settings

@@ -29,9 +29,9 @@ inline constexpr const char* UserStarting = "玩家";
 inline constexpr std::int32_t Most = 0x7fffffff;
 // The boss key: ticked for 1 and 2.
 inline constexpr CNumberSetting BossKey{"esc", 1, 1, 0, 2};
-// GameMode and AiLevel; mode 3 is the network game.
+// GameMode and AiLevel; mode 3 is the network game, level 4 the hosted engine.
 inline constexpr CNumberSetting Mode{"model", 0, 1, 0, 3};
-inline constexpr CNumberSetting Level{"ai", 1, 1, 0, 3};
+inline constexpr CNumberSetting Level{"ai", 1, 1, 0, 4};
 inline constexpr CNumberSetting Wins{"win", 0, 1, 0, Most};
 inline constexpr CNumberSetting Losses{"fail", 0, 1, 0, Most};
 // Records any first win beats.
@@ -71,5 +71,13 @@ std::int32_t ReadChoice(CInfoStore& info, const CNumberSetting& setting);
 void WriteNumber(CInfoStore& info, const CNumberSetting& setting, std::int32_t value);
 QString ReadUser(CInfoStore& info);
 void WriteUser(CInfoStore& info, const QString& name);
+
+// The hosted engine's executable, an absolute path, played at level 4; not in the starting file,
+// and missing, "1" (the store's missing value) or empty: none chosen. A path longer than the
+// store keeps (254 UTF-8 bytes) is not stored.
+inline constexpr const char* EnginePath = "engine";
+QString ReadEnginePath(CInfoStore& info);
+// False, writing nothing, for a path the store would cut.
+bool WriteEnginePath(CInfoStore& info, const QString& path);
 
 }  // namespace Settings

@@ -16,7 +16,8 @@ declare -A may=(
     [res]=""
     [i18n]="record core"
     [net]="core"
-    [session]="ai ai/master i18n net record sound store core"
+    [host]="core"
+    [session]="ai ai/master host i18n net record sound store core"
     [ui]="session i18n res sound store core"
     [app]="ui session i18n res sound store core"
     [engine]="ai ai/master core"
@@ -27,7 +28,7 @@ declare -A may=(
 declare -A folder=(
     [pelltar_core]=core [pelltar_master]=ai/master [pelltar_ai]=ai [pelltar_record]=record
     [pelltar_record_file]=record [pelltar_store]=store [pelltar_sound]=sound [pelltar_res]=res
-    [pelltar_net_wire]=net [pelltar_net]=net [pelltar_i18n]=i18n [pelltar_session]=session [pelltar_ui]=ui [pelltar_app]=app
+    [pelltar_net_wire]=net [pelltar_net]=net [pelltar_host]=host [pelltar_i18n]=i18n [pelltar_session]=session [pelltar_ui]=ui [pelltar_app]=app
     [pelltar_engine]=engine [pelltar_match_lib]=tools/match
 )
 

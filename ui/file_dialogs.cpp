@@ -27,6 +27,17 @@ QString CQtFileDialogs::OpenRecordPath(QWidget* parent) {
                   QCoreApplication::translate("CQtFileDialogs", "打开棋谱"));
 }
 
+QString CQtFileDialogs::OpenEnginePath(QWidget* parent) {
+    QFileDialog dialog(parent, QCoreApplication::translate("CQtFileDialogs", "选择引擎"),
+                       QDir::homePath(),
+                       QCoreApplication::translate("CQtFileDialogs", "所有文件 (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFilter(QDir::Files | QDir::Executable | QDir::AllDirs | QDir::NoDotAndDotDot);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 QString CQtFileDialogs::SaveRecordPath(QWidget* parent) {
     return Choose(parent, QFileDialog::AcceptSave,
                   QCoreApplication::translate("CQtFileDialogs", "保存棋谱"));

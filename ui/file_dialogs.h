@@ -12,6 +12,8 @@ class CFileDialogs {
     // The chosen path; empty when the player cancelled.
     virtual QString OpenRecordPath(QWidget* parent) = 0;
     virtual QString SaveRecordPath(QWidget* parent) = 0;
+    // A Gomocup brain's executable, for the settings dialog.
+    virtual QString OpenEnginePath(QWidget* parent) = 0;
 };
 
 // The toolkit's own file dialogs, modal over the window.
@@ -19,4 +21,5 @@ class CQtFileDialogs : public CFileDialogs {
   public:
     QString OpenRecordPath(QWidget* parent) override;
     QString SaveRecordPath(QWidget* parent) override;
+    QString OpenEnginePath(QWidget* parent) override;
 };

@@ -309,7 +309,16 @@ void CGameDlg::ConnectGame() {
         m_player = name;
         ShowPlayer();
     });
-    connect(&game, &CGame::OpponentChanged, m_opponentLabel, &QLabel::setText);
+    connect(&game, &CGame::OpponentChanged, this, [this](const QString& line) {
+        // Another opponent's line brings its own messages.
+        if (line != m_opponent) m_engineMessage.clear();
+        m_opponent = line;
+        ShowOpponent();
+    });
+    connect(&game, &CGame::EngineMessage, this, [this](const QString& text) {
+        m_engineMessage = text;
+        ShowOpponent();
+    });
     connect(&game, &CGame::PositionChanged, this, [this] {
         m_stepLabel->setText(StepsText(m_game->Board().Steps()));
         ShowMarks();
@@ -457,6 +466,20 @@ void CGameDlg::ShowPlayer() {
     m_playerLabel->setToolTip(shown == whole ? QString() : m_player);
 }
 
+void CGameDlg::ShowOpponent() {
+    const QString shown = m_opponentLabel->fontMetrics().elidedText(m_opponent, Qt::ElideRight,
+                                                                    m_opponentLabel->width());
+    m_opponentLabel->setText(shown);
+    QStringList tip;
+    if (shown != m_opponent) tip << m_opponent;
+    if (!m_engineMessage.isEmpty()) tip << m_engineMessage;
+    // An engine's words are shown as they are written, never as markup.
+    m_opponentLabel->setToolTip(
+        tip.isEmpty() ? QString()
+                      : QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+                            .arg(tip.join(u'\n').toHtmlEscaped().replace(u'\n', "<br>")));
+}
+
 void CGameDlg::ReadSoundSwitch() {
     m_sound.SetOn(Settings::ReadChoice(m_services.info, Settings::Sound) != 0);
 }
@@ -601,7 +624,8 @@ void CGameDlg::ConnectNet() {
 // The dialogs sit over the main window; they pass nothing back but through the settings file.
 void CGameDlg::OnSettings() {
     Cue(ECue::Set);
-    CSettingsDlg dialog(m_services.info, m_services.cues, this, m_game->InPlay());
+    CSettingsDlg dialog(m_services.info, m_services.cues, this, m_game->InPlay(),
+                        &m_services.files);
     m_services.dialogs.Run(dialog);
     ReadSoundSwitch();
     m_game->SettingsChanged();

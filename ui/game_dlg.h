@@ -141,6 +141,9 @@ class CGameDlg : public QDialog, private CPauseListener {
     // Asks before the game in play is given up; true when it may be, or when none is in play.
     bool MayGiveUp(const QString& question, const QString& questionCounting);
     void ShowPlayer();
+    // The opponent's line, cut to its label, with the whole line and a hosted engine's last
+    // message in its tooltip.
+    void ShowOpponent();
     void ReadSoundSwitch();
 
     CCueSwitch m_sound;
@@ -161,6 +164,8 @@ class CGameDlg : public QDialog, private CPauseListener {
     // SHIFT is down with nothing else since.
     bool m_shiftAlone = false;
     QString m_player;
+    QString m_opponent;
+    QString m_engineMessage;
     CSizedDC m_blackStone;
     CSizedDC m_whiteStone;
     CSizedDC m_stoneMask;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QFileInfo>
+
 #include "core/types.h"
 #include "sound/cue_player.h"
 #include "store/info_store.h"
@@ -19,6 +21,7 @@
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
+#include "ui/file_dialogs.h"
 #include "ui/text_room.h"
 
 namespace {
@@ -64,19 +67,22 @@ void SelectInGroup(QButtonGroup* group, int index) {
 
 }  // namespace
 
-CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, bool gameInPlay)
+CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, bool gameInPlay,
+                           CFileDialogs* files)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_store(store),
-      m_cue(cue) {
+      m_cue(cue),
+      m_files(files) {
     m_playerName = Settings::ReadUser(m_store);
     m_bossKey = Settings::ReadNumber(m_store, Settings::BossKey);
     m_mode = Settings::ReadNumber(m_store, Settings::Mode);
     m_level = Settings::ReadNumber(m_store, Settings::Level);
     m_sound = Settings::ReadChoice(m_store, Settings::Sound);
+    m_enginePath = Settings::ReadEnginePath(m_store);
 
     setWindowTitle(tr("功能设置"));
     setFont(DialogFont());
-    setFixedSize(DluX(163), DluY(158));
+    setFixedSize(DluX(163), DluY(174));
 
     // Created in the order of the tab chain; the group boxes come last so they lie beneath.
     m_nameEdit = new QLineEdit(this);
@@ -88,7 +94,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     FitIndicator(m_bossKeyCheck);
     m_soundCheck = new QCheckBox(tr(" 音效"), this);
     m_soundCheck->setObjectName("soundCheck");
-    m_soundCheck->setGeometry(DluRect(12, 139, 52, 8));
+    m_soundCheck->setGeometry(DluRect(12, 155, 52, 8));
     FitIndicator(m_soundCheck);
     m_modeGroup = new QButtonGroup(this);
     AddRadio(this, m_modeGroup, 0, "modeHumanFirst", tr("人先机后"), DluRect(18, 60, 48, 10));
@@ -96,16 +102,25 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     AddRadio(this, m_modeGroup, 2, "modeTwoPlayers", tr("双人对弈"), DluRect(18, 96, 44, 10));
     AddRadio(this, m_modeGroup, 3, "modeNetwork", tr("网络对弈"), DluRect(18, 114, 44, 10));
     m_levelGroup = new QButtonGroup(this);
-    AddRadio(this, m_levelGroup, 0, "levelWeak", tr("弱智"), DluRect(92, 61, 32, 10));
-    AddRadio(this, m_levelGroup, 1, "levelNormal", tr("一般"), DluRect(92, 78, 32, 10));
-    AddRadio(this, m_levelGroup, 2, "levelSmart", tr("聪明"), DluRect(92, 96, 32, 10));
-    AddRadio(this, m_levelGroup, 3, "levelMaster", tr("大师"), DluRect(92, 114, 32, 10));
+    AddRadio(this, m_levelGroup, 0, "levelWeak", tr("弱智"), DluRect(92, 59, 32, 10));
+    AddRadio(this, m_levelGroup, 1, "levelNormal", tr("一般"), DluRect(92, 73, 32, 10));
+    AddRadio(this, m_levelGroup, 2, "levelSmart", tr("聪明"), DluRect(92, 87, 32, 10));
+    AddRadio(this, m_levelGroup, 3, "levelMaster", tr("大师"), DluRect(92, 101, 32, 10));
+    AddRadio(this, m_levelGroup, static_cast<int>(AiLevel::Hosted), "levelHosted", tr("其他引擎"),
+             DluRect(92, 115, 40, 10));
+    m_engineButton = new QPushButton(tr("选择..."), this);
+    m_engineButton->setObjectName("engineButton");
+    m_engineButton->setGeometry(DluRect(116, 135, 35, 12));
+    m_engineLabel = new QLabel(this);
+    m_engineLabel->setObjectName("engineLabel");
+    m_engineLabel->setTextFormat(Qt::PlainText);
+    m_engineLabel->setGeometry(DluRect(12, 137, 100, 8));
     m_confirmButton = new QPushButton(tr("确定"), this);
     m_confirmButton->setObjectName("confirmButton");
-    m_confirmButton->setGeometry(DluRect(71, 138, 37, 11));
+    m_confirmButton->setGeometry(DluRect(71, 154, 37, 11));
     m_defaultsButton = new QPushButton(tr("默认"), this);
     m_defaultsButton->setObjectName("defaultsButton");
-    m_defaultsButton->setGeometry(DluRect(114, 137, 35, 12));
+    m_defaultsButton->setGeometry(DluRect(114, 153, 35, 12));
     auto* nameLabel = new QLabel(tr("玩家名:"), this);
     nameLabel->setGeometry(DluRect(12, 15, 28, 8));
     auto* modeBox = new QGroupBox(tr("模式选择"), this);
@@ -130,7 +145,8 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     m_confirmButton->setDefault(true);
     setTabOrder(m_nameEdit, m_bossKeyCheck);
     setTabOrder(m_bossKeyCheck, m_soundCheck);
-    setTabOrder(m_soundCheck, m_confirmButton);
+    setTabOrder(m_soundCheck, m_engineButton);
+    setTabOrder(m_engineButton, m_confirmButton);
     setTabOrder(m_confirmButton, m_defaultsButton);
 
     // One handler per control.
@@ -145,6 +161,13 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     onClick(m_levelGroup->button(1), &CSettingsDlg::OnLevelNormal);
     onClick(m_levelGroup->button(2), &CSettingsDlg::OnLevelSmart);
     onClick(m_levelGroup->button(3), &CSettingsDlg::OnLevelMaster);
+    onClick(m_levelGroup->button(static_cast<int>(AiLevel::Hosted)), &CSettingsDlg::OnLevelHosted);
+    connect(m_engineButton, &QAbstractButton::clicked, this, [this] {
+        if (ChooseEngine()) {
+            m_level = static_cast<int>(AiLevel::Hosted);
+            SelectInGroup(m_levelGroup, m_level);
+        }
+    });
     onClick(m_bossKeyCheck, &CSettingsDlg::OnBossKeyToggle);
     connect(m_soundCheck, &QAbstractButton::clicked, this,
             [this](bool on) { m_sound = on ? 1 : 0; });
@@ -152,6 +175,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     onClick(m_defaultsButton, &CSettingsDlg::OnDefaults);
 
     DoDataExchange(false);
+    ShowEngine();
     m_nameEdit->setFocus();
 }
 
@@ -185,12 +209,17 @@ void CSettingsDlg::FitTexts(QGroupBox* modeBox, QGroupBox* levelBox) {
         Widen(*m_confirmButton, WidthForText(*m_confirmButton), EAnchor::Left, 0, anywhere);
     m_defaultsButton->move(m_defaultsButton->x() + confirmGrowth, m_defaultsButton->y());
     Widen(*m_defaultsButton, WidthForText(*m_defaultsButton), EAnchor::Left, 0, anywhere);
+    Widen(*m_engineButton, WidthForText(*m_engineButton), EAnchor::Left, 0, anywhere);
 
     const int margin = DluX(12);
     int right = width() - margin;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         right = std::max(right, child->geometry().right() + 1);
     setFixedSize(right + margin, height());
+    // The engine's button at the right margin, its line taking the room before it.
+    m_engineButton->move(width() - margin - m_engineButton->width(), m_engineButton->y());
+    m_engineLabel->resize(m_engineButton->x() - DluX(4) - m_engineLabel->x(),
+                          m_engineLabel->height());
 }
 
 void CSettingsDlg::keyPressEvent(QKeyEvent* event) {
@@ -243,6 +272,46 @@ void CSettingsDlg::OnLevelSmart() {
 void CSettingsDlg::OnLevelMaster() {
     m_level = static_cast<int>(AiLevel::Master);
 }
+// The engine is taken only when it can be run and its path kept whole; picking the choice with
+// none chosen yet asks for one, and a cancelled choice leaves the level as it was.
+void CSettingsDlg::OnLevelHosted() {
+    const int before = m_level;
+    if (m_enginePath.isEmpty() && !ChooseEngine()) {
+        m_level = before;
+        SelectInGroup(m_levelGroup, m_level);
+        return;
+    }
+    m_level = static_cast<int>(AiLevel::Hosted);
+}
+
+bool CSettingsDlg::ChooseEngine() {
+    CQtFileDialogs own;
+    const QString path =
+        (m_files ? *m_files : static_cast<CFileDialogs&>(own)).OpenEnginePath(this);
+    if (path.isEmpty()) return false;
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isExecutable() || path.toUtf8().size() > 254) {
+        m_cue.PlayCue(ECue::Error);
+        ShowEngine(tr("不能作为引擎运行: %1").arg(file.fileName()));
+        return false;
+    }
+    m_enginePath = file.absoluteFilePath();
+    ShowEngine();
+    return true;
+}
+
+void CSettingsDlg::ShowEngine(const QString& fault) {
+    const QString text = !fault.isEmpty() ? fault
+                         : m_enginePath.isEmpty()
+                             ? tr("引擎: 未选择")
+                             : tr("引擎: %1").arg(QFileInfo(m_enginePath).fileName());
+    m_engineLabel->setText(
+        m_engineLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, m_engineLabel->width()));
+    m_engineLabel->setToolTip(m_enginePath.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral("<p>%1</p>").arg(m_enginePath.toHtmlEscaped()));
+}
+
 void CSettingsDlg::OnBossKeyToggle() {
     m_bossKey = m_bossKey == 0 ? 1 : 0;
 }
@@ -258,6 +327,11 @@ void CSettingsDlg::OnDefaults() {
 }
 
 void CSettingsDlg::OnConfirm() {
+    // The fifth choice needs an engine to play.
+    if (m_levelGroup->checkedId() == static_cast<int>(AiLevel::Hosted) && m_enginePath.isEmpty() &&
+        !ChooseEngine())
+        return;
+    if (!m_enginePath.isEmpty()) Settings::WriteEnginePath(m_store, m_enginePath);
     Settings::WriteNumber(m_store, Settings::Mode, m_mode);
     Settings::WriteNumber(m_store, Settings::Level, m_level);
     Settings::WriteNumber(m_store, Settings::BossKey, m_bossKey);

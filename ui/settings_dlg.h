@@ -7,10 +7,12 @@
 #include <QString>
 
 class CCuePlayer;
+class CFileDialogs;
 class CInfoStore;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -23,8 +25,9 @@ class CSettingsDlg : public QDialog {
 
     // Reads the settings from store at once; nothing is written unless "确定" is pressed. While a
     // game is in play the dialog says that the changes apply from the next game.
+    // The engine's file is chosen through `files`; none: the toolkit's own dialog.
     CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent = nullptr,
-                 bool gameInPlay = false);
+                 bool gameInPlay = false, CFileDialogs* files = nullptr);
     ~CSettingsDlg() override;
 
   protected:
@@ -42,6 +45,10 @@ class CSettingsDlg : public QDialog {
     void OnLevelNormal();
     void OnLevelSmart();
     void OnLevelMaster();
+    void OnLevelHosted();
+    // The hosted engine's file: chosen, checked and shown by its name.
+    bool ChooseEngine();
+    void ShowEngine(const QString& fault = {});
     void OnBossKeyToggle();
     void OnConfirm();
     void OnDefaults();
@@ -53,6 +60,8 @@ class CSettingsDlg : public QDialog {
     int m_sound = 1;
     int m_mode = 0;
     int m_level = 0;
+    QString m_enginePath;
+    CFileDialogs* m_files;
 
     QLineEdit* m_nameEdit;
     QCheckBox* m_bossKeyCheck;
@@ -61,4 +70,6 @@ class CSettingsDlg : public QDialog {
     QButtonGroup* m_levelGroup;
     QPushButton* m_confirmButton;
     QPushButton* m_defaultsButton;
+    QLabel* m_engineLabel;
+    QPushButton* m_engineButton;
 };

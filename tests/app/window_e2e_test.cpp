@@ -415,7 +415,7 @@ TEST_F(WindowEndToEnd, SettingsWaitForTheNextGameAndTheOpponentIsShown) {
         return shot;
     };
     // 大师 between games: the panel names it at once.
-    ASSERT_FALSE(chooseInSettings(146, 193).isNull());
+    ASSERT_FALSE(chooseInSettings(146, 172).isNull());
     QImage master;
     ASSERT_TRUE(Eventually([&] {
         master = Shot();
@@ -428,7 +428,7 @@ TEST_F(WindowEndToEnd, SettingsWaitForTheNextGameAndTheOpponentIsShown) {
     Click(507, 34);  // 新游戏
     Click(29 * 7 + 21, 29 * 7 + 21);
     ASSERT_TRUE(StonesAre(1, 1));
-    const QImage inPlay = chooseInSettings(146, 107);
+    const QImage inPlay = chooseInSettings(146, 104);
     ASSERT_FALSE(inPlay.isNull());
     inPlay.save(QStringLiteral(SHOT_FOLDER "/window_e2e_settings_in_play.png"));
     EXPECT_GT(inPlay.height(), 260) << "no note below the buttons";
@@ -625,10 +625,10 @@ TEST_F(WindowEndToEnd, MasterChosenInTheSettingsDialogIsStored) {
         Run("xdotool", {"mousemove", QString::number(origin.x() + x + 3), py, "mousemove", "--sync",
                         px, py, "click", "1"});
     };
-    clickIn(146, 193);  // 大师
+    clickIn(146, 172);  // 大师
     QThread::msleep(200);
     Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_settings_master.png"));
-    clickIn(134, 233);  // 确定
+    clickIn(134, 259);  // 确定
     ASSERT_TRUE(BoxGone());
     QFile info(m_home.filePath("INFO.INI"));
     ASSERT_TRUE(info.open(QIODevice::ReadOnly));

@@ -16,6 +16,10 @@ class CFakeFileDialogs : public CFileDialogs {
         m_trace.Add(QStringLiteral("save record"));
         return path;
     }
+    QString OpenEnginePath(QWidget*) override {
+        m_trace.Add(QStringLiteral("open engine"));
+        return path;
+    }
 
     // The answer of the next dialog; empty is Cancel.
     QString path;

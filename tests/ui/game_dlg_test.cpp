@@ -703,8 +703,8 @@ TEST_F(GameDlgTest, SettingsAndAboutRunTheirDialogsAfterTheirCues) {
     Button("aboutButton")->click();
     EXPECT_EQ(trace.Take(),
               (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model", "read ai",
-                           "read sound", "dialog CSettingsDlg", "read sound", "read ai",
-                           "read model", "cue dat\\init.wav", "dialog CAboutDlg"}));
+                           "read sound", "read engine", "dialog CSettingsDlg", "read sound",
+                           "read ai", "read model", "cue dat\\init.wav", "dialog CAboutDlg"}));
 }
 
 TEST_F(GameDlgTest, ExitAsksAndOnlyOkEndsTheWindow) {
@@ -823,9 +823,10 @@ TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesItAndNoButtonIsADefault) {
     Button("settingsButton")->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(Button("settingsButton"), &enter);
-    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model",
-                                         "read ai", "read sound", "dialog CSettingsDlg",
-                                         "read sound", "read model", "read ai", "read user"}));
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model", "read ai",
+                           "read sound", "read engine", "dialog CSettingsDlg", "read sound",
+                           "read model", "read ai", "read user"}));
     EXPECT_TRUE(window->isVisible());
 }
 

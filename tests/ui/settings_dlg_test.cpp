@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,14 @@
 #include <QTest>
 
 #include "tests/support/fake_cue_player.h"
+#include "tests/support/fake_file_dialogs.h"
 #include "tests/support/fake_info_store.h"
 #include "ui/settings_dlg.h"
 
 namespace {
 
-const QStringList kOpeningReads = {"read user", "read esc", "read model", "read ai", "read sound"};
+const QStringList kOpeningReads = {"read user", "read esc",   "read model",
+                                   "read ai",   "read sound", "read engine"};
 const QString kSetCue = "cue dat\\set.wav";
 const QStringList kModeButtons = {"modeHumanFirst", "modeComputerFirst", "modeTwoPlayers"};
 const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart", "levelMaster"};
@@ -30,7 +33,7 @@ const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart", "le
 class SettingsDlgTest : public testing::Test {
   protected:
     CSettingsDlg& Open(bool gameInPlay = false) {
-        m_dialog = std::make_unique<CSettingsDlg>(m_store, m_cue, nullptr, gameInPlay);
+        m_dialog = std::make_unique<CSettingsDlg>(m_store, m_cue, nullptr, gameInPlay, &m_files);
         m_dialog->show();
         return *m_dialog;
     }
@@ -65,6 +68,7 @@ class SettingsDlgTest : public testing::Test {
     CWindowTrace m_trace;
     CFakeInfoStore m_store{m_trace};
     CFakeCuePlayer m_cue{m_trace};
+    CFakeFileDialogs m_files{m_trace};
     std::unique_ptr<CSettingsDlg> m_dialog;
 };
 
@@ -93,7 +97,7 @@ TEST_F(SettingsDlgTest, StoredValuesAreShownAndWrittenBackUnchanged) {
         {"2", "2", "2", {"modeTwoPlayers"}, {"levelSmart"}, true, {"2", "2", "2"}},
         {"0", "-1", "5", {"modeHumanFirst"}, {}, false, {"0", "-1", "0"}},
         {" 1", "3", "-1", {"modeComputerFirst"}, {"levelMaster"}, false, {"1", "3", "0"}},
-        {"1", "4", "1", {"modeComputerFirst"}, {}, true, {"1", "4", "1"}},
+        {"1", "5", "1", {"modeComputerFirst"}, {}, true, {"1", "5", "1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(("model=" + c.model + " ai=" + c.ai + " esc=" + c.esc).toStdString());
@@ -348,8 +352,57 @@ TEST_F(SettingsDlgTest, TabVisitsEditCheckBoxAndButtonsOnly) {
         if (widget->focusPolicy() & Qt::TabFocus) visited << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != start);
-    EXPECT_EQ(visited, (QStringList{"nameEdit", "bossKeyCheck", "soundCheck", "confirmButton",
-                                    "defaultsButton"}));
+    EXPECT_EQ(visited, (QStringList{"nameEdit", "bossKeyCheck", "soundCheck", "engineButton",
+                                    "confirmButton", "defaultsButton"}));
+}
+
+// The fifth choice: an engine's file is asked for when none is chosen, taken only when it can be
+// run, and written with the level by "确定"; cancelling leaves the level as it was.
+TEST_F(SettingsDlgTest, OtherEngineIsChosenAsAnExecutableFile) {
+    Open();
+    Click("levelHosted");
+    EXPECT_EQ(Lines("open"), QStringList{"open engine"});
+    EXPECT_EQ(Checked(kLevelButtons + QStringList{"levelHosted"}), QStringList{"levelNormal"});
+    EXPECT_EQ(Child<QLabel>("engineLabel")->text(), "引擎: 未选择");
+
+    m_trace.Take();
+    m_files.path = QStringLiteral(":/not/a/program");
+    Click("engineButton");
+    EXPECT_EQ(Cues(), QStringList{"cue dat\\error.wav"});
+    EXPECT_EQ(Checked(kLevelButtons + QStringList{"levelHosted"}), QStringList{"levelNormal"});
+
+    const QString program = QCoreApplication::applicationFilePath();
+    m_files.path = program;
+    Click("engineButton");
+    EXPECT_EQ(Checked(kLevelButtons + QStringList{"levelHosted"}), QStringList{"levelHosted"});
+    // The file's name, cut in the middle to the label; the whole path in its tooltip.
+    EXPECT_TRUE(Child<QLabel>("engineLabel")->text().startsWith("引擎: ui_"));
+    EXPECT_TRUE(Child<QLabel>("engineLabel")->toolTip().contains(program));
+    m_trace.Take();
+    Click("confirmButton");
+    EXPECT_EQ(Writes(), (QStringList{"write engine=" + program, "write model=1", "write ai=4",
+                                     "write esc=1", "write sound=1", "write user=1"}));
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+}
+
+// A stored engine is shown, and "其他引擎" with none chosen cannot be confirmed without one.
+TEST_F(SettingsDlgTest, OtherEngineNeedsAnEngineToConfirm) {
+    m_store.Set("ai", "4");
+    Open();
+    EXPECT_EQ(Checked(QStringList{"levelHosted"}), QStringList{"levelHosted"});
+    Click("confirmButton");
+    EXPECT_EQ(Lines("open"), QStringList{"open engine"});
+    EXPECT_TRUE(Writes().isEmpty());
+    EXPECT_NE(m_dialog->result(), QDialog::Accepted);
+
+    Reset();
+    m_store.Set("ai", "4");
+    m_store.Set("engine", "/opt/engines/pbrain-example");
+    Open();
+    EXPECT_EQ(Child<QLabel>("engineLabel")->text(), "引擎: pbrain-example");
+    Click("confirmButton");
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(Lines("open").isEmpty());
 }
 
 }  // namespace
