@@ -82,6 +82,7 @@ void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
         m_side = stone - 1;
         Play(Points()[i]);
         --m_moveCount;
+        m_savedCount = 0;
     }
     m_side = sideToMove;
     m_hash = sideToMove == BlackSide ? Zobrist().blackToMove : 0;
@@ -93,18 +94,35 @@ void CMasterBoard::Play(int cell) {
     assert(m_cells[cell] == EmptyCell);
     const int colour = m_side;
     const auto stone = CellOf(colour);
+    m_countsBefore[m_moveCount] = m_threatCount;
+    m_sumsBefore[m_moveCount] = m_valueSum;
+    m_savedFrom[m_moveCount] = static_cast<std::int16_t>(m_savedCount);
+    Save(cell);
     Count(cell, -1);
     m_cells[cell] = stone;
     m_threat[cell] = {};
     m_value[cell] = {};
     Count(cell, 1);
+    const CMasterPatterns& patterns = CMasterPatterns::Get();
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = Steps[d];
+        const int shift = 3 * d;
         for (int k = -4; k <= 4; ++k) {
             if (k == 0) continue;
             const int q = cell + k * step;
-            m_keys[q][d] |= static_cast<std::uint16_t>(stone << 2 * Slot(-k));
-            if (m_cells[q] == EmptyCell) Refresh(q);
+            const auto key = static_cast<std::uint16_t>(m_keys[q][d] | stone << 2 * Slot(-k));
+            m_keys[q][d] = key;
+            if (m_cells[q] != EmptyCell) continue;
+            auto& combos = m_combo[q];
+            const auto white = static_cast<std::uint16_t>((combos[0] & ~(7 << shift)) |
+                                                          patterns.Line(0, key) << shift);
+            const auto black = static_cast<std::uint16_t>((combos[1] & ~(7 << shift)) |
+                                                          patterns.Line(1, key) << shift);
+            // A far stone often leaves the line's shape as it was.
+            if (white == combos[0] && black == combos[1]) continue;
+            Save(q);
+            combos = {white, black};
+            Combine(q, patterns);
         }
     }
     for (int dx = -2; dx <= 2; ++dx)
@@ -123,18 +141,31 @@ void CMasterBoard::Undo() {
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = Steps[d];
         for (int k = -4; k <= 4; ++k) {
-            if (k == 0) continue;
-            const int q = cell + k * step;
-            m_keys[q][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
-            if (m_cells[q] == EmptyCell) Refresh(q);
+            if (k != 0)
+                m_keys[cell + k * step][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
         }
     }
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * Stride + dy];
-    Refresh(cell);
+    // The cells the stone changed get back what they held before it.
+    const int from = m_savedFrom[m_moveCount];
+    for (int i = m_savedCount - 1; i >= from; --i) {
+        const CSavedCell& saved = m_saved[i];
+        m_combo[saved.cell] = saved.combo;
+        m_threat[saved.cell] = saved.threat;
+        m_value[saved.cell] = saved.value;
+    }
+    m_savedCount = from;
+    m_threatCount = m_countsBefore[m_moveCount];
+    m_valueSum = m_sumsBefore[m_moveCount];
     m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
     --m_stoneCount;
     m_side = colour;
+}
+
+void CMasterBoard::Save(int cell) {
+    m_saved[m_savedCount++] = {static_cast<std::int16_t>(cell), m_combo[cell], m_threat[cell],
+                               m_value[cell]};
 }
 
 void CMasterBoard::PassTurn() {
@@ -144,15 +175,27 @@ void CMasterBoard::PassTurn() {
 
 void CMasterBoard::Refresh(int cell) {
     const CMasterPatterns& patterns = CMasterPatterns::Get();
-    Count(cell, -1);
     const auto& keys = m_keys[cell];
+    for (int colour = 0; colour < 2; ++colour)
+        m_combo[cell][colour] = static_cast<std::uint16_t>(
+            patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
+            patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9);
+    Combine(cell, patterns);
+}
+
+void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns) {
     for (int colour = 0; colour < 2; ++colour) {
-        const int combo = patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
-                          patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9;
-        m_threat[cell][colour] = patterns.Threat(combo);
-        m_value[cell][colour] = static_cast<std::int16_t>(patterns.Value(combo));
+        const int combo = m_combo[cell][colour];
+        const auto threat = static_cast<std::uint8_t>(patterns.Threat(combo));
+        const auto value = static_cast<std::int16_t>(patterns.Value(combo));
+        auto& oldThreat = m_threat[cell][colour];
+        auto& oldValue = m_value[cell][colour];
+        --m_threatCount[colour][oldThreat];
+        ++m_threatCount[colour][threat];
+        m_valueSum[colour] += value - oldValue;
+        oldThreat = threat;
+        oldValue = value;
     }
-    Count(cell, 1);
 }
 
 void CMasterBoard::Count(int cell, int sign) {

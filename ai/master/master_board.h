@@ -89,17 +89,39 @@ class CMasterBoard {
     int FiveNear(int colour, int near) const;
 
   private:
+    // What a stone changed on a cell, kept for taking the stone back.
+    struct CSavedCell {
+        std::int16_t cell;
+        std::array<std::uint16_t, 2> combo;
+        std::array<std::uint8_t, 2> threat;
+        std::array<std::int16_t, 2> value;
+    };
+    // Each stone changes itself and at most four cells a side on each of its lines.
+    static constexpr int SavedPerMove = 1 + DirectionCount * 8;
+
+    // Reads the cell's line patterns again.
     void Refresh(int cell);
+    void Save(int cell);
+    // Derives the cell's threats and values from its line patterns.
+    void Combine(int cell, const CMasterPatterns& patterns);
     void Count(int cell, int sign);
 
     std::array<std::uint8_t, CellCount> m_cells{};
     std::array<std::array<std::uint16_t, DirectionCount>, CellCount> m_keys{};
+    // Per side, the four line patterns of the cell packed as a combo: a stone changes one line of
+    // each neighbour, so only that line is read again.
+    std::array<std::array<std::uint16_t, 2>, CellCount> m_combo{};
     std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
     std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
     std::array<std::uint8_t, CellCount> m_near{};
     std::array<std::array<int, ThreatKinds>, 2> m_threatCount{};
     std::array<int, 2> m_valueSum{};
     std::array<std::int16_t, PointCount> m_moves{};
+    std::array<CSavedCell, PointCount * SavedPerMove> m_saved{};
+    int m_savedCount = 0;
+    std::array<std::int16_t, PointCount> m_savedFrom{};
+    std::array<std::array<std::array<int, ThreatKinds>, 2>, PointCount> m_countsBefore{};
+    std::array<std::array<int, 2>, PointCount> m_sumsBefore{};
     int m_moveCount = 0;
     int m_stoneCount = 0;
     int m_side = BlackSide;

@@ -63,7 +63,7 @@ bool CMasterSearch::MustDefendThree() const {
     return m_board.ThreatCount(1 - m_board.SideToMove(), ThreatFlexFour) > 0;
 }
 
-int CMasterSearch::Generate(int ply, int ttMove) {
+int CMasterSearch::Generate(int ply, int ttMove, int cap) {
     const CMasterBoard& b = m_board;
     const int me = b.SideToMove();
     const int you = 1 - me;
@@ -84,7 +84,11 @@ int CMasterSearch::Generate(int ply, int ttMove) {
         } else if (cell == m_killers[ply][0] || cell == m_killers[ply][1]) {
             value += KillerBonus;
         }
-        // Insertion keeps the list sorted, best first.
+        // Insertion keeps the list sorted, best first; a full list drops its last.
+        if (n == cap) {
+            if (order[n - 1] >= value) continue;
+            --n;
+        }
         int i = n++;
         while (i > 0 && order[i - 1] < value) {
             moves[i] = moves[i - 1];
@@ -147,9 +151,8 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     }
 
     const bool defending = MustDefendThree();
-    int count = Generate(ply, ttMove);
+    const int count = Generate(ply, ttMove, defending ? PointCount : Width);
     if (count == 0) return Evaluate();
-    if (!defending && count > Width) count = Width;
 
     const int startAlpha = alpha;
     int best = -WinScore;
@@ -335,7 +338,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         return report;
     }
 
-    int count = Generate(0, -1);
+    int count = Generate(0, -1, PointCount);
     m_clock.SetCap(shareNodes, shareUs);
     count = DefendAgainstThreats(count);
     m_clock.ClearCap();

@@ -53,8 +53,8 @@ class CMasterSearch {
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
     // Whether the time spent leaves the next iteration too little to be worth starting.
     bool StopsBeforeNextIteration(int steady, bool dropped) const;
-    // Fills the ply's move list, best first, and returns how many there are.
-    int Generate(int ply, int ttMove);
+    // Fills the ply's move list with its best `cap` moves, best first, and returns how many.
+    int Generate(int ply, int ttMove, int cap);
     // The root moves that keep out of a forced win the other side threatens (by fours, or by
     // fours and threes), or all of them when none does or none helps.
     int DefendAgainstThreats(int count);
