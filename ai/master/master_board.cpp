@@ -47,10 +47,10 @@ const std::array<std::int16_t, PointCount>& CMasterBoard::Points() {
 }
 
 CMasterBoard::CMasterBoard() {
-    Load({}, BlackSide);
+    Load({}, Colour::Black);
 }
 
-void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
+void CMasterBoard::Load(const StoneGrid& grid, Colour sideToMove) {
     m_cells.fill(OffBoard);
     for (int cell : Points()) m_cells[cell] = EmptyCell;
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -70,28 +70,29 @@ void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
     m_valueSum = {};
     m_threat = {};
     m_value = {};
-    m_threatCount[0][ThreatNone] = m_threatCount[1][ThreatNone] = CellCount;
+    for (auto& counts : m_threatCount) counts[ThreatNone] = CellCount;
     for (int cell : Points()) Refresh(cell);
     m_moveCount = 0;
     m_stoneCount = 0;
-    m_side = BlackSide;
+    m_side = Colour::Black;
     m_hash = Zobrist().blackToMove;
     for (int i = 0; i < PointCount; ++i) {
-        const auto stone = static_cast<std::uint8_t>(grid[i]);
-        if (stone != WhiteCell && stone != BlackCell) continue;
-        m_side = stone - 1;
+        if (grid[i] != Stone::White && grid[i] != Stone::Black) continue;
+        m_side = ColourOfCell(static_cast<std::uint8_t>(grid[i]));
         Play(Points()[i]);
         --m_moveCount;
     }
     m_side = sideToMove;
-    m_hash = sideToMove == BlackSide ? Zobrist().blackToMove : 0;
-    for (int cell : Points())
-        if (m_cells[cell] != EmptyCell) m_hash ^= Zobrist().stones[cell][m_cells[cell] - 1];
+    m_hash = sideToMove == Colour::Black ? Zobrist().blackToMove : 0;
+    for (int cell : Points()) {
+        if (m_cells[cell] != EmptyCell)
+            m_hash ^= Zobrist().stones[cell][SideIndex(ColourOfCell(m_cells[cell]))];
+    }
 }
 
 void CMasterBoard::Play(int cell) {
     assert(m_cells[cell] == EmptyCell);
-    const int colour = m_side;
+    const Colour colour = m_side;
     const auto stone = CellOf(colour);
     Count(cell, -1);
     m_cells[cell] = stone;
@@ -109,16 +110,16 @@ void CMasterBoard::Play(int cell) {
     }
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * Stride + dy];
-    m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
+    m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     m_moves[m_moveCount++] = static_cast<std::int16_t>(cell);
     ++m_stoneCount;
-    m_side = 1 - colour;
+    m_side = Other(colour);
 }
 
 void CMasterBoard::Undo() {
     assert(m_moveCount > 0);
     const int cell = m_moves[--m_moveCount];
-    const int colour = m_cells[cell] - 1;
+    const Colour colour = ColourOfCell(m_cells[cell]);
     m_cells[cell] = EmptyCell;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = Steps[d];
@@ -132,13 +133,13 @@ void CMasterBoard::Undo() {
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * Stride + dy];
     Refresh(cell);
-    m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
+    m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     --m_stoneCount;
     m_side = colour;
 }
 
 void CMasterBoard::PassTurn() {
-    m_side = 1 - m_side;
+    m_side = Other(m_side);
     m_hash ^= Zobrist().blackToMove;
 }
 
@@ -146,30 +147,30 @@ void CMasterBoard::Refresh(int cell) {
     const CMasterPatterns& patterns = CMasterPatterns::Get();
     Count(cell, -1);
     const auto& keys = m_keys[cell];
-    for (int colour = 0; colour < 2; ++colour) {
+    for (Colour colour : {Colour::White, Colour::Black}) {
         const int combo = patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
                           patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9;
-        m_threat[cell][colour] = patterns.Threat(combo);
-        m_value[cell][colour] = static_cast<std::int16_t>(patterns.Value(combo));
+        m_threat[cell][SideIndex(colour)] = patterns.Threat(combo);
+        m_value[cell][SideIndex(colour)] = static_cast<std::int16_t>(patterns.Value(combo));
     }
     Count(cell, 1);
 }
 
 void CMasterBoard::Count(int cell, int sign) {
-    for (int colour = 0; colour < 2; ++colour) {
-        m_threatCount[colour][m_threat[cell][colour]] += sign;
-        m_valueSum[colour] += sign * m_value[cell][colour];
+    for (int side = 0; side < 2; ++side) {
+        m_threatCount[side][m_threat[cell][side]] += sign;
+        m_valueSum[side] += sign * m_value[cell][side];
     }
 }
 
-int CMasterBoard::FindThreat(int colour, PointThreat threat) const {
-    if (m_threatCount[colour][threat] == 0) return -1;
+int CMasterBoard::FindThreat(Colour colour, PointThreat threat) const {
+    if (ThreatCount(colour, threat) == 0) return -1;
     for (int cell : Points())
-        if (m_cells[cell] == EmptyCell && m_threat[cell][colour] == threat) return cell;
+        if (m_cells[cell] == EmptyCell && Threat(colour, cell) == threat) return cell;
     return -1;
 }
 
-int CMasterBoard::FiveNear(int colour, int near) const {
+int CMasterBoard::FiveNear(Colour colour, int near) const {
     for (int d = 0; d < DirectionCount; ++d) {
         for (int k = -4; k <= 4; ++k) {
             const int q = near + k * Steps[d];
