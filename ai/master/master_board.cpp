@@ -47,10 +47,10 @@ const std::array<std::int16_t, PointCount>& CMasterBoard::Points() {
 }
 
 CMasterBoard::CMasterBoard() {
-    Load({}, BlackSide);
+    Load({}, Colour::Black);
 }
 
-void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
+void CMasterBoard::Load(const StoneGrid& grid, Colour sideToMove) {
     m_cells.fill(OffBoard);
     for (int cell : Points()) m_cells[cell] = EmptyCell;
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -70,29 +70,30 @@ void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
     m_valueSum = {};
     m_threat = {};
     m_value = {};
-    m_threatCount[0][ThreatNone] = m_threatCount[1][ThreatNone] = CellCount;
+    for (auto& counts : m_threatCount) counts[ThreatNone] = CellCount;
     for (int cell : Points()) Refresh(cell);
     m_moveCount = 0;
     m_stoneCount = 0;
-    m_side = BlackSide;
+    m_side = Colour::Black;
     m_hash = Zobrist().blackToMove;
     for (int i = 0; i < PointCount; ++i) {
-        const auto stone = static_cast<std::uint8_t>(grid[i]);
-        if (stone != WhiteCell && stone != BlackCell) continue;
-        m_side = stone - 1;
+        if (grid[i] != Stone::White && grid[i] != Stone::Black) continue;
+        m_side = ColourOfCell(static_cast<std::uint8_t>(grid[i]));
         Play(Points()[i]);
         --m_moveCount;
         m_savedCount = 0;
     }
     m_side = sideToMove;
-    m_hash = sideToMove == BlackSide ? Zobrist().blackToMove : 0;
-    for (int cell : Points())
-        if (m_cells[cell] != EmptyCell) m_hash ^= Zobrist().stones[cell][m_cells[cell] - 1];
+    m_hash = sideToMove == Colour::Black ? Zobrist().blackToMove : 0;
+    for (int cell : Points()) {
+        if (m_cells[cell] != EmptyCell)
+            m_hash ^= Zobrist().stones[cell][SideIndex(ColourOfCell(m_cells[cell]))];
+    }
 }
 
 void CMasterBoard::Play(int cell) {
     assert(m_cells[cell] == EmptyCell);
-    const int colour = m_side;
+    const Colour colour = m_side;
     const auto stone = CellOf(colour);
     m_countsBefore[m_moveCount] = m_threatCount;
     m_sumsBefore[m_moveCount] = m_valueSum;
@@ -114,10 +115,10 @@ void CMasterBoard::Play(int cell) {
             m_keys[q][d] = key;
             if (m_cells[q] != EmptyCell) continue;
             auto& combos = m_combo[q];
-            const auto white = static_cast<std::uint16_t>((combos[0] & ~(7 << shift)) |
-                                                          patterns.Line(0, key) << shift);
-            const auto black = static_cast<std::uint16_t>((combos[1] & ~(7 << shift)) |
-                                                          patterns.Line(1, key) << shift);
+            const auto white = static_cast<std::uint16_t>(
+                (combos[0] & ~(7 << shift)) | patterns.Line(Colour::White, key) << shift);
+            const auto black = static_cast<std::uint16_t>(
+                (combos[1] & ~(7 << shift)) | patterns.Line(Colour::Black, key) << shift);
             // A far stone often leaves the line's shape as it was.
             if (white == combos[0] && black == combos[1]) continue;
             Save(q);
@@ -127,16 +128,16 @@ void CMasterBoard::Play(int cell) {
     }
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * Stride + dy];
-    m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
+    m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     m_moves[m_moveCount++] = static_cast<std::int16_t>(cell);
     ++m_stoneCount;
-    m_side = 1 - colour;
+    m_side = Other(colour);
 }
 
 void CMasterBoard::Undo() {
     assert(m_moveCount > 0);
     const int cell = m_moves[--m_moveCount];
-    const int colour = m_cells[cell] - 1;
+    const Colour colour = ColourOfCell(m_cells[cell]);
     m_cells[cell] = EmptyCell;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = Steps[d];
@@ -158,7 +159,7 @@ void CMasterBoard::Undo() {
     m_savedCount = from;
     m_threatCount = m_countsBefore[m_moveCount];
     m_valueSum = m_sumsBefore[m_moveCount];
-    m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
+    m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     --m_stoneCount;
     m_side = colour;
 }
@@ -169,50 +170,50 @@ void CMasterBoard::Save(int cell) {
 }
 
 void CMasterBoard::PassTurn() {
-    m_side = 1 - m_side;
+    m_side = Other(m_side);
     m_hash ^= Zobrist().blackToMove;
 }
 
 void CMasterBoard::Refresh(int cell) {
     const CMasterPatterns& patterns = CMasterPatterns::Get();
     const auto& keys = m_keys[cell];
-    for (int colour = 0; colour < 2; ++colour)
-        m_combo[cell][colour] = static_cast<std::uint16_t>(
+    for (Colour colour : {Colour::White, Colour::Black})
+        m_combo[cell][SideIndex(colour)] = static_cast<std::uint16_t>(
             patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
             patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9);
     Combine(cell, patterns);
 }
 
 void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns) {
-    for (int colour = 0; colour < 2; ++colour) {
-        const int combo = m_combo[cell][colour];
+    for (int side = 0; side < 2; ++side) {
+        const int combo = m_combo[cell][side];
         const auto threat = static_cast<std::uint8_t>(patterns.Threat(combo));
         const auto value = static_cast<std::int16_t>(patterns.Value(combo));
-        auto& oldThreat = m_threat[cell][colour];
-        auto& oldValue = m_value[cell][colour];
-        --m_threatCount[colour][oldThreat];
-        ++m_threatCount[colour][threat];
-        m_valueSum[colour] += value - oldValue;
+        auto& oldThreat = m_threat[cell][side];
+        auto& oldValue = m_value[cell][side];
+        --m_threatCount[side][oldThreat];
+        ++m_threatCount[side][threat];
+        m_valueSum[side] += value - oldValue;
         oldThreat = threat;
         oldValue = value;
     }
 }
 
 void CMasterBoard::Count(int cell, int sign) {
-    for (int colour = 0; colour < 2; ++colour) {
-        m_threatCount[colour][m_threat[cell][colour]] += sign;
-        m_valueSum[colour] += sign * m_value[cell][colour];
+    for (int side = 0; side < 2; ++side) {
+        m_threatCount[side][m_threat[cell][side]] += sign;
+        m_valueSum[side] += sign * m_value[cell][side];
     }
 }
 
-int CMasterBoard::FindThreat(int colour, PointThreat threat) const {
-    if (m_threatCount[colour][threat] == 0) return -1;
+int CMasterBoard::FindThreat(Colour colour, PointThreat threat) const {
+    if (ThreatCount(colour, threat) == 0) return -1;
     for (int cell : Points())
-        if (m_cells[cell] == EmptyCell && m_threat[cell][colour] == threat) return cell;
+        if (m_cells[cell] == EmptyCell && Threat(colour, cell) == threat) return cell;
     return -1;
 }
 
-int CMasterBoard::FiveNear(int colour, int near) const {
+int CMasterBoard::FiveNear(Colour colour, int near) const {
     for (int d = 0; d < DirectionCount; ++d) {
         for (int k = -4; k <= 4; ++k) {
             const int q = near + k * Steps[d];

@@ -9,15 +9,17 @@
 #include "core/position.h"
 #include "core/types.h"
 
-// The master counts sides as numbers, white 0 and black 1, and a side's stone on a cell is its
-// number plus one, as the game's colours and stones are.
-constexpr int WhiteSide = 0;
-constexpr int BlackSide = 1;
-constexpr std::uint8_t EmptyCell = 0;
-constexpr std::uint8_t WhiteCell = 1;
-constexpr std::uint8_t BlackCell = 2;
-constexpr std::uint8_t CellOf(int side) {
-    return static_cast<std::uint8_t>(side + 1);
+// A cell of the master's grid holds the game's stone values, and one more for off the board.
+constexpr std::uint8_t EmptyCell = static_cast<std::uint8_t>(Stone::Empty);
+constexpr std::uint8_t CellOf(Colour colour) {
+    return static_cast<std::uint8_t>(StoneOf(colour));
+}
+constexpr Colour ColourOfCell(std::uint8_t cell) {
+    return static_cast<Colour>(cell - 1);
+}
+// The slot of a colour in the master's per-side arrays.
+constexpr int SideIndex(Colour colour) {
+    return static_cast<int>(colour);
 }
 
 // Spreads the bits of a word evenly (the splitmix step): for the hash keys and a seed's picks.
@@ -47,7 +49,7 @@ class CMasterBoard {
     CMasterBoard();
 
     // Sets up the grid with the given side to move.
-    void Load(const StoneGrid& grid, int sideToMove);
+    void Load(const StoneGrid& grid, Colour sideToMove);
 
     // Puts a stone of the side to move on an empty cell and passes the move.
     void Play(int cell);
@@ -56,7 +58,7 @@ class CMasterBoard {
     // Hands the move to the other side without a stone: for asking what it threatens.
     void PassTurn();
 
-    int SideToMove() const { return m_side; }
+    Colour SideToMove() const { return m_side; }
     int StoneCount() const { return m_stoneCount; }
     std::uint64_t Hash() const { return m_hash; }
     bool IsEmpty(int cell) const { return m_cells[cell] == EmptyCell; }
@@ -64,29 +66,32 @@ class CMasterBoard {
     // Whether a stone stands within two cells of an empty cell, in any direction.
     bool IsNear(int cell) const { return m_near[cell] != 0; }
 
-    PointThreat Threat(int colour, int cell) const {
-        return static_cast<PointThreat>(m_threat[cell][colour]);
+    PointThreat Threat(Colour colour, int cell) const {
+        return static_cast<PointThreat>(m_threat[cell][SideIndex(colour)]);
     }
-    int Value(int colour, int cell) const { return m_value[cell][colour]; }
-    LinePattern Line(int colour, int cell, int direction) const {
+    int Value(Colour colour, int cell) const { return m_value[cell][SideIndex(colour)]; }
+    LinePattern Line(Colour colour, int cell, int direction) const {
         return CMasterPatterns::Get().Line(colour, m_keys[cell][direction]);
     }
     // Empty cells where the side would make the threat.
-    int ThreatCount(int colour, PointThreat threat) const { return m_threatCount[colour][threat]; }
+    int ThreatCount(Colour colour, PointThreat threat) const {
+        return m_threatCount[SideIndex(colour)][threat];
+    }
     // Empty cells where the side would make at least a closed four.
-    int FourCount(int colour) const {
-        return m_threatCount[colour][ThreatDeadFour] + m_threatCount[colour][ThreatFourThree] +
-               m_threatCount[colour][ThreatFlexFour] + m_threatCount[colour][ThreatFive];
+    int FourCount(Colour colour) const {
+        const auto& counts = m_threatCount[SideIndex(colour)];
+        return counts[ThreatDeadFour] + counts[ThreatFourThree] + counts[ThreatFlexFour] +
+               counts[ThreatFive];
     }
     // The sum of the values of all empty cells for the side.
-    int ValueSum(int colour) const { return m_valueSum[colour]; }
+    int ValueSum(Colour colour) const { return m_valueSum[SideIndex(colour)]; }
     // The first empty cell where the side would make the threat, or -1.
-    int FindThreat(int colour, PointThreat threat) const;
+    int FindThreat(Colour colour, PointThreat threat) const;
     // An empty cell where the side completes five, or -1.
-    int FindFive(int colour) const { return FindThreat(colour, ThreatFive); }
+    int FindFive(Colour colour) const { return FindThreat(colour, ThreatFive); }
     // An empty cell, other than the given one, on a line through `near` where the side completes
     // five, or -1: the point a four just made on `near` must be answered at.
-    int FiveNear(int colour, int near) const;
+    int FiveNear(Colour colour, int near) const;
 
   private:
     // What a stone changed on a cell, kept for taking the stone back.
@@ -124,6 +129,6 @@ class CMasterBoard {
     std::array<std::array<int, 2>, PointCount> m_sumsBefore{};
     int m_moveCount = 0;
     int m_stoneCount = 0;
-    int m_side = BlackSide;
+    Colour m_side = Colour::Black;
     std::uint64_t m_hash = 0;
 };

@@ -37,7 +37,7 @@ BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour,
 
 BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
     m_table.Allocate();
-    m_board.Load(grid, static_cast<int>(colour));
+    m_board.Load(grid, colour);
     m_clock.Start(TimeLimitUs(m_limits), m_limits.nodes, &m_stop);
     const CMasterReport report = m_search.Run(m_seed, m_board.StoneCount() <= VarietyStones);
     int cell = report.cell;

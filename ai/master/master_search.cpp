@@ -41,32 +41,32 @@ void CMasterSearch::Clear() {
 }
 
 int CMasterSearch::Evaluate() const {
-    const int me = m_board.SideToMove();
+    const Colour me = m_board.SideToMove();
     // The side to move acts on its chances first: they count half as much again as the other
     // side's (against a quarter as much again, this weight won 60% of 120 games at 200 ms).
-    int score = (m_board.ValueSum(me) * 3 - m_board.ValueSum(1 - me) * 2) / 2;
+    int score = (m_board.ValueSum(me) * 3 - m_board.ValueSum(Other(me)) * 2) / 2;
     // A double three to play with no four of the other side to stop it wins in most positions,
     // yet the threat searches do not see it at the horizon (300 won 60% of 120 games against
     // none, 600 won 57% against 300).
-    if (m_board.ThreatCount(me, ThreatDoubleThree) && m_board.FourCount(1 - me) == 0)
+    if (m_board.ThreatCount(me, ThreatDoubleThree) && m_board.FourCount(Other(me)) == 0)
         score += DoubleThreeBonus;
     return std::clamp(score, -WinThreshold / 2, WinThreshold / 2);
 }
 
-int CMasterSearch::OrderValue(int cell, int me) const {
+int CMasterSearch::OrderValue(int cell, Colour me) const {
     const int attack = m_board.Value(me, cell);
-    const int defence = m_board.Value(1 - me, cell);
-    return (attack * 4 + defence * 3) * 1024 + std::min(m_history[me][cell], 1023);
+    const int defence = m_board.Value(Other(me), cell);
+    return (attack * 4 + defence * 3) * 1024 + std::min(m_history[SideIndex(me)][cell], 1023);
 }
 
 bool CMasterSearch::MustDefendThree() const {
-    return m_board.ThreatCount(1 - m_board.SideToMove(), ThreatFlexFour) > 0;
+    return m_board.ThreatCount(Other(m_board.SideToMove()), ThreatFlexFour) > 0;
 }
 
 int CMasterSearch::Generate(int ply, int ttMove, int cap) {
     const CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     const bool defend = MustDefendThree();
     auto& moves = m_moves[ply];
     auto& order = m_order[ply];
@@ -107,8 +107,8 @@ int CMasterSearch::Generate(int ply, int ttMove, int cap) {
 
 int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     if (b.ThreatCount(me, ThreatFive)) return WinScore - ply - 1;
     m_selectiveDepth = std::max(m_selectiveDepth, ply);
     const int theirFives = b.ThreatCount(you, ThreatFive);
@@ -185,7 +185,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
                     m_killers[ply][1] = m_killers[ply][0];
                     m_killers[ply][0] = static_cast<std::int16_t>(cell);
                 }
-                m_history[me][cell] += depth * depth;
+                m_history[SideIndex(me)][cell] += depth * depth;
                 break;
             }
         }
@@ -199,7 +199,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
 
 int CMasterSearch::DefendAgainstThreats(int count) {
     CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
+    const Colour me = b.SideToMove();
     int threat = -1;
     b.PassTurn();
     const bool byFours = m_threats.Vcf(RootFourDepth, threat);
@@ -296,8 +296,8 @@ bool CMasterSearch::StopsBeforeNextIteration(int steady, bool dropped) const {
 CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     CMasterBoard& b = m_board;
     CMasterReport report;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     m_aborted = false;
     m_selectiveDepth = 0;
     m_table.NextAge();

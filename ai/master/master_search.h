@@ -59,7 +59,7 @@ class CMasterSearch {
     // fours and threes), or all of them when none does or none helps.
     int DefendAgainstThreats(int count);
     int Evaluate() const;
-    int OrderValue(int cell, int me) const;
+    int OrderValue(int cell, Colour me) const;
     int RootSearch(int depth, int count, bool vary, int& equalCount);
     bool MustDefendThree() const;
 

@@ -15,8 +15,8 @@ void CMasterThreats::Clear() {
 
 bool CMasterThreats::Vcf(int depth, int& move) {
     CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     if (b.ThreatCount(me, ThreatFive)) {
         move = b.FindFive(me);
         return true;
@@ -58,8 +58,8 @@ bool CMasterThreats::Vcf(int depth, int& move) {
 
 bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
     CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     if (Vcf(fourDepth, move)) return true;
     if (b.ThreatCount(you, ThreatFive) > 1) return false;
     if (depth <= 0 || m_clock.Stopped() || m_clock.CapHit() || m_clock.Tick()) return false;
@@ -88,8 +88,8 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
 
 bool CMasterThreats::AllDefencesLose(int depth, int fourDepth) {
     CMasterBoard& b = m_board;
-    const int defender = b.SideToMove();
-    const int attacker = 1 - defender;
+    const Colour defender = b.SideToMove();
+    const Colour attacker = Other(defender);
     if (b.ThreatCount(defender, ThreatFive)) return false;
     const int fives = b.ThreatCount(attacker, ThreatFive);
     if (fives > 1) return true;

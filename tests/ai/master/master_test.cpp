@@ -75,11 +75,11 @@ TEST(MasterPatterns, LineShapesOfFreeStyle) {
     };
     const CMasterPatterns& patterns = CMasterPatterns::Get();
     for (const auto& c : cases) {
-        EXPECT_EQ(patterns.Line(BlackSide, LineKey(c.line)), c.expected) << c.line;
+        EXPECT_EQ(patterns.Line(Colour::Black, LineKey(c.line)), c.expected) << c.line;
         // The same line seen by white, with the stones swapped, has the same shape.
         std::string swapped = c.line;
         for (char& ch : swapped) ch = ch == 'X' ? 'O' : ch == 'O' ? 'X' : ch;
-        EXPECT_EQ(patterns.Line(WhiteSide, LineKey(swapped)), c.expected) << swapped;
+        EXPECT_EQ(patterns.Line(Colour::White, LineKey(swapped)), c.expected) << swapped;
     }
 }
 
