@@ -115,7 +115,9 @@ CMasterPatterns::CMasterPatterns() {
             m_lines[static_cast<int>(colour)][key] = graded[n];
         }
     }
-    constexpr int lineValue[8] = {0, 1, 4, 4, 12, 14, 40, 100};
+    // An open two at 3 won 54.3% of 600 games against 4 at 100 ms a move (2 and 6 did worse,
+    // as did 8 and 20 for an open three).
+    constexpr int lineValue[8] = {0, 1, 3, 4, 12, 14, 40, 100};
     constexpr int threatBonus[ThreatKinds] = {0, 0, 40, 0, 80, 150, 400};
     for (int combo = 0; combo < ComboCount; ++combo) {
         std::array<int, 4> lines{};
