@@ -353,7 +353,8 @@ TEST(BrainTest, FullBoardIsRefusedAndKeepsThePosition) {
     const std::vector<std::string> full = NearlyFullBoard(0);
     EXPECT_EQ(Play(brain, full, {}, AiLevel::Normal),
               (std::vector<std::string>{"OK", "ERROR no empty point left to answer on"}));
-    EXPECT_EQ(std::count(brain.Grid().begin(), brain.Grid().end(), Stone::Empty), PointCount);
+    EXPECT_EQ(std::count(brain.Grid().begin(), brain.Grid().begin() + PointCount, Stone::Empty),
+              PointCount);
 
     // Two free points: the engine takes one, and the opponent's stone on the other leaves none.
     std::vector<std::string> nearly = NearlyFullBoard(2);
