@@ -17,9 +17,14 @@ struct CZobrist {
             state += 0x9e3779b97f4a7c15ull;
             return z;
         };
-        for (auto& cell : stones)
-            for (auto& word : cell) word = next();
-        blackToMove = next();
+        // The side's word follows the cells of the game's own 15 x 15 grid, as it did before
+        // larger boards came: that board's keys, and so the master's play on it, stay the same.
+        constexpr int OwnGridCells =
+            (BoardSize + 2 * CMasterBoard::Frame) * (BoardSize + 2 * CMasterBoard::Frame);
+        for (int cell = 0; cell < CMasterBoard::CellCount; ++cell) {
+            if (cell == OwnGridCells) blackToMove = next();
+            for (auto& word : stones[cell]) word = next();
+        }
     }
 };
 
@@ -35,30 +40,28 @@ constexpr int Slot(int offset) {
 
 }  // namespace
 
-const std::array<std::int16_t, PointCount>& CMasterBoard::Points() {
-    static const auto points = [] {
-        std::array<std::int16_t, PointCount> cells{};
-        for (int x = 0; x < BoardSize; ++x)
-            for (int y = 0; y < BoardSize; ++y)
-                cells[CellIndex(x, y)] = static_cast<std::int16_t>(Cell(x, y));
-        return cells;
-    }();
-    return points;
-}
-
 CMasterBoard::CMasterBoard() {
-    Load({}, Colour::Black);
+    Reset(BoardSize);
 }
 
-void CMasterBoard::Load(const StoneGrid& grid, Colour sideToMove) {
+void CMasterBoard::Reset(int size) {
+    assert(size >= 5 && size <= MaxSize);
+    m_size = size;
+    m_stride = size + 2 * Frame;
+    m_steps = {m_stride, 1, m_stride + 1, m_stride - 1};
+    m_pointCount = 0;
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y)
+            m_points[m_pointCount++] = static_cast<std::int16_t>(Cell(x, y));
+    const int cells = m_stride * m_stride;
     m_cells.fill(OffBoard);
     for (int cell : Points()) m_cells[cell] = EmptyCell;
-    for (int cell = 0; cell < CellCount; ++cell) {
+    for (int cell = 0; cell < cells; ++cell) {
         for (int d = 0; d < DirectionCount; ++d) {
             std::uint16_t key = 0;
             for (int offset = -4; offset <= 4; ++offset) {
-                const int q = cell + offset * Steps[d];
-                if (offset == 0 || q < 0 || q >= CellCount) continue;
+                const int q = cell + offset * m_steps[d];
+                if (offset == 0 || q < 0 || q >= cells) continue;
                 if (m_cells[q] == OffBoard)
                     key |= static_cast<std::uint16_t>(3 << 2 * Slot(offset));
             }
@@ -70,25 +73,24 @@ void CMasterBoard::Load(const StoneGrid& grid, Colour sideToMove) {
     m_valueSum = {};
     m_threat = {};
     m_value = {};
-    for (auto& counts : m_threatCount) counts[ThreatNone] = CellCount;
+    for (auto& counts : m_threatCount) counts[ThreatNone] = cells;
     for (int cell : Points()) Refresh(cell);
     m_moveCount = 0;
+    m_savedCount = 0;
     m_stoneCount = 0;
     m_side = Colour::Black;
     m_hash = Zobrist().blackToMove;
-    for (int i = 0; i < PointCount; ++i) {
-        if (grid[i] != Stone::White && grid[i] != Stone::Black) continue;
-        m_side = ColourOfCell(static_cast<std::uint8_t>(grid[i]));
-        Play(Points()[i]);
-        --m_moveCount;
-        m_savedCount = 0;
-    }
-    m_side = sideToMove;
-    m_hash = sideToMove == Colour::Black ? Zobrist().blackToMove : 0;
-    for (int cell : Points()) {
-        if (m_cells[cell] != EmptyCell)
-            m_hash ^= Zobrist().stones[cell][SideIndex(ColourOfCell(m_cells[cell]))];
-    }
+}
+
+void CMasterBoard::PlaceStone(int x, int y, Colour colour) {
+    SetSideToMove(colour);
+    Play(Cell(x, y));
+    --m_moveCount;
+    m_savedCount = m_savedFrom[m_moveCount];
+}
+
+void CMasterBoard::SetSideToMove(Colour side) {
+    if (side != m_side) PassTurn();
 }
 
 void CMasterBoard::Play(int cell) {
@@ -106,7 +108,7 @@ void CMasterBoard::Play(int cell) {
     Count(cell, 1);
     const CMasterPatterns& patterns = CMasterPatterns::Get();
     for (int d = 0; d < DirectionCount; ++d) {
-        const int step = Steps[d];
+        const int step = m_steps[d];
         const int shift = 3 * d;
         for (int k = -4; k <= 4; ++k) {
             if (k == 0) continue;
@@ -127,7 +129,7 @@ void CMasterBoard::Play(int cell) {
         }
     }
     for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * Stride + dy];
+        for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * m_stride + dy];
     m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     m_moves[m_moveCount++] = static_cast<std::int16_t>(cell);
     ++m_stoneCount;
@@ -140,14 +142,14 @@ void CMasterBoard::Undo() {
     const Colour colour = ColourOfCell(m_cells[cell]);
     m_cells[cell] = EmptyCell;
     for (int d = 0; d < DirectionCount; ++d) {
-        const int step = Steps[d];
+        const int step = m_steps[d];
         for (int k = -4; k <= 4; ++k) {
             if (k != 0)
                 m_keys[cell + k * step][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
         }
     }
     for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * Stride + dy];
+        for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * m_stride + dy];
     // The cells the stone changed get back what they held before it.
     const int from = m_savedFrom[m_moveCount];
     for (int i = m_savedCount - 1; i >= from; --i) {
@@ -216,7 +218,7 @@ int CMasterBoard::FindThreat(Colour colour, PointThreat threat) const {
 int CMasterBoard::FiveNear(Colour colour, int near) const {
     for (int d = 0; d < DirectionCount; ++d) {
         for (int k = -4; k <= 4; ++k) {
-            const int q = near + k * Steps[d];
+            const int q = near + k * m_steps[d];
             if (k != 0 && m_cells[q] == EmptyCell && Line(colour, q, d) == LineFive) return q;
         }
     }

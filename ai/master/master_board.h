@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "ai/master/master_patterns.h"
 #include "core/position.h"
@@ -32,24 +33,36 @@ constexpr std::uint64_t MixBits(std::uint64_t z) {
 
 class CMasterBoard {
   public:
+    // The largest board the master plays, and its points.
+    static constexpr int MaxSize = 20;
+    static constexpr int MaxPoints = MaxSize * MaxSize;
     // Cells live in a grid framed by four off-board cells on every side, so that a walk of four
-    // cells along a line from any point never leaves the array.
+    // cells along a line from any point never leaves the array. The grid's stride follows the
+    // board's size, so a 15 x 15 board keeps the cells (and the hash keys) it has always had.
     static constexpr int Frame = 4;
-    static constexpr int Stride = BoardSize + 2 * Frame;
-    static constexpr int CellCount = Stride * Stride;
+    static constexpr int CellCount = (MaxSize + 2 * Frame) * (MaxSize + 2 * Frame);
     static constexpr std::uint8_t OffBoard = 3;
-    static constexpr int Steps[DirectionCount] = {Stride, 1, Stride + 1, Stride - 1};
 
-    static constexpr int Cell(int x, int y) { return (x + Frame) * Stride + y + Frame; }
-    static constexpr int CellX(int cell) { return cell / Stride - Frame; }
-    static constexpr int CellY(int cell) { return cell % Stride - Frame; }
+    int Cell(int x, int y) const { return (x + Frame) * m_stride + y + Frame; }
+    int CellX(int cell) const { return cell / m_stride - Frame; }
+    int CellY(int cell) const { return cell % m_stride - Frame; }
+    // The step from a cell to the next along a line, in the order of the game's lines.
+    int Step(int direction) const { return m_steps[direction]; }
+    int Size() const { return m_size; }
+    int PointCount() const { return m_pointCount; }
     // The cells of the board proper, in the order of their cell index.
-    static const std::array<std::int16_t, PointCount>& Points();
+    std::span<const std::int16_t> Points() const {
+        return {m_points.data(), static_cast<std::size_t>(m_pointCount)};
+    }
 
     CMasterBoard();
 
-    // Sets up the grid with the given side to move.
-    void Load(const StoneGrid& grid, Colour sideToMove);
+    // Sets up an empty board of `size` points a side, from 5 to MaxSize, black to move.
+    void Reset(int size);
+    // Puts a stone on an empty point while a position is set up: no move to take back.
+    void PlaceStone(int x, int y, Colour colour);
+    // Hands the move to the given side, of a position set up.
+    void SetSideToMove(Colour side);
 
     // Puts a stone of the side to move on an empty cell and passes the move.
     void Play(int cell);
@@ -111,6 +124,12 @@ class CMasterBoard {
     void Combine(int cell, const CMasterPatterns& patterns);
     void Count(int cell, int sign);
 
+    int m_size = 0;
+    int m_stride = 0;
+    int m_pointCount = 0;
+    std::array<int, DirectionCount> m_steps{};
+    std::array<std::int16_t, MaxPoints> m_points{};
+
     std::array<std::uint8_t, CellCount> m_cells{};
     std::array<std::array<std::uint16_t, DirectionCount>, CellCount> m_keys{};
     // Per side, the four line patterns of the cell packed as a combo: a stone changes one line of
@@ -121,12 +140,12 @@ class CMasterBoard {
     std::array<std::uint8_t, CellCount> m_near{};
     std::array<std::array<int, ThreatKinds>, 2> m_threatCount{};
     std::array<int, 2> m_valueSum{};
-    std::array<std::int16_t, PointCount> m_moves{};
-    std::array<CSavedCell, PointCount * SavedPerMove> m_saved{};
+    std::array<std::int16_t, MaxPoints> m_moves{};
+    std::array<CSavedCell, MaxPoints * SavedPerMove> m_saved{};
     int m_savedCount = 0;
-    std::array<std::int16_t, PointCount> m_savedFrom{};
-    std::array<std::array<std::array<int, ThreatKinds>, 2>, PointCount> m_countsBefore{};
-    std::array<std::array<int, 2>, PointCount> m_sumsBefore{};
+    std::array<std::int16_t, MaxPoints> m_savedFrom{};
+    std::array<std::array<std::array<int, ThreatKinds>, 2>, MaxPoints> m_countsBefore{};
+    std::array<std::array<int, 2>, MaxPoints> m_sumsBefore{};
     int m_moveCount = 0;
     int m_stoneCount = 0;
     Colour m_side = Colour::Black;

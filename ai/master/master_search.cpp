@@ -71,7 +71,7 @@ int CMasterSearch::Generate(int ply, int ttMove, int cap) {
     auto& moves = m_moves[ply];
     auto& order = m_order[ply];
     int n = 0;
-    for (int cell : CMasterBoard::Points()) {
+    for (int cell : b.Points()) {
         if (!b.IsEmpty(cell)) continue;
         if (defend) {
             if (!IsFour(b.Threat(you, cell)) && !IsFour(b.Threat(me, cell))) continue;
@@ -99,7 +99,7 @@ int CMasterSearch::Generate(int ply, int ttMove, int cap) {
         order[i] = value;
     }
     if (n == 0 && b.StoneCount() == 0) {
-        moves[0] = static_cast<std::int16_t>(CMasterBoard::Cell(BoardSize / 2, BoardSize / 2));
+        moves[0] = static_cast<std::int16_t>(b.Cell(b.Size() / 2, b.Size() / 2));
         n = 1;
     }
     return n;
@@ -114,7 +114,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     const int theirFives = b.ThreatCount(you, ThreatFive);
     if (theirFives > 1) return -(WinScore - ply - 2);
     if (!theirFives && b.ThreatCount(me, ThreatFlexFour)) return WinScore - ply - 3;
-    if (b.StoneCount() >= PointCount - 1) return 0;
+    if (b.StoneCount() >= b.PointCount() - 1) return 0;
     if (ply >= MaxPly - 1) return Evaluate();
     if (m_clock.Tick()) {
         m_aborted = true;
@@ -151,7 +151,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     }
 
     const bool defending = MustDefendThree();
-    const int count = Generate(ply, ttMove, defending ? PointCount : Width);
+    const int count = Generate(ply, ttMove, defending ? CMasterBoard::MaxPoints : Width);
     if (count == 0) return Evaluate();
 
     const int startAlpha = alpha;
@@ -209,7 +209,7 @@ int CMasterSearch::DefendAgainstThreats(int count) {
     auto& moves = m_moves[0];
     auto& order = m_order[0];
     // Moves whose check ran out of time are neither safe nor lost: they follow the safe ones.
-    std::array<std::int16_t, PointCount> unknown{};
+    std::array<std::int16_t, CMasterBoard::MaxPoints> unknown{};
     int unknownCount = 0;
     int kept = 0;
     for (int i = 0; i < count; ++i) {
@@ -305,7 +305,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         for (auto& h : side) h /= 4;
     m_killers = {};
 
-    if (b.StoneCount() >= PointCount) return report;
+    if (b.StoneCount() >= b.PointCount()) return report;
     report.forced = true;
     if (b.ThreatCount(me, ThreatFive)) {
         report.cell = b.FindFive(me);
@@ -338,7 +338,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         return report;
     }
 
-    int count = Generate(0, -1, PointCount);
+    int count = Generate(0, -1, CMasterBoard::MaxPoints);
     m_clock.SetCap(shareNodes, shareUs);
     count = DefendAgainstThreats(count);
     m_clock.ClearCap();

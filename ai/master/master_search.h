@@ -69,12 +69,12 @@ class CMasterSearch {
     CMasterThreats& m_threats;
     bool m_aborted = false;
     int m_selectiveDepth = 0;
-    std::array<std::array<std::int16_t, PointCount>, MaxPly> m_moves{};
-    std::array<std::array<std::int32_t, PointCount>, MaxPly> m_order{};
+    std::array<std::array<std::int16_t, CMasterBoard::MaxPoints>, MaxPly> m_moves{};
+    std::array<std::array<std::int32_t, CMasterBoard::MaxPoints>, MaxPly> m_order{};
     std::array<std::array<std::int16_t, 2>, MaxPly> m_killers{};
     std::array<std::array<std::int32_t, CMasterBoard::CellCount>, 2> m_history{};
     // The root moves rated equal to the best, in the running and in the last whole iteration.
-    std::array<std::int16_t, PointCount> m_equal{};
-    std::array<std::int32_t, PointCount> m_equalScores{};
-    std::array<std::int16_t, PointCount> m_equalDone{};
+    std::array<std::int16_t, CMasterBoard::MaxPoints> m_equal{};
+    std::array<std::int32_t, CMasterBoard::MaxPoints> m_equalScores{};
+    std::array<std::int16_t, CMasterBoard::MaxPoints> m_equalDone{};
 };

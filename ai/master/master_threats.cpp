@@ -33,7 +33,7 @@ bool CMasterThreats::Vcf(int depth, int& move) {
     if (depth <= 0 || b.FourCount(me) == 0 || m_clock.Tick()) return false;
     const std::uint64_t key = b.Hash() ^ VcfSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
     if (Failed(key)) return false;
-    for (int cell : CMasterBoard::Points()) {
+    for (int cell : b.Points()) {
         if (forced >= 0 ? cell != forced : !b.IsEmpty(cell) || !IsFour(b.Threat(me, cell)))
             continue;
         b.Play(cell);
@@ -68,7 +68,7 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
     const bool foursOnly = b.ThreatCount(you, ThreatFlexFour) > 0;
     const std::uint64_t key = b.Hash() ^ VctSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
     if (Failed(key)) return false;
-    for (int cell : CMasterBoard::Points()) {
+    for (int cell : b.Points()) {
         if (forced >= 0 && cell != forced) continue;
         if (!b.IsEmpty(cell)) continue;
         const PointThreat t = b.Threat(me, cell);
@@ -97,7 +97,7 @@ bool CMasterThreats::AllDefencesLose(int depth, int fourDepth) {
     // Against an open three: a point of its line where the attacker would make a four, or a
     // four of the defender's own.
     if (block < 0 && b.ThreatCount(attacker, ThreatFlexFour) == 0) return false;
-    for (int cell : CMasterBoard::Points()) {
+    for (int cell : b.Points()) {
         if (block >= 0) {
             if (cell != block) continue;
         } else if (!b.IsEmpty(cell) ||

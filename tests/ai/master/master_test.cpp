@@ -83,6 +83,29 @@ TEST(MasterPatterns, LineShapesOfFreeStyle) {
     }
 }
 
+// Every size the master plays reads its own edges: a line that runs into the edge of a larger
+// board is blocked there, and one that runs on past where a smaller board would end is not.
+TEST(MasterBoard, ReadsTheEdgesOfEverySize) {
+    CMasterBoard board;
+    for (int size = 15; size <= CMasterBoard::MaxSize; ++size) {
+        board.Reset(size);
+        ASSERT_EQ(board.PointCount(), size * size);
+        const int last = size - 1;
+        for (int x = last - 3; x < last; ++x) board.PlaceStone(x, last, Colour::Black);
+        board.SetSideToMove(Colour::Black);
+        // Three along the bottom row up to one point from the corner: a four closed by the edge
+        // in the corner, an open one at the other end.
+        EXPECT_EQ(board.Threat(Colour::Black, board.Cell(last, last)), ThreatDeadFour) << size;
+        EXPECT_EQ(board.Line(Colour::Black, board.Cell(last - 4, last), 0), LineFour) << size;
+        EXPECT_EQ(board.Line(Colour::Black, board.Cell(last - 4, last), 1), LineNone) << size;
+        board.PlaceStone(last - 4, last, Colour::Black);
+        EXPECT_EQ(board.ThreatCount(Colour::Black, ThreatFive), 2) << size;
+        EXPECT_EQ(board.FindFive(Colour::Black), board.Cell(last - 5, last)) << size;
+        EXPECT_EQ(board.CellX(board.Cell(last, 0)), last);
+        EXPECT_EQ(board.CellY(board.Cell(0, last)), last);
+    }
+}
+
 TEST(MasterTactics, MakesOrStopsWhatCannotWait) {
     const struct {
         const char* what;
