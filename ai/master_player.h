@@ -13,7 +13,7 @@ class CMasterPlayer : public COpponent {
 
     void StartThinking(const CPosition& position, Colour colour,
                        COpponentListener& listener) override {
-        listener.Answered(m_master.ChooseMove(position.Grid(), colour));
+        listener.Answered(m_master.ChooseMove(position, colour));
     }
     void StopThinking() override { m_master.RequestStop(); }
     void NewGame() override { m_master.NewGame(); }

@@ -92,7 +92,7 @@ class CBoard : private CPauseListener {
     Stone At(int x, int y) const { return m_position.At(x, y); }
     const StoneGrid& Grid() const { return m_position.Grid(); }
     int MoveCount() const { return m_position.MoveCount(); }
-    const std::array<MoveRecord, PointCount>& Moves() const { return m_position.Moves(); }
+    const MoveList& Moves() const { return m_position.Moves(); }
     bool HasMoves() const { return m_position.HasMoves(); }
     TurnState Turn() const { return m_turn; }
     // Stone::Empty while nobody has five.

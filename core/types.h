@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The game's shared vocabulary: board geometry, stones, colours, modes, levels, turns and points.
+// The game's shared vocabulary: board geometry, stones, colours, modes, levels, rules, turns and
+// points.
 #pragma once
 
 #include <cstdint>
 
+// The game's board, its records and its window are 15 x 15; a position (the engine's) may be
+// anything from that up to MaxBoardSize.
 constexpr int BoardSize = 15;
 constexpr int PointCount = BoardSize * BoardSize;
+constexpr int MaxBoardSize = 20;
+constexpr int MaxPointCount = MaxBoardSize * MaxBoardSize;
 constexpr int DirectionCount = 4;
 
 // One byte per cell of the grid.
@@ -29,6 +34,16 @@ enum class GameMode : std::int32_t {
 // and so does Hosted wherever no brain is run.
 enum class AiLevel : std::int32_t { Weak = 0, Normal = 1, Smart = 2, Master = 3, Hosted = 4 };
 
+// Stored in INFO.INI as "rule", with Gomocup's numbers. Freestyle: five or more wins. Standard:
+// exactly five wins, an overline does not. Renju: black wins by exactly five and may not play an
+// overline, a double four or a double three; white wins by five or more.
+enum class GameRule : std::int32_t { Freestyle = 0, Standard = 1, Renju = 4 };
+
+// True for the numbers of the three rules.
+constexpr bool IsGameRule(std::int64_t number) {
+    return number == 0 || number == 1 || number == 4;
+}
+
 // Whose move it is. In two-player games the side that moved last tells it; in the one-player
 // games it stays BlackToMove while the game runs, since the computer answers within the move.
 enum class TurnState : std::int32_t { BlackToMove = 0, WhiteToMove = 1, Over = -1 };
@@ -48,13 +63,13 @@ struct MoveRecord {
     std::int32_t y;
 };
 
-constexpr bool OnBoard(int x, int y) {
-    return x >= 0 && x < BoardSize && y >= 0 && y < BoardSize;
+constexpr bool OnBoard(int x, int y, int size = BoardSize) {
+    return x >= 0 && x < size && y >= 0 && y < size;
 }
 
-// The grid is stored as 15 columns of 15 cells.
-constexpr int CellIndex(int x, int y) {
-    return x * BoardSize + y;
+// The grid is stored as `size` columns of `size` cells: on the game's board, 15 columns of 15.
+constexpr int CellIndex(int x, int y, int size = BoardSize) {
+    return x * size + y;
 }
 
 constexpr Stone StoneOf(Colour colour) {

@@ -66,7 +66,7 @@ std::string Printable(std::string_view word) {
     return result;
 }
 
-int StagedCount(const std::array<std::uint8_t, PointCount>& staged, std::uint8_t value) {
+int StagedCount(const std::array<std::uint8_t, MaxPointCount>& staged, std::uint8_t value) {
     int count = 0;
     for (std::uint8_t cell : staged) count += cell == value;
     return count;
@@ -164,7 +164,12 @@ std::string CBrain::Dispatch(std::string_view word, std::string_view args) {
 std::string CBrain::Start(std::string_view args) {
     std::array<int, 1> size{};
     if (!ParseNumbers(args, size)) return "ERROR START needs a board size";
-    if (size[0] != BoardSize) return "ERROR only a 15x15 board is supported";
+    // The master plays every size of the tournaments; the other levels know the game's own.
+    const int largest = m_level == AiLevel::Master ? MaxBoardSize : BoardSize;
+    if (size[0] < BoardSize || size[0] > largest)
+        return largest == BoardSize ? "ERROR only a 15x15 board is supported at this level"
+                                    : "ERROR board sizes from 15 to 20 are supported";
+    m_position.Reset(size[0]);
     ClearGame();
     m_started = true;
     return "OK";
@@ -175,6 +180,7 @@ std::string CBrain::RectStart(std::string_view args) {
     if (!ParseNumbers(args, size)) return "ERROR RECTSTART needs a board size width,height";
     if (size[0] != BoardSize || size[1] != BoardSize)
         return "ERROR only a 15x15 board is supported";
+    m_position.Reset(BoardSize);
     ClearGame();
     m_started = true;
     return "OK";
@@ -195,15 +201,17 @@ std::string CBrain::Begin(std::string_view args) {
     if (!IsEmpty(m_position)) return "ERROR BEGIN needs an empty board";
     // The computer-first opening: black on the centre point.
     m_side = Colour::Black;
-    m_position.Put(7, 7, Stone::Black);
-    return PointText(7, 7);
+    const int centre = m_position.Size() / 2;
+    m_position.Put(centre, centre, Stone::Black);
+    return PointText(centre, centre);
 }
 
 std::string CBrain::Turn(std::string_view args) {
     if (std::string refusal = MoveRefusal(); !refusal.empty()) return refusal;
     std::array<int, 2> p{};
     if (!ParseNumbers(args, p)) return "ERROR TURN needs a point x,y";
-    if (!OnBoard(p[0], p[1])) return "ERROR point " + PointText(p[0], p[1]) + " is off the board";
+    if (!m_position.Contains(p[0], p[1]))
+        return "ERROR point " + PointText(p[0], p[1]) + " is off the board";
     if (m_position.At(p[0], p[1]) != Stone::Empty)
         return "ERROR point " + PointText(p[0], p[1]) + " is occupied";
     const std::optional<Colour> sideBefore = m_side;
@@ -223,7 +231,8 @@ std::string CBrain::TakeBack(std::string_view args) {
     if (!m_started) return NotStarted;
     std::array<int, 2> p{};
     if (!ParseNumbers(args, p)) return "ERROR TAKEBACK needs a point x,y";
-    if (!OnBoard(p[0], p[1])) return "ERROR point " + PointText(p[0], p[1]) + " is off the board";
+    if (!m_position.Contains(p[0], p[1]))
+        return "ERROR point " + PointText(p[0], p[1]) + " is off the board";
     if (m_position.At(p[0], p[1]) == Stone::Empty)
         return "ERROR no stone at " + PointText(p[0], p[1]);
     m_position.Put(p[0], p[1], Stone::Empty);
@@ -290,10 +299,10 @@ std::string CBrain::BoardStone(std::string_view line) {
     std::array<int, 3> stone{};
     if (!ParseNumbers(line, stone)) return "stone line is not x,y,field";
     const auto [x, y, field] = stone;
-    if (!OnBoard(x, y)) return "point " + PointText(x, y) + " is off the board";
+    if (!m_position.Contains(x, y)) return "point " + PointText(x, y) + " is off the board";
     if (field == 3) return "field 3 (continuous game) is not supported";
     if (field != StagedOwn && field != StagedOpponent) return "field must be 1 or 2";
-    std::uint8_t& cell = m_staged[CellIndex(x, y)];
+    std::uint8_t& cell = m_staged[CellIndex(x, y, m_position.Size())];
     if (cell != 0) return "point " + PointText(x, y) + " is given twice";
     cell = static_cast<std::uint8_t>(field);
     return {};
@@ -309,12 +318,13 @@ std::string CBrain::BoardDone() {
     const Colour side = own == opponent ? Colour::Black : Colour::White;
     const CPosition before = m_position;
     const std::optional<Colour> sideBefore = m_side;
-    for (int i = 0; i < PointCount; ++i) {
+    const int size = m_position.Size();
+    for (int i = 0; i < size * size; ++i) {
         const std::uint8_t staged = m_staged[i];
         Stone cell = Stone::Empty;
         if (staged == StagedOwn) cell = StoneOf(side);
         if (staged == StagedOpponent) cell = StoneOf(Other(side));
-        m_position.Put(i / BoardSize, i % BoardSize, cell);
+        m_position.Put(i / size, i % size, cell);
     }
     m_side = side;
     std::string reply = Answer();

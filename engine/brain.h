@@ -94,6 +94,6 @@ class CBrain {
     // Between BOARD and DONE: the stones given so far (1 own, 2 the opponent's) and the first
     // fault found, reported at DONE.
     bool m_inBoard = false;
-    std::array<std::uint8_t, PointCount> m_staged{};
+    std::array<std::uint8_t, MaxPointCount> m_staged{};
     std::string m_boardFault;
 };

@@ -17,9 +17,14 @@ struct CZobrist {
             state += 0x9e3779b97f4a7c15ull;
             return z;
         };
-        for (auto& cell : stones)
-            for (auto& word : cell) word = next();
-        blackToMove = next();
+        // The side's word follows the cells of the game's own 15 x 15 grid, as it did before
+        // larger boards came: that board's keys, and so the master's play on it, stay the same.
+        constexpr int OwnGridCells =
+            (BoardSize + 2 * CMasterBoard::Frame) * (BoardSize + 2 * CMasterBoard::Frame);
+        for (int cell = 0; cell < CMasterBoard::CellCount; ++cell) {
+            if (cell == OwnGridCells) blackToMove = next();
+            for (auto& word : stones[cell]) word = next();
+        }
     }
 };
 
@@ -35,30 +40,28 @@ constexpr int Slot(int offset) {
 
 }  // namespace
 
-const std::array<std::int16_t, PointCount>& CMasterBoard::Points() {
-    static const auto points = [] {
-        std::array<std::int16_t, PointCount> cells{};
-        for (int x = 0; x < BoardSize; ++x)
-            for (int y = 0; y < BoardSize; ++y)
-                cells[CellIndex(x, y)] = static_cast<std::int16_t>(Cell(x, y));
-        return cells;
-    }();
-    return points;
-}
-
 CMasterBoard::CMasterBoard() {
-    Load({}, BlackSide);
+    Reset(BoardSize);
 }
 
-void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
+void CMasterBoard::Reset(int size) {
+    assert(size >= 5 && size <= MaxSize);
+    m_size = size;
+    m_stride = size + 2 * Frame;
+    m_steps = {m_stride, 1, m_stride + 1, m_stride - 1};
+    m_pointCount = 0;
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y)
+            m_points[m_pointCount++] = static_cast<std::int16_t>(Cell(x, y));
+    const int cells = m_stride * m_stride;
     m_cells.fill(OffBoard);
     for (int cell : Points()) m_cells[cell] = EmptyCell;
-    for (int cell = 0; cell < CellCount; ++cell) {
+    for (int cell = 0; cell < cells; ++cell) {
         for (int d = 0; d < DirectionCount; ++d) {
             std::uint16_t key = 0;
             for (int offset = -4; offset <= 4; ++offset) {
-                const int q = cell + offset * Steps[d];
-                if (offset == 0 || q < 0 || q >= CellCount) continue;
+                const int q = cell + offset * m_steps[d];
+                if (offset == 0 || q < 0 || q >= cells) continue;
                 if (m_cells[q] == OffBoard)
                     key |= static_cast<std::uint16_t>(3 << 2 * Slot(offset));
             }
@@ -70,109 +73,152 @@ void CMasterBoard::Load(const StoneGrid& grid, int sideToMove) {
     m_valueSum = {};
     m_threat = {};
     m_value = {};
-    m_threatCount[0][ThreatNone] = m_threatCount[1][ThreatNone] = CellCount;
+    for (auto& counts : m_threatCount) counts[ThreatNone] = cells;
     for (int cell : Points()) Refresh(cell);
     m_moveCount = 0;
+    m_savedCount = 0;
     m_stoneCount = 0;
-    m_side = BlackSide;
+    m_side = Colour::Black;
     m_hash = Zobrist().blackToMove;
-    for (int i = 0; i < PointCount; ++i) {
-        const auto stone = static_cast<std::uint8_t>(grid[i]);
-        if (stone != WhiteCell && stone != BlackCell) continue;
-        m_side = stone - 1;
-        Play(Points()[i]);
-        --m_moveCount;
-    }
-    m_side = sideToMove;
-    m_hash = sideToMove == BlackSide ? Zobrist().blackToMove : 0;
-    for (int cell : Points())
-        if (m_cells[cell] != EmptyCell) m_hash ^= Zobrist().stones[cell][m_cells[cell] - 1];
+}
+
+void CMasterBoard::PlaceStone(int x, int y, Colour colour) {
+    SetSideToMove(colour);
+    Play(Cell(x, y));
+    --m_moveCount;
+    m_savedCount = m_savedFrom[m_moveCount];
+}
+
+void CMasterBoard::SetSideToMove(Colour side) {
+    if (side != m_side) PassTurn();
 }
 
 void CMasterBoard::Play(int cell) {
     assert(m_cells[cell] == EmptyCell);
-    const int colour = m_side;
+    const Colour colour = m_side;
     const auto stone = CellOf(colour);
+    m_countsBefore[m_moveCount] = m_threatCount;
+    m_sumsBefore[m_moveCount] = m_valueSum;
+    m_savedFrom[m_moveCount] = static_cast<std::int16_t>(m_savedCount);
+    Save(cell);
     Count(cell, -1);
     m_cells[cell] = stone;
     m_threat[cell] = {};
     m_value[cell] = {};
     Count(cell, 1);
+    const CMasterPatterns& patterns = CMasterPatterns::Get();
     for (int d = 0; d < DirectionCount; ++d) {
-        const int step = Steps[d];
+        const int step = m_steps[d];
+        const int shift = 3 * d;
         for (int k = -4; k <= 4; ++k) {
             if (k == 0) continue;
             const int q = cell + k * step;
-            m_keys[q][d] |= static_cast<std::uint16_t>(stone << 2 * Slot(-k));
-            if (m_cells[q] == EmptyCell) Refresh(q);
+            const auto key = static_cast<std::uint16_t>(m_keys[q][d] | stone << 2 * Slot(-k));
+            m_keys[q][d] = key;
+            if (m_cells[q] != EmptyCell) continue;
+            auto& combos = m_combo[q];
+            const auto white = static_cast<std::uint16_t>(
+                (combos[0] & ~(7 << shift)) | patterns.Line(Colour::White, key) << shift);
+            const auto black = static_cast<std::uint16_t>(
+                (combos[1] & ~(7 << shift)) | patterns.Line(Colour::Black, key) << shift);
+            // A far stone often leaves the line's shape as it was.
+            if (white == combos[0] && black == combos[1]) continue;
+            Save(q);
+            combos = {white, black};
+            Combine(q, patterns);
         }
     }
     for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * Stride + dy];
-    m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
+        for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * m_stride + dy];
+    m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     m_moves[m_moveCount++] = static_cast<std::int16_t>(cell);
     ++m_stoneCount;
-    m_side = 1 - colour;
+    m_side = Other(colour);
 }
 
 void CMasterBoard::Undo() {
     assert(m_moveCount > 0);
     const int cell = m_moves[--m_moveCount];
-    const int colour = m_cells[cell] - 1;
+    const Colour colour = ColourOfCell(m_cells[cell]);
     m_cells[cell] = EmptyCell;
     for (int d = 0; d < DirectionCount; ++d) {
-        const int step = Steps[d];
+        const int step = m_steps[d];
         for (int k = -4; k <= 4; ++k) {
-            if (k == 0) continue;
-            const int q = cell + k * step;
-            m_keys[q][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
-            if (m_cells[q] == EmptyCell) Refresh(q);
+            if (k != 0)
+                m_keys[cell + k * step][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
         }
     }
     for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * Stride + dy];
-    Refresh(cell);
-    m_hash ^= Zobrist().stones[cell][colour] ^ Zobrist().blackToMove;
+        for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * m_stride + dy];
+    // The cells the stone changed get back what they held before it.
+    const int from = m_savedFrom[m_moveCount];
+    for (int i = m_savedCount - 1; i >= from; --i) {
+        const CSavedCell& saved = m_saved[i];
+        m_combo[saved.cell] = saved.combo;
+        m_threat[saved.cell] = saved.threat;
+        m_value[saved.cell] = saved.value;
+    }
+    m_savedCount = from;
+    m_threatCount = m_countsBefore[m_moveCount];
+    m_valueSum = m_sumsBefore[m_moveCount];
+    m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     --m_stoneCount;
     m_side = colour;
 }
 
+void CMasterBoard::Save(int cell) {
+    m_saved[m_savedCount++] = {static_cast<std::int16_t>(cell), m_combo[cell], m_threat[cell],
+                               m_value[cell]};
+}
+
 void CMasterBoard::PassTurn() {
-    m_side = 1 - m_side;
+    m_side = Other(m_side);
     m_hash ^= Zobrist().blackToMove;
 }
 
 void CMasterBoard::Refresh(int cell) {
     const CMasterPatterns& patterns = CMasterPatterns::Get();
-    Count(cell, -1);
     const auto& keys = m_keys[cell];
-    for (int colour = 0; colour < 2; ++colour) {
-        const int combo = patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
-                          patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9;
-        m_threat[cell][colour] = patterns.Threat(combo);
-        m_value[cell][colour] = static_cast<std::int16_t>(patterns.Value(combo));
+    for (Colour colour : {Colour::White, Colour::Black})
+        m_combo[cell][SideIndex(colour)] = static_cast<std::uint16_t>(
+            patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
+            patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9);
+    Combine(cell, patterns);
+}
+
+void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns) {
+    for (int side = 0; side < 2; ++side) {
+        const int combo = m_combo[cell][side];
+        const auto threat = static_cast<std::uint8_t>(patterns.Threat(combo));
+        const auto value = static_cast<std::int16_t>(patterns.Value(combo));
+        auto& oldThreat = m_threat[cell][side];
+        auto& oldValue = m_value[cell][side];
+        --m_threatCount[side][oldThreat];
+        ++m_threatCount[side][threat];
+        m_valueSum[side] += value - oldValue;
+        oldThreat = threat;
+        oldValue = value;
     }
-    Count(cell, 1);
 }
 
 void CMasterBoard::Count(int cell, int sign) {
-    for (int colour = 0; colour < 2; ++colour) {
-        m_threatCount[colour][m_threat[cell][colour]] += sign;
-        m_valueSum[colour] += sign * m_value[cell][colour];
+    for (int side = 0; side < 2; ++side) {
+        m_threatCount[side][m_threat[cell][side]] += sign;
+        m_valueSum[side] += sign * m_value[cell][side];
     }
 }
 
-int CMasterBoard::FindThreat(int colour, PointThreat threat) const {
-    if (m_threatCount[colour][threat] == 0) return -1;
+int CMasterBoard::FindThreat(Colour colour, PointThreat threat) const {
+    if (ThreatCount(colour, threat) == 0) return -1;
     for (int cell : Points())
-        if (m_cells[cell] == EmptyCell && m_threat[cell][colour] == threat) return cell;
+        if (m_cells[cell] == EmptyCell && Threat(colour, cell) == threat) return cell;
     return -1;
 }
 
-int CMasterBoard::FiveNear(int colour, int near) const {
+int CMasterBoard::FiveNear(Colour colour, int near) const {
     for (int d = 0; d < DirectionCount; ++d) {
         for (int k = -4; k <= 4; ++k) {
-            const int q = near + k * Steps[d];
+            const int q = near + k * m_steps[d];
             if (k != 0 && m_cells[q] == EmptyCell && Line(colour, q, d) == LineFive) return q;
         }
     }

@@ -4,20 +4,23 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "ai/master/master_patterns.h"
 #include "core/position.h"
 #include "core/types.h"
 
-// The master counts sides as numbers, white 0 and black 1, and a side's stone on a cell is its
-// number plus one, as the game's colours and stones are.
-constexpr int WhiteSide = 0;
-constexpr int BlackSide = 1;
-constexpr std::uint8_t EmptyCell = 0;
-constexpr std::uint8_t WhiteCell = 1;
-constexpr std::uint8_t BlackCell = 2;
-constexpr std::uint8_t CellOf(int side) {
-    return static_cast<std::uint8_t>(side + 1);
+// A cell of the master's grid holds the game's stone values, and one more for off the board.
+constexpr std::uint8_t EmptyCell = static_cast<std::uint8_t>(Stone::Empty);
+constexpr std::uint8_t CellOf(Colour colour) {
+    return static_cast<std::uint8_t>(StoneOf(colour));
+}
+constexpr Colour ColourOfCell(std::uint8_t cell) {
+    return static_cast<Colour>(cell - 1);
+}
+// The slot of a colour in the master's per-side arrays.
+constexpr int SideIndex(Colour colour) {
+    return static_cast<int>(colour);
 }
 
 // Spreads the bits of a word evenly (the splitmix step): for the hash keys and a seed's picks.
@@ -30,24 +33,36 @@ constexpr std::uint64_t MixBits(std::uint64_t z) {
 
 class CMasterBoard {
   public:
+    // The largest board the master plays, and its points.
+    static constexpr int MaxSize = 20;
+    static constexpr int MaxPoints = MaxSize * MaxSize;
     // Cells live in a grid framed by four off-board cells on every side, so that a walk of four
-    // cells along a line from any point never leaves the array.
+    // cells along a line from any point never leaves the array. The grid's stride follows the
+    // board's size, so a 15 x 15 board keeps the cells (and the hash keys) it has always had.
     static constexpr int Frame = 4;
-    static constexpr int Stride = BoardSize + 2 * Frame;
-    static constexpr int CellCount = Stride * Stride;
+    static constexpr int CellCount = (MaxSize + 2 * Frame) * (MaxSize + 2 * Frame);
     static constexpr std::uint8_t OffBoard = 3;
-    static constexpr int Steps[DirectionCount] = {Stride, 1, Stride + 1, Stride - 1};
 
-    static constexpr int Cell(int x, int y) { return (x + Frame) * Stride + y + Frame; }
-    static constexpr int CellX(int cell) { return cell / Stride - Frame; }
-    static constexpr int CellY(int cell) { return cell % Stride - Frame; }
+    int Cell(int x, int y) const { return (x + Frame) * m_stride + y + Frame; }
+    int CellX(int cell) const { return cell / m_stride - Frame; }
+    int CellY(int cell) const { return cell % m_stride - Frame; }
+    // The step from a cell to the next along a line, in the order of the game's lines.
+    int Step(int direction) const { return m_steps[direction]; }
+    int Size() const { return m_size; }
+    int PointCount() const { return m_pointCount; }
     // The cells of the board proper, in the order of their cell index.
-    static const std::array<std::int16_t, PointCount>& Points();
+    std::span<const std::int16_t> Points() const {
+        return {m_points.data(), static_cast<std::size_t>(m_pointCount)};
+    }
 
     CMasterBoard();
 
-    // Sets up the grid with the given side to move.
-    void Load(const StoneGrid& grid, int sideToMove);
+    // Sets up an empty board of `size` points a side, from 5 to MaxSize, black to move.
+    void Reset(int size);
+    // Puts a stone on an empty point while a position is set up: no move to take back.
+    void PlaceStone(int x, int y, Colour colour);
+    // Hands the move to the given side, of a position set up.
+    void SetSideToMove(Colour side);
 
     // Puts a stone of the side to move on an empty cell and passes the move.
     void Play(int cell);
@@ -56,7 +71,7 @@ class CMasterBoard {
     // Hands the move to the other side without a stone: for asking what it threatens.
     void PassTurn();
 
-    int SideToMove() const { return m_side; }
+    Colour SideToMove() const { return m_side; }
     int StoneCount() const { return m_stoneCount; }
     std::uint64_t Hash() const { return m_hash; }
     bool IsEmpty(int cell) const { return m_cells[cell] == EmptyCell; }
@@ -64,44 +79,75 @@ class CMasterBoard {
     // Whether a stone stands within two cells of an empty cell, in any direction.
     bool IsNear(int cell) const { return m_near[cell] != 0; }
 
-    PointThreat Threat(int colour, int cell) const {
-        return static_cast<PointThreat>(m_threat[cell][colour]);
+    PointThreat Threat(Colour colour, int cell) const {
+        return static_cast<PointThreat>(m_threat[cell][SideIndex(colour)]);
     }
-    int Value(int colour, int cell) const { return m_value[cell][colour]; }
-    LinePattern Line(int colour, int cell, int direction) const {
+    int Value(Colour colour, int cell) const { return m_value[cell][SideIndex(colour)]; }
+    LinePattern Line(Colour colour, int cell, int direction) const {
         return CMasterPatterns::Get().Line(colour, m_keys[cell][direction]);
     }
     // Empty cells where the side would make the threat.
-    int ThreatCount(int colour, PointThreat threat) const { return m_threatCount[colour][threat]; }
+    int ThreatCount(Colour colour, PointThreat threat) const {
+        return m_threatCount[SideIndex(colour)][threat];
+    }
     // Empty cells where the side would make at least a closed four.
-    int FourCount(int colour) const {
-        return m_threatCount[colour][ThreatDeadFour] + m_threatCount[colour][ThreatFourThree] +
-               m_threatCount[colour][ThreatFlexFour] + m_threatCount[colour][ThreatFive];
+    int FourCount(Colour colour) const {
+        const auto& counts = m_threatCount[SideIndex(colour)];
+        return counts[ThreatDeadFour] + counts[ThreatFourThree] + counts[ThreatFlexFour] +
+               counts[ThreatFive];
     }
     // The sum of the values of all empty cells for the side.
-    int ValueSum(int colour) const { return m_valueSum[colour]; }
+    int ValueSum(Colour colour) const { return m_valueSum[SideIndex(colour)]; }
     // The first empty cell where the side would make the threat, or -1.
-    int FindThreat(int colour, PointThreat threat) const;
+    int FindThreat(Colour colour, PointThreat threat) const;
     // An empty cell where the side completes five, or -1.
-    int FindFive(int colour) const { return FindThreat(colour, ThreatFive); }
+    int FindFive(Colour colour) const { return FindThreat(colour, ThreatFive); }
     // An empty cell, other than the given one, on a line through `near` where the side completes
     // five, or -1: the point a four just made on `near` must be answered at.
-    int FiveNear(int colour, int near) const;
+    int FiveNear(Colour colour, int near) const;
 
   private:
+    // What a stone changed on a cell, kept for taking the stone back.
+    struct CSavedCell {
+        std::int16_t cell;
+        std::array<std::uint16_t, 2> combo;
+        std::array<std::uint8_t, 2> threat;
+        std::array<std::int16_t, 2> value;
+    };
+    // Each stone changes itself and at most four cells a side on each of its lines.
+    static constexpr int SavedPerMove = 1 + DirectionCount * 8;
+
+    // Reads the cell's line patterns again.
     void Refresh(int cell);
+    void Save(int cell);
+    // Derives the cell's threats and values from its line patterns.
+    void Combine(int cell, const CMasterPatterns& patterns);
     void Count(int cell, int sign);
+
+    int m_size = 0;
+    int m_stride = 0;
+    int m_pointCount = 0;
+    std::array<int, DirectionCount> m_steps{};
+    std::array<std::int16_t, MaxPoints> m_points{};
 
     std::array<std::uint8_t, CellCount> m_cells{};
     std::array<std::array<std::uint16_t, DirectionCount>, CellCount> m_keys{};
+    // Per side, the four line patterns of the cell packed as a combo: a stone changes one line of
+    // each neighbour, so only that line is read again.
+    std::array<std::array<std::uint16_t, 2>, CellCount> m_combo{};
     std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
     std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
     std::array<std::uint8_t, CellCount> m_near{};
     std::array<std::array<int, ThreatKinds>, 2> m_threatCount{};
     std::array<int, 2> m_valueSum{};
-    std::array<std::int16_t, PointCount> m_moves{};
+    std::array<std::int16_t, MaxPoints> m_moves{};
+    std::array<CSavedCell, MaxPoints * SavedPerMove> m_saved{};
+    int m_savedCount = 0;
+    std::array<std::int16_t, MaxPoints> m_savedFrom{};
+    std::array<std::array<std::array<int, ThreatKinds>, 2>, MaxPoints> m_countsBefore{};
+    std::array<std::array<int, 2>, MaxPoints> m_sumsBefore{};
     int m_moveCount = 0;
     int m_stoneCount = 0;
-    int m_side = BlackSide;
+    Colour m_side = Colour::Black;
     std::uint64_t m_hash = 0;
 };

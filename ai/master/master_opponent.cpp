@@ -33,9 +33,28 @@ void CMasterOpponent::NewGame() {
     m_search.Clear();
 }
 
+BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour) {
+    m_board.Reset(position.Size());
+    for (int x = 0; x < position.Size(); ++x) {
+        for (int y = 0; y < position.Size(); ++y) {
+            const Stone stone = position.At(x, y);
+            if (stone == Stone::Black || stone == Stone::White)
+                m_board.PlaceStone(x, y, ColourOfCell(static_cast<std::uint8_t>(stone)));
+        }
+    }
+    return Search(colour);
+}
+
 BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
+    CPosition position;
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y) position.Put(x, y, grid[CellIndex(x, y)]);
+    return ChooseMove(position, colour);
+}
+
+BoardPoint CMasterOpponent::Search(Colour colour) {
     m_table.Allocate();
-    m_board.Load(grid, static_cast<int>(colour));
+    m_board.SetSideToMove(colour);
     m_clock.Start(TimeLimitUs(m_limits), m_limits.nodes, &m_stop);
     const CMasterReport report = m_search.Run(m_seed, m_board.StoneCount() <= VarietyStones);
     if (m_listener && report.depth == 0 && !m_clock.Stopped())
@@ -43,7 +62,7 @@ BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
     int cell = report.cell;
     if (cell < 0 || !m_board.IsEmpty(cell)) {
         cell = -1;
-        for (int point : CMasterBoard::Points()) {
+        for (int point : m_board.Points()) {
             if (m_board.IsEmpty(point)) {
                 cell = point;
                 break;
@@ -51,8 +70,8 @@ BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
         }
     }
     m_stats = CMasterStats{};
-    m_stats.move = cell < 0 ? BoardPoint{-1, -1}
-                            : BoardPoint{CMasterBoard::CellX(cell), CMasterBoard::CellY(cell)};
+    m_stats.move =
+        cell < 0 ? BoardPoint{-1, -1} : BoardPoint{m_board.CellX(cell), m_board.CellY(cell)};
     m_stats.depth = report.depth;
     m_stats.selectiveDepth = report.selectiveDepth;
     m_stats.nodes = m_clock.Nodes();

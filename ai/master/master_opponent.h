@@ -60,8 +60,11 @@ class CMasterOpponent {
     // Forgets everything learnt in earlier searches, and lifts a stop.
     void NewGame();
 
-    // The point for the colour to play on the grid: always an empty point, or (-1, -1) when
-    // none is left. The master has one strength; its budget comes from SetLimits.
+    // The point for the colour to play in the position, on its board and under its rule: always
+    // an empty point, or (-1, -1) when none is left. The master has one strength; its budget
+    // comes from SetLimits.
+    BoardPoint ChooseMove(const CPosition& position, Colour colour);
+    // The same on the game's 15 x 15 board under free-style.
     BoardPoint ChooseMove(const StoneGrid& grid, Colour colour);
     // Safe from any thread: the search running now returns its best move within milliseconds,
     // and so does every later one until NewGame, so a stop asked for just before a search
@@ -75,6 +78,9 @@ class CMasterOpponent {
     }
 
   private:
+    // Searches the board as it has been set up.
+    BoardPoint Search(Colour colour);
+
     CMasterLimits m_limits;
     std::uint64_t m_seed = 0;
     std::atomic<bool> m_stop{false};

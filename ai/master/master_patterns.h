@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/types.h"
+
 // What a stone placed on a point makes on one line, read from the four cells on either side.
 enum LinePattern : std::uint8_t {
     LineNone = 0,
@@ -44,8 +46,8 @@ class CMasterPatterns {
 
     static const CMasterPatterns& Get();
 
-    LinePattern Line(int colour, std::uint16_t key) const {
-        return static_cast<LinePattern>(m_lines[colour][key]);
+    LinePattern Line(Colour colour, std::uint16_t key) const {
+        return static_cast<LinePattern>(m_lines[static_cast<int>(colour)][key]);
     }
     PointThreat Threat(int combo) const { return static_cast<PointThreat>(m_threats[combo]); }
     // The worth of the point to the side whose four line patterns make the combo.

@@ -8,22 +8,22 @@ namespace {
 // As deep as the search's own chains of fours at the root.
 constexpr int MostFours = 40;
 
-void Append(CMasterProgress& progress, int cell) {
+void Append(CMasterProgress& progress, const CMasterBoard& board, int cell) {
     if (progress.lineLength == CMasterProgress::MaxLine) return;
-    progress.line[progress.lineLength++] = {CMasterBoard::CellX(cell), CMasterBoard::CellY(cell)};
+    progress.line[progress.lineLength++] = {board.CellX(cell), board.CellY(cell)};
 }
 
 // The shortest chain of fours at each step, with the defender's forced blocks between; false
 // (and the line cut back) when the side to move has none. The board is left as it was.
 bool PlayOutFours(CMasterBoard& board, CMasterThreats& threats, CMasterProgress& progress) {
-    const int attacker = board.SideToMove();
+    const Colour attacker = board.SideToMove();
     const int start = progress.lineLength;
     int played = 0;
     int moves = 0;
     bool won = false;
     while (progress.lineLength < CMasterProgress::MaxLine) {
         if (board.ThreatCount(attacker, ThreatFive)) {
-            Append(progress, board.FindFive(attacker));
+            Append(progress, board, board.FindFive(attacker));
             ++moves;
             won = true;
             break;
@@ -32,13 +32,13 @@ bool PlayOutFours(CMasterBoard& board, CMasterThreats& threats, CMasterProgress&
         int fours = 0;
         while (fours <= MostFours && !threats.Vcf(fours, move)) ++fours;
         if (fours > MostFours || move < 0 || !board.IsEmpty(move)) break;
-        Append(progress, move);
+        Append(progress, board, move);
         board.Play(move);
         ++played;
         ++moves;
         const int block = board.FindFive(attacker);
         if (block < 0) break;
-        Append(progress, block);
+        Append(progress, board, block);
         board.Play(block);
         ++played;
     }
@@ -68,22 +68,22 @@ void ReportIteration(CMasterListener& listener, CMasterBoard& board, const CMast
     // search stored none.
     int played = 0;
     while (progress.lineLength < CMasterProgress::MaxLine) {
-        const int me = board.SideToMove();
+        const Colour me = board.SideToMove();
         int move = -1;
         if (played == 0) {
             move = rootMove;
         } else if (board.ThreatCount(me, ThreatFive)) {
-            Append(progress, board.FindFive(me));
+            Append(progress, board, board.FindFive(me));
             break;
-        } else if (board.ThreatCount(1 - me, ThreatFive)) {
-            move = board.FindFive(1 - me);
+        } else if (board.ThreatCount(Other(me), ThreatFive)) {
+            move = board.FindFive(Other(me));
         } else if (const CMasterEntry* e = table.Probe(board.Hash())) {
             move = e->move;
         }
-        if (move < 0 || !OnBoard(CMasterBoard::CellX(move), CMasterBoard::CellY(move)) ||
+        if (move < 0 || !OnBoard(board.CellX(move), board.CellY(move), board.Size()) ||
             !board.IsEmpty(move))
             break;
-        Append(progress, move);
+        Append(progress, board, move);
         board.Play(move);
         ++played;
     }
@@ -97,7 +97,7 @@ void ReportSearchEnd(CMasterListener& listener, CMasterBoard& board, CMasterThre
     progress.score = report.score;
     progress.nodes = nodes;
     if (!report.forcedWin || !PlayOutFours(board, threats, progress)) {
-        if (report.cell >= 0) Append(progress, report.cell);
+        if (report.cell >= 0) Append(progress, board, report.cell);
         if (report.forcedWin) progress.proof = EMasterProof::Threes;
     }
     listener.Progressed(progress);

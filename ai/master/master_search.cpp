@@ -43,37 +43,37 @@ void CMasterSearch::Clear() {
 }
 
 int CMasterSearch::Evaluate() const {
-    const int me = m_board.SideToMove();
+    const Colour me = m_board.SideToMove();
     // The side to move acts on its chances first: they count half as much again as the other
     // side's (against a quarter as much again, this weight won 60% of 120 games at 200 ms).
-    int score = (m_board.ValueSum(me) * 3 - m_board.ValueSum(1 - me) * 2) / 2;
+    int score = (m_board.ValueSum(me) * 3 - m_board.ValueSum(Other(me)) * 2) / 2;
     // A double three to play with no four of the other side to stop it wins in most positions,
     // yet the threat searches do not see it at the horizon (300 won 60% of 120 games against
     // none, 600 won 57% against 300).
-    if (m_board.ThreatCount(me, ThreatDoubleThree) && m_board.FourCount(1 - me) == 0)
+    if (m_board.ThreatCount(me, ThreatDoubleThree) && m_board.FourCount(Other(me)) == 0)
         score += DoubleThreeBonus;
     return std::clamp(score, -WinThreshold / 2, WinThreshold / 2);
 }
 
-int CMasterSearch::OrderValue(int cell, int me) const {
+int CMasterSearch::OrderValue(int cell, Colour me) const {
     const int attack = m_board.Value(me, cell);
-    const int defence = m_board.Value(1 - me, cell);
-    return (attack * 4 + defence * 3) * 1024 + std::min(m_history[me][cell], 1023);
+    const int defence = m_board.Value(Other(me), cell);
+    return (attack * 4 + defence * 3) * 1024 + std::min(m_history[SideIndex(me)][cell], 1023);
 }
 
 bool CMasterSearch::MustDefendThree() const {
-    return m_board.ThreatCount(1 - m_board.SideToMove(), ThreatFlexFour) > 0;
+    return m_board.ThreatCount(Other(m_board.SideToMove()), ThreatFlexFour) > 0;
 }
 
-int CMasterSearch::Generate(int ply, int ttMove) {
+int CMasterSearch::Generate(int ply, int ttMove, int cap) {
     const CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     const bool defend = MustDefendThree();
     auto& moves = m_moves[ply];
     auto& order = m_order[ply];
     int n = 0;
-    for (int cell : CMasterBoard::Points()) {
+    for (int cell : b.Points()) {
         if (!b.IsEmpty(cell)) continue;
         if (defend) {
             if (!IsFour(b.Threat(you, cell)) && !IsFour(b.Threat(me, cell))) continue;
@@ -86,7 +86,11 @@ int CMasterSearch::Generate(int ply, int ttMove) {
         } else if (cell == m_killers[ply][0] || cell == m_killers[ply][1]) {
             value += KillerBonus;
         }
-        // Insertion keeps the list sorted, best first.
+        // Insertion keeps the list sorted, best first; a full list drops its last.
+        if (n == cap) {
+            if (order[n - 1] >= value) continue;
+            --n;
+        }
         int i = n++;
         while (i > 0 && order[i - 1] < value) {
             moves[i] = moves[i - 1];
@@ -97,7 +101,7 @@ int CMasterSearch::Generate(int ply, int ttMove) {
         order[i] = value;
     }
     if (n == 0 && b.StoneCount() == 0) {
-        moves[0] = static_cast<std::int16_t>(CMasterBoard::Cell(BoardSize / 2, BoardSize / 2));
+        moves[0] = static_cast<std::int16_t>(b.Cell(b.Size() / 2, b.Size() / 2));
         n = 1;
     }
     return n;
@@ -105,14 +109,14 @@ int CMasterSearch::Generate(int ply, int ttMove) {
 
 int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     if (b.ThreatCount(me, ThreatFive)) return WinScore - ply - 1;
     m_selectiveDepth = std::max(m_selectiveDepth, ply);
     const int theirFives = b.ThreatCount(you, ThreatFive);
     if (theirFives > 1) return -(WinScore - ply - 2);
     if (!theirFives && b.ThreatCount(me, ThreatFlexFour)) return WinScore - ply - 3;
-    if (b.StoneCount() >= PointCount - 1) return 0;
+    if (b.StoneCount() >= b.PointCount() - 1) return 0;
     if (ply >= MaxPly - 1) return Evaluate();
     if (m_clock.Tick()) {
         m_aborted = true;
@@ -149,9 +153,8 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     }
 
     const bool defending = MustDefendThree();
-    int count = Generate(ply, ttMove);
+    const int count = Generate(ply, ttMove, defending ? CMasterBoard::MaxPoints : Width);
     if (count == 0) return Evaluate();
-    if (!defending && count > Width) count = Width;
 
     const int startAlpha = alpha;
     int best = -WinScore;
@@ -184,7 +187,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
                     m_killers[ply][1] = m_killers[ply][0];
                     m_killers[ply][0] = static_cast<std::int16_t>(cell);
                 }
-                m_history[me][cell] += depth * depth;
+                m_history[SideIndex(me)][cell] += depth * depth;
                 break;
             }
         }
@@ -198,7 +201,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
 
 int CMasterSearch::DefendAgainstThreats(int count) {
     CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
+    const Colour me = b.SideToMove();
     int threat = -1;
     b.PassTurn();
     const bool byFours = m_threats.Vcf(RootFourDepth, threat);
@@ -208,7 +211,7 @@ int CMasterSearch::DefendAgainstThreats(int count) {
     auto& moves = m_moves[0];
     auto& order = m_order[0];
     // Moves whose check ran out of time are neither safe nor lost: they follow the safe ones.
-    std::array<std::int16_t, PointCount> unknown{};
+    std::array<std::int16_t, CMasterBoard::MaxPoints> unknown{};
     int unknownCount = 0;
     int kept = 0;
     for (int i = 0; i < count; ++i) {
@@ -295,8 +298,8 @@ bool CMasterSearch::StopsBeforeNextIteration(int steady, bool dropped) const {
 CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     CMasterBoard& b = m_board;
     CMasterReport report;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     m_aborted = false;
     m_selectiveDepth = 0;
     m_table.NextAge();
@@ -304,7 +307,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         for (auto& h : side) h /= 4;
     m_killers = {};
 
-    if (b.StoneCount() >= PointCount) return report;
+    if (b.StoneCount() >= b.PointCount()) return report;
     report.forced = true;
     if (b.ThreatCount(me, ThreatFive)) {
         report.cell = b.FindFive(me);
@@ -337,7 +340,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         return report;
     }
 
-    int count = Generate(0, -1);
+    int count = Generate(0, -1, CMasterBoard::MaxPoints);
     m_clock.SetCap(shareNodes, shareUs);
     count = DefendAgainstThreats(count);
     m_clock.ClearCap();

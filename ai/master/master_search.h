@@ -56,13 +56,13 @@ class CMasterSearch {
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
     // Whether the time spent leaves the next iteration too little to be worth starting.
     bool StopsBeforeNextIteration(int steady, bool dropped) const;
-    // Fills the ply's move list, best first, and returns how many there are.
-    int Generate(int ply, int ttMove);
+    // Fills the ply's move list with its best `cap` moves, best first, and returns how many.
+    int Generate(int ply, int ttMove, int cap);
     // The root moves that keep out of a forced win the other side threatens (by fours, or by
     // fours and threes), or all of them when none does or none helps.
     int DefendAgainstThreats(int count);
     int Evaluate() const;
-    int OrderValue(int cell, int me) const;
+    int OrderValue(int cell, Colour me) const;
     int RootSearch(int depth, int count, bool vary, int& equalCount);
     bool MustDefendThree() const;
 
@@ -73,12 +73,12 @@ class CMasterSearch {
     CMasterListener* m_listener = nullptr;
     bool m_aborted = false;
     int m_selectiveDepth = 0;
-    std::array<std::array<std::int16_t, PointCount>, MaxPly> m_moves{};
-    std::array<std::array<std::int32_t, PointCount>, MaxPly> m_order{};
+    std::array<std::array<std::int16_t, CMasterBoard::MaxPoints>, MaxPly> m_moves{};
+    std::array<std::array<std::int32_t, CMasterBoard::MaxPoints>, MaxPly> m_order{};
     std::array<std::array<std::int16_t, 2>, MaxPly> m_killers{};
     std::array<std::array<std::int32_t, CMasterBoard::CellCount>, 2> m_history{};
     // The root moves rated equal to the best, in the running and in the last whole iteration.
-    std::array<std::int16_t, PointCount> m_equal{};
-    std::array<std::int32_t, PointCount> m_equalScores{};
-    std::array<std::int16_t, PointCount> m_equalDone{};
+    std::array<std::int16_t, CMasterBoard::MaxPoints> m_equal{};
+    std::array<std::int32_t, CMasterBoard::MaxPoints> m_equalScores{};
+    std::array<std::int16_t, CMasterBoard::MaxPoints> m_equalDone{};
 };

@@ -15,8 +15,8 @@ void CMasterThreats::Clear() {
 
 bool CMasterThreats::Vcf(int depth, int& move) {
     CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     if (b.ThreatCount(me, ThreatFive)) {
         move = b.FindFive(me);
         return true;
@@ -33,7 +33,7 @@ bool CMasterThreats::Vcf(int depth, int& move) {
     if (depth <= 0 || b.FourCount(me) == 0 || m_clock.Tick()) return false;
     const std::uint64_t key = b.Hash() ^ VcfSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
     if (Failed(key)) return false;
-    for (int cell : CMasterBoard::Points()) {
+    for (int cell : b.Points()) {
         if (forced >= 0 ? cell != forced : !b.IsEmpty(cell) || !IsFour(b.Threat(me, cell)))
             continue;
         b.Play(cell);
@@ -58,8 +58,8 @@ bool CMasterThreats::Vcf(int depth, int& move) {
 
 bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
     CMasterBoard& b = m_board;
-    const int me = b.SideToMove();
-    const int you = 1 - me;
+    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
     if (Vcf(fourDepth, move)) return true;
     if (b.ThreatCount(you, ThreatFive) > 1) return false;
     if (depth <= 0 || m_clock.Stopped() || m_clock.CapHit() || m_clock.Tick()) return false;
@@ -68,7 +68,7 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
     const bool foursOnly = b.ThreatCount(you, ThreatFlexFour) > 0;
     const std::uint64_t key = b.Hash() ^ VctSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
     if (Failed(key)) return false;
-    for (int cell : CMasterBoard::Points()) {
+    for (int cell : b.Points()) {
         if (forced >= 0 && cell != forced) continue;
         if (!b.IsEmpty(cell)) continue;
         const PointThreat t = b.Threat(me, cell);
@@ -88,8 +88,8 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
 
 bool CMasterThreats::AllDefencesLose(int depth, int fourDepth) {
     CMasterBoard& b = m_board;
-    const int defender = b.SideToMove();
-    const int attacker = 1 - defender;
+    const Colour defender = b.SideToMove();
+    const Colour attacker = Other(defender);
     if (b.ThreatCount(defender, ThreatFive)) return false;
     const int fives = b.ThreatCount(attacker, ThreatFive);
     if (fives > 1) return true;
@@ -97,7 +97,7 @@ bool CMasterThreats::AllDefencesLose(int depth, int fourDepth) {
     // Against an open three: a point of its line where the attacker would make a four, or a
     // four of the defender's own.
     if (block < 0 && b.ThreatCount(attacker, ThreatFlexFour) == 0) return false;
-    for (int cell : CMasterBoard::Points()) {
+    for (int cell : b.Points()) {
         if (block >= 0) {
             if (cell != block) continue;
         } else if (!b.IsEmpty(cell) ||

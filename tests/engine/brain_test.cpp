@@ -123,15 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
             "StartAndRectStart",
             {"START 15", "START 20", "START", "START fifteen", "START 15,15", "RECTSTART 15,15",
              "RECTSTART 15,20", "RECTSTART 20,15", "RECTSTART 15", "RECTSTART a,b"},
-            {"OK", "ERROR only a 15x15 board is supported", "ERROR START needs a board size",
-             "ERROR START needs a board size", "ERROR START needs a board size", "OK",
-             "ERROR only a 15x15 board is supported", "ERROR only a 15x15 board is supported",
+            {"OK", "ERROR only a 15x15 board is supported at this level",
+             "ERROR START needs a board size", "ERROR START needs a board size",
+             "ERROR START needs a board size", "OK", "ERROR only a 15x15 board is supported",
+             "ERROR only a 15x15 board is supported",
              "ERROR RECTSTART needs a board size width,height",
              "ERROR RECTSTART needs a board size width,height"}},
-        Transcript{
-            "RefusedStartKeepsTheGame",
-            {"START 15", "BEGIN", "START 19", "TURN 7,7"},
-            {"OK", "7,7", "ERROR only a 15x15 board is supported", "ERROR point 7,7 is occupied"}},
+        Transcript{"RefusedStartKeepsTheGame",
+                   {"START 15", "BEGIN", "START 19", "TURN 7,7"},
+                   {"OK", "7,7", "ERROR only a 15x15 board is supported at this level",
+                    "ERROR point 7,7 is occupied"}},
         Transcript{"BeginOpensOnTheCentreThenAnswersTurns",
                    {"START 15", "BEGIN", "TURN 8,8", TurnFree, TurnFree},
                    {"OK", "7,7", Move, Move, Move}},
@@ -353,7 +354,8 @@ TEST(BrainTest, FullBoardIsRefusedAndKeepsThePosition) {
     const std::vector<std::string> full = NearlyFullBoard(0);
     EXPECT_EQ(Play(brain, full, {}, AiLevel::Normal),
               (std::vector<std::string>{"OK", "ERROR no empty point left to answer on"}));
-    EXPECT_EQ(std::count(brain.Grid().begin(), brain.Grid().end(), Stone::Empty), PointCount);
+    EXPECT_EQ(std::count(brain.Grid().begin(), brain.Grid().begin() + PointCount, Stone::Empty),
+              PointCount);
 
     // Two free points: the engine takes one, and the opponent's stone on the other leaves none.
     std::vector<std::string> nearly = NearlyFullBoard(2);

@@ -156,4 +156,55 @@ TEST(MasterBrainTest, PlaysAWholeGameOfLegalMoves) {
     }
 }
 
+// Every board of the tournaments, 15 x 15 to 20 x 20: the master opens on its centre, takes
+// stones up to its far edge and refuses one past it, and completes a five that only that size has
+// room for.
+TEST(MasterBrainTest, PlaysEveryBoardSizeFrom15To20) {
+    for (int size = 15; size <= 20; ++size) {
+        SCOPED_TRACE(size);
+        CBrain brain(AiLevel::Master, 20000, 1);
+        const std::string n = std::to_string(size);
+        const std::string last = std::to_string(size - 1);
+        const std::string centre = std::to_string(size / 2);
+        ASSERT_EQ(brain.HandleLine("START " + n), "OK");
+        EXPECT_EQ(brain.HandleLine("BEGIN"), centre + "," + centre);
+        EXPECT_EQ(brain.HandleLine("TURN " + n + ",0"), "ERROR point " + n + ",0 is off the board");
+        const std::string reply = brain.HandleLine("TURN " + last + "," + last);
+        EXPECT_FALSE(reply.starts_with("ERROR")) << reply;
+        // Four own stones along the bottom row, blocked on the left: the five is on the far
+        // corner.
+        ASSERT_EQ(brain.HandleLine("RESTART"), "OK");
+        std::vector<std::string> lines = {"BOARD", "0,0,2", "1,0,2", "2,0,2",
+                                          std::to_string(size - 6) + "," + last + ",2"};
+        for (int x = size - 5; x < size - 1; ++x)
+            lines.push_back(std::to_string(x) + "," + last + ",1");
+        for (const std::string& line : lines) EXPECT_EQ(brain.HandleLine(line), "");
+        EXPECT_EQ(brain.HandleLine("DONE"), last + "," + last);
+    }
+    for (const char* size : {"14", "21"}) {
+        CBrain brain(AiLevel::Master);
+        EXPECT_EQ(brain.HandleLine(std::string("START ") + size),
+                  "ERROR board sizes from 15 to 20 are supported");
+    }
+}
+
+TEST(MasterBrainTest, PlaysAWholeGameOfLegalMovesOnTheLargestBoard) {
+    CBrain brain(AiLevel::Master, 3000, 1);
+    ASSERT_EQ(brain.HandleLine("START 20"), "OK");
+    // The opponent plays up the last free column from the right, whatever the master does.
+    EXPECT_EQ(brain.HandleLine("BEGIN"), "10,10");
+    for (int move = 0; move < 30; ++move) {
+        int x = 19, y = 19;
+        while (brain.Grid()[CellIndex(x, y, 20)] != Stone::Empty) {
+            if (--y < 0) y = 19, --x;
+        }
+        const int before =
+            static_cast<int>(std::count(brain.Grid().begin(), brain.Grid().end(), Stone::Empty));
+        const std::string reply =
+            brain.HandleLine("TURN " + std::to_string(x) + "," + std::to_string(y));
+        ASSERT_FALSE(reply.starts_with("ERROR")) << reply;
+        EXPECT_EQ(std::count(brain.Grid().begin(), brain.Grid().end(), Stone::Empty), before - 2);
+    }
+}
+
 }  // namespace

@@ -77,11 +77,34 @@ TEST(MasterPatterns, LineShapesOfFreeStyle) {
     };
     const CMasterPatterns& patterns = CMasterPatterns::Get();
     for (const auto& c : cases) {
-        EXPECT_EQ(patterns.Line(BlackSide, LineKey(c.line)), c.expected) << c.line;
+        EXPECT_EQ(patterns.Line(Colour::Black, LineKey(c.line)), c.expected) << c.line;
         // The same line seen by white, with the stones swapped, has the same shape.
         std::string swapped = c.line;
         for (char& ch : swapped) ch = ch == 'X' ? 'O' : ch == 'O' ? 'X' : ch;
-        EXPECT_EQ(patterns.Line(WhiteSide, LineKey(swapped)), c.expected) << swapped;
+        EXPECT_EQ(patterns.Line(Colour::White, LineKey(swapped)), c.expected) << swapped;
+    }
+}
+
+// Every size the master plays reads its own edges: a line that runs into the edge of a larger
+// board is blocked there, and one that runs on past where a smaller board would end is not.
+TEST(MasterBoard, ReadsTheEdgesOfEverySize) {
+    CMasterBoard board;
+    for (int size = 15; size <= CMasterBoard::MaxSize; ++size) {
+        board.Reset(size);
+        ASSERT_EQ(board.PointCount(), size * size);
+        const int last = size - 1;
+        for (int x = last - 3; x < last; ++x) board.PlaceStone(x, last, Colour::Black);
+        board.SetSideToMove(Colour::Black);
+        // Three along the bottom row up to one point from the corner: a four closed by the edge
+        // in the corner, an open one at the other end.
+        EXPECT_EQ(board.Threat(Colour::Black, board.Cell(last, last)), ThreatDeadFour) << size;
+        EXPECT_EQ(board.Line(Colour::Black, board.Cell(last - 4, last), 0), LineFour) << size;
+        EXPECT_EQ(board.Line(Colour::Black, board.Cell(last - 4, last), 1), LineNone) << size;
+        board.PlaceStone(last - 4, last, Colour::Black);
+        EXPECT_EQ(board.ThreatCount(Colour::Black, ThreatFive), 2) << size;
+        EXPECT_EQ(board.FindFive(Colour::Black), board.Cell(last - 5, last)) << size;
+        EXPECT_EQ(board.CellX(board.Cell(last, 0)), last);
+        EXPECT_EQ(board.CellY(board.Cell(0, last)), last);
     }
 }
 
