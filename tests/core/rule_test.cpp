@@ -8,6 +8,7 @@
 
 #include "core/position.h"
 #include "core/renju_judge.h"
+#include "tests/support/board_fixture.h"
 
 namespace {
 
@@ -232,6 +233,49 @@ TEST(PositionSize, TwentyByTwentyAndBackToFifteen) {
     position.Put(14, 14, Stone::Black);
     EXPECT_EQ(position.Grid()[CellIndex(14, 14)], Stone::Black);
     EXPECT_EQ(CellIndex(14, 14), PointCount - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The board plays the rule: a forbidden point is refused to the player and to the computer, and
+// an overline under standard leaves the game running.
+TEST(BoardRule, ForbiddenPointsRefusedAndTheRulesFiveEndsTheGame) {
+    CBoardFixture f;
+    f.Start(GameMode::TwoPlayers);
+    f.board.SetRule(GameRule::Renju);
+    f.Put(Colour::Black, {{3, 7}, {4, 7}, {5, 7}, {7, 7}, {8, 7}});
+    f.Put(Colour::White, {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {0, 8}});
+    EXPECT_TRUE(f.board.ForbiddenAt(6, 7, Colour::Black));
+    EXPECT_FALSE(f.board.ForbiddenAt(6, 7, Colour::White));
+    EXPECT_FALSE(f.board.ForbiddenAt(3, 7, Colour::Black));  // taken
+    EXPECT_FALSE(f.board.ForbiddenAt(15, 7, Colour::Black));
+    EXPECT_FALSE(f.board.PlayAt(6, 7));
+    EXPECT_EQ(f.trace.Take(), std::vector<std::string>{});
+    EXPECT_TRUE(f.board.PlayAt(9, 9));
+    ASSERT_EQ(f.board.Turn(), TurnState::WhiteToMove);
+    EXPECT_TRUE(f.board.PlayAt(6, 7));
+    EXPECT_EQ(f.board.At(6, 7), Stone::White);
+
+    // The computer's black stone, in computer-first mode.
+    CBoardFixture g;
+    g.listener.answers = false;
+    g.Start(GameMode::HumanFirst);
+    g.board.SetMode(GameMode::ComputerFirst);
+    g.board.SetRule(GameRule::Renju);
+    g.Put(Colour::Black, {{3, 7}, {4, 7}, {5, 7}, {7, 7}, {8, 7}});
+    EXPECT_FALSE(g.board.PlayAnswerAt({6, 7}));
+    EXPECT_TRUE(g.board.PlayAnswerAt({9, 9}));
+
+    CBoardFixture h;
+    h.Start(GameMode::TwoPlayers);
+    h.board.SetRule(GameRule::Standard);
+    EXPECT_EQ(h.board.Rule(), GameRule::Standard);
+    h.Put(Colour::Black, {{3, 7}, {4, 7}, {5, 7}, {7, 7}, {8, 7}});
+    ASSERT_TRUE(h.board.PlayAt(6, 7));
+    EXPECT_EQ(h.board.Winner(), Stone::Empty);
+    EXPECT_EQ(h.board.Turn(), TurnState::WhiteToMove);
 }
 
 }  // namespace
