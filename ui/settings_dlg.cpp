@@ -177,6 +177,8 @@ void CSettingsDlg::AddRuleChoice() {
     m_ruleCombo->setFocusPolicy(Qt::ClickFocus);
     for (GameRule rule : RuleChoices)
         m_ruleCombo->addItem(RuleChoiceText(rule), static_cast<int>(rule));
+    // The skin's padding counts in the width the list asks for.
+    m_ruleCombo->ensurePolished();
     const int left = std::max(DluX(44), label->geometry().right() + 1 + DluX(4));
     m_ruleCombo->setGeometry(left, DluY(134), std::max(DluX(93), m_ruleCombo->sizeHint().width()),
                              std::max(DluY(12), m_ruleCombo->sizeHint().height()));
