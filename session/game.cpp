@@ -136,9 +136,12 @@ QString CGame::OpponentLine() const {
 }
 
 QString CGame::RuleLine() const {
-    const bool shown = m_replay || InPlay() || (m_session.Started() && !m_session.Over());
-    return RulePanelText(shown ? m_board.Rule()
-                               : static_cast<GameRule>(Settings::ReadRule(m_places.info)));
+    if (m_replay || m_session.Started()) return RulePanelText(m_board.Rule());
+    return NextRuleLine();
+}
+
+QString CGame::NextRuleLine() const {
+    return RulePanelText(static_cast<GameRule>(Settings::ReadRule(m_places.info)));
 }
 
 QString CGame::NextOpponentLine() const {
@@ -730,7 +733,7 @@ void CGame::SettingsChanged() {
     }
     // Between games the panel shows the next game's opponent and rule.
     emit OpponentChanged(InPlay() || m_replay ? OpponentLine() : NextOpponentLine());
-    emit RuleChanged(RuleLine());
+    emit RuleChanged(InPlay() || m_replay ? RuleLine() : NextRuleLine());
 }
 
 void CGame::StartNetGame(const CNetSide& side, const std::vector<BoardPoint>& moves) {

@@ -146,7 +146,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     bool GiveUpCounts() const;
     // Who the game is played against, as the panel shows it.
     QString OpponentLine() const;
-    // The rule of the game shown, or between games of the next, as the panel shows it.
+    // The rule of the game shown, or before the first game of the next, as the panel shows it.
     QString RuleLine() const;
     // The computer's answer or a hint being thought about.
     bool Thinking() const { return m_think != EThink::None; }
@@ -229,6 +229,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void EmitCounts();
     // The opponent of the next game, as the settings have it.
     QString NextOpponentLine() const;
+    QString NextRuleLine() const;
     void DropTurn();
     void EndGameAfterGivingUp();
     void Cue(ECue cue);
