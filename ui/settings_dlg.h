@@ -11,6 +11,7 @@ class CFileDialogs;
 class CInfoStore;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,8 @@ class CSettingsDlg : public QDialog {
   private:
     // Fields to controls, or with save set controls to fields.
     void FitTexts(QGroupBox* modeBox, QGroupBox* levelBox);
+    // The rule's row below the two groups.
+    void AddRuleChoice();
     void DoDataExchange(bool save);
     void OnModeHumanFirst();
     void OnModeComputerFirst();
@@ -62,12 +65,15 @@ class CSettingsDlg : public QDialog {
     int m_level = 0;
     QString m_enginePath;
     CFileDialogs* m_files;
+    // GameRule's number.
+    int m_rule = 0;
 
     QLineEdit* m_nameEdit;
     QCheckBox* m_bossKeyCheck;
     QCheckBox* m_soundCheck;
     QButtonGroup* m_modeGroup;
     QButtonGroup* m_levelGroup;
+    QComboBox* m_ruleCombo = nullptr;
     QPushButton* m_confirmButton;
     QPushButton* m_defaultsButton;
     QLabel* m_engineLabel;
