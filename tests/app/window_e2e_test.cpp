@@ -628,7 +628,7 @@ TEST_F(WindowEndToEnd, MasterChosenInTheSettingsDialogIsStored) {
     clickIn(146, 172);  // 大师
     QThread::msleep(200);
     Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_settings_master.png"));
-    clickIn(134, 259);  // 确定, below the rule's row
+    clickIn(134, 285);  // 确定, below the rule and the engine rows
     ASSERT_TRUE(BoxGone());
     QFile info(m_home.filePath("INFO.INI"));
     ASSERT_TRUE(info.open(QIODevice::ReadOnly));
