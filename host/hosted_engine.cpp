@@ -59,13 +59,15 @@ void CHostedEngine::StartThinking(const CPosition& position, Colour colour,
     m_position = position;
     m_colour = colour;
     if (!m_process) {
+        m_setup.rule = static_cast<int>(position.Rule());
         Launch();
     } else if (m_phase == EPhase::Ready) {
         SendMove();
     }
 }
 
-void CHostedEngine::Start() {
+void CHostedEngine::Start(GameRule rule) {
+    m_setup.rule = static_cast<int>(rule);
     if (!m_process) Launch();
 }
 
@@ -264,7 +266,9 @@ void CHostedEngine::TakeMove(const QByteArray& line) {
         return;
     }
     const BoardPoint point = reply.point;
-    if (!OnBoard(point.x, point.y) || m_position.At(point.x, point.y) != Stone::Empty) {
+    // Under renju a forbidden point is as illegal for black as an occupied one.
+    if (!OnBoard(point.x, point.y) || m_position.At(point.x, point.y) != Stone::Empty ||
+        m_position.Forbidden(point.x, point.y, m_colour)) {
         Fail(EHostFault::Illegal, reply.text);
         return;
     }

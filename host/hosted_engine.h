@@ -23,7 +23,7 @@ struct CHostSetup {
     // The engine's executable, run directly (no shell) with these arguments in its own folder.
     QString program;
     QStringList arguments;
-    // Gomocup's rule number: 0 free-style.
+    // Gomocup's rule number, a GameRule's: each game sets it as the engine starts.
     int rule = 0;
     // INFO game_type: 0, the opponent is a human.
     int gameType = 0;
@@ -65,9 +65,9 @@ class CHostedEngine : public QObject, public COpponent {
     // The engine is told END and killed if it does not leave at once.
     ~CHostedEngine() override;
 
-    // Starts the process and says START now, so that the name, or a fault, comes before the
-    // first move is asked for.
-    void Start();
+    // Starts the process for a game under the rule and says START now, so that the name, or a
+    // fault, comes before the first move is asked for.
+    void Start(GameRule rule);
     // The engine's process is started on the first search of a game if Start did not. The answer
     // comes later through the event loop, or a fault comes in its place.
     void StartThinking(const CPosition& position, Colour colour,

@@ -218,7 +218,7 @@ void CGame::StartGame() {
     ChooseOpponent(settings.level);
     // The master, which also gives the hints, has heard of the new game above.
     if (m_opponent != m_master.get()) m_opponent->NewGame();
-    if (HostedGame()) m_hosted->Start();
+    if (HostedGame()) m_hosted->Start(settings.rule);
     emit PlayerChanged(settings.user);
     NewBoardGame();
     EmitAll();
@@ -916,8 +916,6 @@ COpponent& CGame::Hosted() {
     if (!m_hosted || m_hosted->Program() != program) {
         CHostSetup setup = m_places.hostLimits ? *m_places.hostLimits : CHostSetup{};
         setup.program = program;
-        // The rule of the game: free-style, the one rule played today.
-        setup.rule = 0;
         m_hosted = std::make_unique<CHostedEngine>(setup);
         connect(m_hosted.get(), &CHostedEngine::NameChanged, this,
                 [this] { emit OpponentChanged(OpponentLine()); });

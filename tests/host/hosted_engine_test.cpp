@@ -158,7 +158,8 @@ TEST_F(HostedEngineTest, SpeaksTheProtocolAsAManagerDoes) {
     setup.memoryBytes = 100000000;
     Make(setup);
     CPosition position;
-    engine->Start();
+    position.SetRule(GameRule::Renju);
+    engine->Start(GameRule::Renju);
     EXPECT_TRUE(RunUntil([&] { return engine->Name() == QStringLiteral("broken-record"); }));
     const BoardPoint first = Ask(position, Colour::Black);
     Play(position, first.x, first.y, Colour::Black);
@@ -180,7 +181,7 @@ TEST_F(HostedEngineTest, SpeaksTheProtocolAsAManagerDoes) {
         if (lines[i].startsWith(QLatin1String("INFO time_left "))) lines[i] = "INFO time_left N";
     EXPECT_EQ(lines, (QStringList{"START 15", "INFO timeout_turn 2000", "INFO timeout_match 60000",
                                   "INFO time_left 60000", "INFO max_memory 100000000",
-                                  "INFO game_type 0", "INFO rule 0", "ABOUT", "INFO time_left N",
+                                  "INFO game_type 0", "INFO rule 4", "ABOUT", "INFO time_left N",
                                   "BEGIN", "INFO time_left N", "TURN 7,7", "INFO time_left N",
                                   "BOARD", "0,0,1", "8,8,2", "DONE", "END"}))
         << lines.join(u'|').toStdString();
@@ -237,7 +238,7 @@ TEST_F(HostedEngineTest, ReportsAProgramThatCannotRun) {
         SCOPED_TRACE(program.toStdString());
         faults.clear();
         Make(Quick(program));
-        engine->Start();
+        engine->Start(GameRule::Freestyle);
         ASSERT_TRUE(RunUntil([&] { return !faults.empty(); }));
         EXPECT_EQ(faults, std::vector<EHostFault>{EHostFault::CannotStart});
         EXPECT_FALSE(engine->Running());
