@@ -61,6 +61,11 @@ class WindowEndToEnd : public testing::Test {
         m_display = ":" + m_display.trimmed();
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert("DISPLAY", m_display);
+        // The server answers a client: a tool that cannot open the display prints nothing.
+        ASSERT_TRUE(Eventually([&] {
+            return Run("xprop", {"-root", "-len", "0"}).size() > 0;
+        })) << "no client reaches the X server on "
+            << m_display.toStdString();
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
         // The game's own Chinese, whatever the desktop running the tests speaks.
@@ -68,6 +73,10 @@ class WindowEndToEnd : public testing::Test {
         m_env.insert("LANG", "C.UTF-8");
         // A sanitized game checks its own leaks at exit, but not those of the system's libraries.
         m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
+        // No session bus on the test's screen, and none to start: with no address, the bus
+        // library forks a launcher from a thread of its own, and in a sanitized game that child
+        // can block for good on the allocator's lock, and the game with it.
+        m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home.filePath("no-bus"));
     }
 
     // The settings the game starts with: a player, the boss key (none unless asked), the mode
@@ -95,17 +104,19 @@ class WindowEndToEnd : public testing::Test {
             ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty())
                 << "openbox is missing: tools/install_deps.sh installs it";
             m_manager.setProcessEnvironment(m_env);
+            // Its complaints go to the test's log, where a manager that gave up says why.
+            m_manager.setProcessChannelMode(QProcess::ForwardedChannels);
             m_manager.start("openbox", {});
             ASSERT_TRUE(m_manager.waitForStarted());
             ASSERT_TRUE(Eventually([&] {
-                return !Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found");
+                // On a loaded machine the manager now and then fails to open a display that
+                // the tools reach, and says so: it is started again.
+                if (m_manager.state() == QProcess::NotRunning) m_manager.start("openbox", {});
+                return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
             })) << "the window manager never came up";
             // The manager announces itself before its event loop runs, and a window mapped in
             // between may never be managed: a request that only the loop answers shows it is up.
-            ASSERT_TRUE(Eventually([&] {
-                Run("xdotool", {"set_num_desktops", "5"});
-                return Run("xprop", {"-root", "_NET_NUMBER_OF_DESKTOPS"}).contains("= 5");
-            })) << "the window manager never answered";
+            ASSERT_TRUE(SyncWithManager()) << "the window manager never answered";
         }
         QProcessEnvironment env = m_env;
         m_scale = scale;
@@ -126,10 +137,33 @@ class WindowEndToEnd : public testing::Test {
         })) << "window size "
             << m_size.width() << "x" << m_size.height();
         if (windowManager) {
-            // The manager may still move the window as it frames it.
-            QThread::msleep(500);
-            Geometry(m_window, m_origin, m_size);
+            // Framed, and placed for good: the manager has answered a request made after it
+            // put its frame on, and the window stands where it stood before that answer.
+            ASSERT_TRUE(Eventually([&] {
+                return Run("xprop", {"-id", m_window, "_NET_FRAME_EXTENTS"}).contains("=") &&
+                       Settled();
+            })) << "the window manager never placed the window";
         }
+    }
+    // The window keeps its place and size over a round trip through the manager; both are read.
+    bool Settled() {
+        QPoint origin;
+        QSize size;
+        Geometry(m_window, origin, size);
+        if (!SyncWithManager()) return false;
+        Geometry(m_window, m_origin, m_size);
+        return m_origin == origin && m_size == size;
+    }
+
+    // A round trip through the window manager: it answers a change of the number of desktops
+    // only from its event loop, after everything sent to it before, such as a request to
+    // minimise a window.
+    bool SyncWithManager() {
+        const QString count = QString::number(m_desktops = m_desktops == 5 ? 6 : 5);
+        return Eventually([&] {
+            Run("xdotool", {"set_num_desktops", count});
+            return Run("xprop", {"-root", "_NET_NUMBER_OF_DESKTOPS"}).endsWith("= " + count);
+        });
     }
 
     // The window's client area on the screen; xwininfo, unlike xdotool, reports it right
@@ -245,6 +279,8 @@ class WindowEndToEnd : public testing::Test {
     // The client size the window opens at; none: the smallest.
     QSize m_expected;
     int m_scale = 1;
+    // The number of desktops the manager was last asked for, changed by each round trip.
+    int m_desktops = 4;
 };
 
 TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
@@ -456,8 +492,13 @@ TEST_F(WindowEndToEnd, RedoByCtrlShiftZDoesNotMinimiseAndShiftAloneDoes) {
     Keys(m_window, {"ctrl+z"});
     ASSERT_TRUE(StonesAre(0, 0));
     Keys(m_window, {"ctrl+shift+z"});
-    EXPECT_TRUE(StonesAre(1, 1)) << "Ctrl+Shift+Z did not redo";
-    QThread::msleep(300);
+    ASSERT_TRUE(StonesAre(1, 1)) << "Ctrl+Shift+Z did not redo";
+    // The keys' releases follow the redo: a later key, straight to the focus (activating the
+    // window would bring it back), shows the game is past them, and the manager's round trip
+    // that a request to minimise sent before is done.
+    Run("xdotool", {"key", "ctrl+z"});
+    EXPECT_TRUE(StonesAre(0, 0)) << "the game did not take the key after Ctrl+Shift+Z";
+    ASSERT_TRUE(SyncWithManager());
     EXPECT_TRUE(Viewable()) << "Ctrl+Shift+Z minimised the window";
     Keys(m_window, {"shift"});
     EXPECT_TRUE(Eventually([&] { return !Viewable(); })) << "SHIFT alone did not minimise";
@@ -937,8 +978,7 @@ class WindowGrows : public WindowEndToEnd {
             return Maximized() && m_size.width() > 800 * m_scale;
         })) << "the window did not maximise: "
             << m_size.width() << "x" << m_size.height();
-        QThread::msleep(500);
-        Geometry(m_window, m_origin, m_size);
+        ASSERT_TRUE(Eventually([&] { return Settled(); })) << "the maximised window kept moving";
         const QSize maximized = m_size;
         const CBoardPlace place = Place();
         ASSERT_GT(place.side, 600) << "the board did not grow";

@@ -73,6 +73,9 @@ class LanguageEndToEnd : public testing::TestWithParam<CDesktop> {
         m_env.insert("QT_SCALE_FACTOR", "1");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
         for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) m_env.remove(name);
+        // No session bus, and none to start: the bus library would fork a launcher from a thread,
+        // and in a sanitized game that child can block for good on the allocator's lock.
+        m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home.filePath("no-bus"));
 
         // The tools read window titles in a UTF-8 locale that exists on every system.
         m_toolEnv = m_env;
