@@ -44,9 +44,9 @@ finish_waiting() {
 # test has a sound daemon or an X server of its own; each kind one test at a time.
 realtime() {
     local sound_log=$logs/$(basename "$1")_sound.log status=0
-    ctest --test-dir "$1" --output-on-failure -L sound > "$sound_log" 2>&1 &
+    ctest --test-dir "$1" --output-on-failure -L realtime_sound > "$sound_log" 2>&1 &
     local sound=$!
-    ctest --test-dir "$1" --output-on-failure -L realtime -LE sound || status=$?
+    ctest --test-dir "$1" --output-on-failure -L realtime -LE realtime_sound || status=$?
     wait "$sound" || status=$?
     cat "$sound_log"
     return "$status"
