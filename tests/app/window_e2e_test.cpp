@@ -50,22 +50,8 @@ class WindowEndToEnd : public testing::Test {
         ASSERT_TRUE(QFile::copy(GAME_EXECUTABLE, m_home.filePath("pelltar")));
         ASSERT_NO_FATAL_FAILURE(WriteInfo(0));
 
-        m_server.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", ScreenSize(), "-nolisten", "tcp"});
-        ASSERT_TRUE(m_server.waitForStarted());
-        ASSERT_TRUE(Eventually([&] {
-            m_server.waitForReadyRead(100);
-            m_display += QString::fromLatin1(m_server.readAllStandardOutput());
-            return m_display.endsWith('\n');
-        }));
-        m_display = ":" + m_display.trimmed();
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY", m_display);
-        // The server answers a client: a tool that cannot open the display prints nothing.
-        ASSERT_TRUE(Eventually([&] {
-            return Run("xprop", {"-root", "-len", "0"}).size() > 0;
-        })) << "no client reaches the X server on "
-            << m_display.toStdString();
+        ASSERT_NO_FATAL_FAILURE(StartServer());
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
         // The game's own Chinese, whatever the desktop running the tests speaks.
@@ -77,6 +63,33 @@ class WindowEndToEnd : public testing::Test {
         // library forks a launcher from a thread of its own, and in a sanitized game that child
         // can block for good on the allocator's lock, and the game with it.
         m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home.filePath("no-bus"));
+    }
+
+    // An X server of the test's own, on the display it chose, reached by the tools.
+    void StartServer() {
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start("Xvfb",
+                       {"-displayfd", "1", "-screen", "0", ScreenSize(), "-nolisten", "tcp"});
+        ASSERT_TRUE(m_server.waitForStarted());
+        QString display;
+        ASSERT_TRUE(Eventually([&] {
+            m_server.waitForReadyRead(100);
+            display += QString::fromLatin1(m_server.readAllStandardOutput());
+            return display.endsWith('\n');
+        }));
+        m_display = ":" + display.trimmed();
+        m_env.insert("DISPLAY", m_display);
+        // The server answers a client: a tool that cannot open the display prints nothing.
+        ASSERT_TRUE(Eventually([&] {
+            return Run("xprop", {"-root", "-len", "0"}).size() > 0;
+        })) << "no client reaches the X server on "
+            << m_display.toStdString();
+    }
+    void StopServer() {
+        if (m_server.state() == QProcess::NotRunning) return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(3000)) m_server.kill();
+        m_server.waitForFinished();
     }
 
     // The settings the game starts with: a player, the boss key (none unless asked), the mode
@@ -103,17 +116,25 @@ class WindowEndToEnd : public testing::Test {
         if (windowManager && m_manager.state() == QProcess::NotRunning) {
             ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty())
                 << "openbox is missing: tools/install_deps.sh installs it";
-            m_manager.setProcessEnvironment(m_env);
             // Its complaints go to the test's log, where a manager that gave up says why.
             m_manager.setProcessChannelMode(QProcess::ForwardedChannels);
-            m_manager.start("openbox", {});
-            ASSERT_TRUE(m_manager.waitForStarted());
-            ASSERT_TRUE(Eventually([&] {
-                // On a loaded machine the manager now and then fails to open a display that
-                // the tools reach, and says so: it is started again.
-                if (m_manager.state() == QProcess::NotRunning) m_manager.start("openbox", {});
-                return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-            })) << "the window manager never came up";
+            // On a loaded machine that runs other X servers, openbox now and then cannot open a
+            // display that the tools reach, and gives up at once; the game has not started yet,
+            // so the server and the manager start again, on another display.
+            for (int attempt = 1;; ++attempt) {
+                m_manager.setProcessEnvironment(m_env);
+                m_manager.start("openbox", {});
+                ASSERT_TRUE(m_manager.waitForStarted());
+                ASSERT_TRUE(Eventually([&] {
+                    return m_manager.state() == QProcess::NotRunning ||
+                           Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                               .contains("window id");
+                })) << "the window manager never came up";
+                if (m_manager.state() == QProcess::Running) break;
+                ASSERT_LT(attempt, 3) << "the window manager could not open the display";
+                StopServer();
+                ASSERT_NO_FATAL_FAILURE(StartServer());
+            }
             // The manager announces itself before its event loop runs, and a window mapped in
             // between may never be managed: a request that only the loop answers shows it is up.
             ASSERT_TRUE(SyncWithManager()) << "the window manager never answered";
@@ -141,9 +162,14 @@ class WindowEndToEnd : public testing::Test {
             // put its frame on, and the window stands where it stood before that answer.
             ASSERT_TRUE(Eventually([&] {
                 return Run("xprop", {"-id", m_window, "_NET_FRAME_EXTENTS"}).contains("=") &&
-                       Settled();
+                       Active() && Settled();
             })) << "the window manager never placed the window";
         }
+    }
+    // The manager has given the main window the focus, as it does a new window.
+    bool Active() {
+        const QString active = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+        return active.section('#', 1).trimmed().toULong(nullptr, 16) == m_window.toULong();
     }
     // The window keeps its place and size over a round trip through the manager; both are read.
     bool Settled() {
@@ -155,14 +181,16 @@ class WindowEndToEnd : public testing::Test {
         return m_origin == origin && m_size == size;
     }
 
-    // A round trip through the window manager: it answers a change of the number of desktops
-    // only from its event loop, after everything sent to it before, such as a request to
-    // minimise a window.
+    // A round trip through the window manager: given fewer desktop names than desktops, openbox
+    // writes the names back with defaults for the others, from its event loop, after everything
+    // sent to it before, such as a request to minimise a window. Nothing on the screen depends
+    // on the names.
     bool SyncWithManager() {
-        const QString count = QString::number(m_desktops = m_desktops == 5 ? 6 : 5);
+        const QString name = QStringLiteral("\"stamp %1\", ").arg(++m_stamps);
+        Run("xprop", {"-root", "-format", "_NET_DESKTOP_NAMES", "8u", "-set", "_NET_DESKTOP_NAMES",
+                      name.section('"', 1, 1)});
         return Eventually([&] {
-            Run("xdotool", {"set_num_desktops", count});
-            return Run("xprop", {"-root", "_NET_NUMBER_OF_DESKTOPS"}).endsWith("= " + count);
+            return Run("xprop", {"-root", "_NET_DESKTOP_NAMES"}).contains(name);
         });
     }
 
@@ -224,10 +252,7 @@ class WindowEndToEnd : public testing::Test {
             m_manager.kill();
             m_manager.waitForFinished();
         }
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(3000)) m_server.kill();
-        }
+        StopServer();
     }
 
     QString Run(const QString& program, const QStringList& arguments) {
@@ -279,8 +304,8 @@ class WindowEndToEnd : public testing::Test {
     // The client size the window opens at; none: the smallest.
     QSize m_expected;
     int m_scale = 1;
-    // The number of desktops the manager was last asked for, changed by each round trip.
-    int m_desktops = 4;
+    // The round trips through the manager so far, each named after its number.
+    int m_stamps = 0;
 };
 
 TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
@@ -907,6 +932,11 @@ TEST_F(WindowEndToEndOnASmallDenseScreen, WindowOpensWithItsTitleBarOnTheScreen)
     const int left = numbers[0].trimmed().toInt();
     const int top = numbers[2].trimmed().toInt();
     EXPECT_GT(top, 0) << "no title bar";
+    // The game puts the frame's corner back on the screen once the manager has framed it.
+    Eventually([&] {
+        if (!Settled()) return false;
+        return m_origin.y() - top >= 0 && m_origin.x() - left >= 0;
+    });
     EXPECT_GE(m_origin.y() - top, 0) << "the title bar is above the screen";
     EXPECT_GE(m_origin.x() - left, 0) << "the frame is left of the screen";
     QImage screen = Shot(QString());
@@ -967,6 +997,9 @@ class WindowGrows : public WindowEndToEnd {
     }
     void Check() {
         ASSERT_NO_FATAL_FAILURE(Launch(GetScale(), true));
+        // The game looks at its frame once, 300 ms after it is shown, and a move then would undo
+        // a maximise made before; that look leaves no sign to wait on but the time.
+        QThread::msleep(400);
         const QString extents = Run("xprop", {"-id", m_window, "_NET_FRAME_EXTENTS"});
         const int top = extents.section('=', 1).section(',', 2, 2).trimmed().toInt();
         const QString x = QString::number(m_origin.x() + m_size.width() / 2);
@@ -977,7 +1010,8 @@ class WindowGrows : public WindowEndToEnd {
             Geometry(m_window, m_origin, m_size);
             return Maximized() && m_size.width() > 800 * m_scale;
         })) << "the window did not maximise: "
-            << m_size.width() << "x" << m_size.height();
+            << m_size.width() << "x" << m_size.height() << " "
+            << Run("xprop", {"-id", m_window, "_NET_WM_STATE"}).toStdString();
         ASSERT_TRUE(Eventually([&] { return Settled(); })) << "the maximised window kept moving";
         const QSize maximized = m_size;
         const CBoardPlace place = Place();
