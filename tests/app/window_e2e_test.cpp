@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -65,19 +66,31 @@ class WindowEndToEnd : public testing::Test {
         m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home.filePath("no-bus"));
     }
 
-    // An X server of the test's own, on the display it chose, reached by the tools.
+    // An X server of the test's own, reached by the tools. Its display is drawn at random far
+    // above the ones that other servers on the machine pick as the lowest free (and do not
+    // lock), and locked: a number already taken ends that server at once, and another is drawn.
     void StartServer() {
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", ScreenSize(), "-nolisten", "tcp"});
-        ASSERT_TRUE(m_server.waitForStarted());
         QString display;
-        ASSERT_TRUE(Eventually([&] {
-            m_server.waitForReadyRead(100);
-            display += QString::fromLatin1(m_server.readAllStandardOutput());
-            return display.endsWith('\n');
-        }));
-        m_display = ":" + display.trimmed();
+        for (int attempt = 1; display.isEmpty(); ++attempt) {
+            ASSERT_LE(attempt, 10) << "no free display for the X server";
+            const QString number =
+                QString::number(QRandomGenerator::global()->bounded(1000, 30000));
+            m_server.start("Xvfb", {":" + number, "-displayfd", "1", "-screen", "0", ScreenSize(),
+                                    "-nolisten", "tcp"});
+            ASSERT_TRUE(m_server.waitForStarted());
+            QString announced;
+            Eventually([&] {
+                m_server.waitForReadyRead(100);
+                announced += QString::fromLatin1(m_server.readAllStandardOutput());
+                return announced.endsWith('\n') || m_server.state() == QProcess::NotRunning;
+            });
+            if (announced.trimmed() == number)
+                display = number;
+            else
+                StopServer();
+        }
+        m_display = ":" + display;
         m_env.insert("DISPLAY", m_display);
         // The server answers a client: a tool that cannot open the display prints nothing.
         ASSERT_TRUE(Eventually([&] {
