@@ -4,8 +4,10 @@
 # Debian package, the core flavour without Qt, the sanitizer flavour and the fuzzers.
 #
 # The tests labelled "realtime" (real sound, the real game on a virtual screen) and the package's
-# test mostly wait; they run one at a time in the background, beside the builds and the other
-# tests, which yield the processors to them (nice). Their output follows each build's.
+# test mostly wait; they run in the background, beside the builds and the other tests, which yield
+# the processors to them (nice). Their output follows each build's. The tests labelled "plain"
+# (core, opponent, engine) run in the core flavour, from the release flavour's objects, and under
+# the sanitizers, not a second time in the release flavour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh
@@ -38,20 +40,31 @@ finish_waiting() {
         exit "$status"
     fi
 }
-# The tests that wait, of one build, one at a time.
+# The tests that wait, of one build: the sound tests and the screen tests side by side, as each
+# test has a sound daemon or an X server of its own; each kind one test at a time.
+realtime() {
+    local sound_log=$logs/$(basename "$1")_sound.log status=0
+    ctest --test-dir "$1" --output-on-failure -L realtime_sound > "$sound_log" 2>&1 &
+    local sound=$!
+    ctest --test-dir "$1" --output-on-failure -L realtime -LE realtime_sound || status=$?
+    wait "$sound" || status=$?
+    cat "$sound_log"
+    return "$status"
+}
 release_waiting() {
     set -euo pipefail
     echo "== tests that wait in real time (release build)"
-    ctest --test-dir build/release --output-on-failure -L realtime
+    realtime build/release
     echo "== the Debian package, installed and played as a user"
     tools/package_test.sh
 }
 asan_waiting() {
     set -euo pipefail
     echo "== tests that wait in real time (sanitizer build)"
-    ctest --test-dir build/asan --output-on-failure -L realtime
+    realtime build/asan
 }
-export -f release_waiting asan_waiting
+export logs
+export -f realtime release_waiting asan_waiting
 
 echo "== committed format (clang-format)"
 tools/check_format.sh
@@ -59,7 +72,7 @@ tools/check_format.sh
 echo "== release build (-Wall -Wextra -Werror)"
 "${busy[@]}" tools/build.sh release
 start_waiting release_waiting
-"${busy[@]}" ctest --test-dir build/release --output-on-failure -LE realtime -j "$jobs"
+"${busy[@]}" ctest --test-dir build/release --output-on-failure -LE 'realtime|plain' -j "$jobs"
 
 echo "== core build without Qt (core, ai, engine)"
 "${busy[@]}" tools/build.sh core

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -50,17 +51,8 @@ class WindowEndToEnd : public testing::Test {
         ASSERT_TRUE(QFile::copy(GAME_EXECUTABLE, m_home.filePath("pelltar")));
         ASSERT_NO_FATAL_FAILURE(WriteInfo(0));
 
-        m_server.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", ScreenSize(), "-nolisten", "tcp"});
-        ASSERT_TRUE(m_server.waitForStarted());
-        ASSERT_TRUE(Eventually([&] {
-            m_server.waitForReadyRead(100);
-            m_display += QString::fromLatin1(m_server.readAllStandardOutput());
-            return m_display.endsWith('\n');
-        }));
-        m_display = ":" + m_display.trimmed();
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY", m_display);
+        ASSERT_NO_FATAL_FAILURE(StartServer());
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
         // The game's own Chinese, whatever the desktop running the tests speaks.
@@ -68,6 +60,49 @@ class WindowEndToEnd : public testing::Test {
         m_env.insert("LANG", "C.UTF-8");
         // A sanitized game checks its own leaks at exit, but not those of the system's libraries.
         m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
+        // No session bus on the test's screen, and none to start: with no address, the bus
+        // library forks a launcher from a thread of its own, and in a sanitized game that child
+        // can block for good on the allocator's lock, and the game with it.
+        m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home.filePath("no-bus"));
+    }
+
+    // An X server of the test's own, reached by the tools. Its display is drawn at random far
+    // above the ones that other servers on the machine pick as the lowest free (and do not
+    // lock), and locked: a number already taken ends that server at once, and another is drawn.
+    void StartServer() {
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QString display;
+        for (int attempt = 1; display.isEmpty(); ++attempt) {
+            ASSERT_LE(attempt, 10) << "no free display for the X server";
+            const QString number =
+                QString::number(QRandomGenerator::global()->bounded(1000, 30000));
+            m_server.start("Xvfb", {":" + number, "-displayfd", "1", "-screen", "0", ScreenSize(),
+                                    "-nolisten", "tcp"});
+            ASSERT_TRUE(m_server.waitForStarted());
+            QString announced;
+            Eventually([&] {
+                m_server.waitForReadyRead(100);
+                announced += QString::fromLatin1(m_server.readAllStandardOutput());
+                return announced.endsWith('\n') || m_server.state() == QProcess::NotRunning;
+            });
+            if (announced.trimmed() == number)
+                display = number;
+            else
+                StopServer();
+        }
+        m_display = ":" + display;
+        m_env.insert("DISPLAY", m_display);
+        // The server answers a client: a tool that cannot open the display prints nothing.
+        ASSERT_TRUE(Eventually([&] {
+            return Run("xprop", {"-root", "-len", "0"}).size() > 0;
+        })) << "no client reaches the X server on "
+            << m_display.toStdString();
+    }
+    void StopServer() {
+        if (m_server.state() == QProcess::NotRunning) return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(3000)) m_server.kill();
+        m_server.waitForFinished();
     }
 
     // The settings the game starts with: a player, the boss key (none unless asked), the mode
@@ -94,18 +129,28 @@ class WindowEndToEnd : public testing::Test {
         if (windowManager && m_manager.state() == QProcess::NotRunning) {
             ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty())
                 << "openbox is missing: tools/install_deps.sh installs it";
-            m_manager.setProcessEnvironment(m_env);
-            m_manager.start("openbox", {});
-            ASSERT_TRUE(m_manager.waitForStarted());
-            ASSERT_TRUE(Eventually([&] {
-                return !Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found");
-            })) << "the window manager never came up";
+            // Its complaints go to the test's log, where a manager that gave up says why.
+            m_manager.setProcessChannelMode(QProcess::ForwardedChannels);
+            // On a loaded machine that runs other X servers, openbox now and then cannot open a
+            // display that the tools reach, and gives up at once; the game has not started yet,
+            // so the server and the manager start again, on another display.
+            for (int attempt = 1;; ++attempt) {
+                m_manager.setProcessEnvironment(m_env);
+                m_manager.start("openbox", {});
+                ASSERT_TRUE(m_manager.waitForStarted());
+                ASSERT_TRUE(Eventually([&] {
+                    return m_manager.state() == QProcess::NotRunning ||
+                           Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                               .contains("window id");
+                })) << "the window manager never came up";
+                if (m_manager.state() == QProcess::Running) break;
+                ASSERT_LT(attempt, 3) << "the window manager could not open the display";
+                StopServer();
+                ASSERT_NO_FATAL_FAILURE(StartServer());
+            }
             // The manager announces itself before its event loop runs, and a window mapped in
             // between may never be managed: a request that only the loop answers shows it is up.
-            ASSERT_TRUE(Eventually([&] {
-                Run("xdotool", {"set_num_desktops", "5"});
-                return Run("xprop", {"-root", "_NET_NUMBER_OF_DESKTOPS"}).contains("= 5");
-            })) << "the window manager never answered";
+            ASSERT_TRUE(SyncWithManager()) << "the window manager never answered";
         }
         QProcessEnvironment env = m_env;
         m_scale = scale;
@@ -126,10 +171,40 @@ class WindowEndToEnd : public testing::Test {
         })) << "window size "
             << m_size.width() << "x" << m_size.height();
         if (windowManager) {
-            // The manager may still move the window as it frames it.
-            QThread::msleep(500);
-            Geometry(m_window, m_origin, m_size);
+            // Framed, and placed for good: the manager has answered a request made after it
+            // put its frame on, and the window stands where it stood before that answer.
+            ASSERT_TRUE(Eventually([&] {
+                return Run("xprop", {"-id", m_window, "_NET_FRAME_EXTENTS"}).contains("=") &&
+                       Active() && Settled();
+            })) << "the window manager never placed the window";
         }
+    }
+    // The manager has given the main window the focus, as it does a new window.
+    bool Active() {
+        const QString active = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+        return active.section('#', 1).trimmed().toULong(nullptr, 16) == m_window.toULong();
+    }
+    // The window keeps its place and size over a round trip through the manager; both are read.
+    bool Settled() {
+        QPoint origin;
+        QSize size;
+        Geometry(m_window, origin, size);
+        if (!SyncWithManager()) return false;
+        Geometry(m_window, m_origin, m_size);
+        return m_origin == origin && m_size == size;
+    }
+
+    // A round trip through the window manager: given fewer desktop names than desktops, openbox
+    // writes the names back with defaults for the others, from its event loop, after everything
+    // sent to it before, such as a request to minimise a window. Nothing on the screen depends
+    // on the names.
+    bool SyncWithManager() {
+        const QString name = QStringLiteral("\"stamp %1\", ").arg(++m_stamps);
+        Run("xprop", {"-root", "-format", "_NET_DESKTOP_NAMES", "8u", "-set", "_NET_DESKTOP_NAMES",
+                      name.section('"', 1, 1)});
+        return Eventually([&] {
+            return Run("xprop", {"-root", "_NET_DESKTOP_NAMES"}).contains(name);
+        });
     }
 
     // The window's client area on the screen; xwininfo, unlike xdotool, reports it right
@@ -190,10 +265,7 @@ class WindowEndToEnd : public testing::Test {
             m_manager.kill();
             m_manager.waitForFinished();
         }
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(3000)) m_server.kill();
-        }
+        StopServer();
     }
 
     QString Run(const QString& program, const QStringList& arguments) {
@@ -245,6 +317,8 @@ class WindowEndToEnd : public testing::Test {
     // The client size the window opens at; none: the smallest.
     QSize m_expected;
     int m_scale = 1;
+    // The round trips through the manager so far, each named after its number.
+    int m_stamps = 0;
 };
 
 TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
@@ -456,8 +530,13 @@ TEST_F(WindowEndToEnd, RedoByCtrlShiftZDoesNotMinimiseAndShiftAloneDoes) {
     Keys(m_window, {"ctrl+z"});
     ASSERT_TRUE(StonesAre(0, 0));
     Keys(m_window, {"ctrl+shift+z"});
-    EXPECT_TRUE(StonesAre(1, 1)) << "Ctrl+Shift+Z did not redo";
-    QThread::msleep(300);
+    ASSERT_TRUE(StonesAre(1, 1)) << "Ctrl+Shift+Z did not redo";
+    // The keys' releases follow the redo: a later key, straight to the focus (activating the
+    // window would bring it back), shows the game is past them, and the manager's round trip
+    // that a request to minimise sent before is done.
+    Run("xdotool", {"key", "ctrl+z"});
+    EXPECT_TRUE(StonesAre(0, 0)) << "the game did not take the key after Ctrl+Shift+Z";
+    ASSERT_TRUE(SyncWithManager());
     EXPECT_TRUE(Viewable()) << "Ctrl+Shift+Z minimised the window";
     Keys(m_window, {"shift"});
     EXPECT_TRUE(Eventually([&] { return !Viewable(); })) << "SHIFT alone did not minimise";
@@ -894,6 +973,11 @@ TEST_F(WindowEndToEndOnASmallDenseScreen, WindowOpensWithItsTitleBarOnTheScreen)
     const int left = numbers[0].trimmed().toInt();
     const int top = numbers[2].trimmed().toInt();
     EXPECT_GT(top, 0) << "no title bar";
+    // The game puts the frame's corner back on the screen once the manager has framed it.
+    Eventually([&] {
+        if (!Settled()) return false;
+        return m_origin.y() - top >= 0 && m_origin.x() - left >= 0;
+    });
     EXPECT_GE(m_origin.y() - top, 0) << "the title bar is above the screen";
     EXPECT_GE(m_origin.x() - left, 0) << "the frame is left of the screen";
     QImage screen = Shot(QString());
@@ -954,6 +1038,9 @@ class WindowGrows : public WindowEndToEnd {
     }
     void Check() {
         ASSERT_NO_FATAL_FAILURE(Launch(GetScale(), true));
+        // The game looks at its frame once, 300 ms after it is shown, and a move then would undo
+        // a maximise made before; that look leaves no sign to wait on but the time.
+        QThread::msleep(400);
         const QString extents = Run("xprop", {"-id", m_window, "_NET_FRAME_EXTENTS"});
         const int top = extents.section('=', 1).section(',', 2, 2).trimmed().toInt();
         const QString x = QString::number(m_origin.x() + m_size.width() / 2);
@@ -964,9 +1051,9 @@ class WindowGrows : public WindowEndToEnd {
             Geometry(m_window, m_origin, m_size);
             return Maximized() && m_size.width() > 800 * m_scale;
         })) << "the window did not maximise: "
-            << m_size.width() << "x" << m_size.height();
-        QThread::msleep(500);
-        Geometry(m_window, m_origin, m_size);
+            << m_size.width() << "x" << m_size.height() << " "
+            << Run("xprop", {"-id", m_window, "_NET_WM_STATE"}).toStdString();
+        ASSERT_TRUE(Eventually([&] { return Settled(); })) << "the maximised window kept moving";
         const QSize maximized = m_size;
         const CBoardPlace place = Place();
         ASSERT_GT(place.side, 600) << "the board did not grow";

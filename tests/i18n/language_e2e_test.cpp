@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -58,21 +59,39 @@ class LanguageEndToEnd : public testing::TestWithParam<CDesktop> {
                 "recordtime=9999\nrecordstep=9999\n");
         }
 
-        m_server.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(m_server.waitForStarted());
+        // A display drawn at random far above the lowest free ones, which other servers on the
+        // machine pick without a lock, and locked: a number already taken ends the server at
+        // once, and another is drawn.
         QString display;
-        ASSERT_TRUE(Eventually([&] {
-            m_server.waitForReadyRead(100);
-            display += QString::fromLatin1(m_server.readAllStandardOutput());
-            return display.endsWith('\n');
-        }));
+        for (int attempt = 1; display.isEmpty(); ++attempt) {
+            ASSERT_LE(attempt, 10) << "no free display for the X server";
+            const QString number =
+                QString::number(QRandomGenerator::global()->bounded(1000, 30000));
+            m_server.start("Xvfb", {":" + number, "-displayfd", "1", "-screen", "0", "1024x768x24",
+                                    "-nolisten", "tcp"});
+            ASSERT_TRUE(m_server.waitForStarted());
+            QString announced;
+            Eventually([&] {
+                m_server.waitForReadyRead(100);
+                announced += QString::fromLatin1(m_server.readAllStandardOutput());
+                return announced.endsWith('\n') || m_server.state() == QProcess::NotRunning;
+            });
+            if (announced.trimmed() == number) {
+                display = number;
+            } else {
+                m_server.kill();
+                m_server.waitForFinished();
+            }
+        }
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert("DISPLAY", ":" + display.trimmed());
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.insert("QT_SCALE_FACTOR", "1");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
         for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) m_env.remove(name);
+        // No session bus, and none to start: the bus library would fork a launcher from a thread,
+        // and in a sanitized game that child can block for good on the allocator's lock.
+        m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home.filePath("no-bus"));
 
         // The tools read window titles in a UTF-8 locale that exists on every system.
         m_toolEnv = m_env;
