@@ -3,6 +3,8 @@
 
 #include <cassert>
 
+#include "core/renju_judge.h"
+
 namespace {
 
 struct CZobrist {
@@ -33,10 +35,17 @@ const CZobrist& Zobrist() {
     return zobrist;
 }
 
-// The key slot of a neighbour at the given offset (-4..-1, 1..4) along the line.
+// The key slot of a neighbour at the given offset (-5..-1, 1..5) along the line: the nearest
+// eight first, the two outermost above them.
 constexpr int Slot(int offset) {
+    if (offset == -5) return 8;
+    if (offset == 5) return 9;
     return offset < 0 ? offset + 4 : offset + 3;
 }
+
+// How far along a line a stone changes the patterns of others.
+constexpr int Reach = 4;
+constexpr int WideReach = 5;
 
 }  // namespace
 
@@ -44,8 +53,12 @@ CMasterBoard::CMasterBoard() {
     Reset(BoardSize);
 }
 
-void CMasterBoard::Reset(int size) {
+void CMasterBoard::Reset(int size, GameRule rule) {
     assert(size >= 5 && size <= MaxSize);
+    m_rule = rule;
+    m_exact = {rule == GameRule::Standard, rule != GameRule::Freestyle};
+    m_wide = m_exact[0] || m_exact[1];
+    if (m_wide && !m_exactLines) m_exactLines = &CMasterPatterns::ExactLines();
     m_size = size;
     m_stride = size + 2 * Frame;
     m_steps = {m_stride, 1, m_stride + 1, m_stride - 1};
@@ -58,12 +71,11 @@ void CMasterBoard::Reset(int size) {
     for (int cell : Points()) m_cells[cell] = EmptyCell;
     for (int cell = 0; cell < cells; ++cell) {
         for (int d = 0; d < DirectionCount; ++d) {
-            std::uint16_t key = 0;
-            for (int offset = -4; offset <= 4; ++offset) {
+            std::uint32_t key = 0;
+            for (int offset = -WideReach; offset <= WideReach; ++offset) {
+                if (offset == 0) continue;
                 const int q = cell + offset * m_steps[d];
-                if (offset == 0 || q < 0 || q >= cells) continue;
-                if (m_cells[q] == OffBoard)
-                    key |= static_cast<std::uint16_t>(3 << 2 * Slot(offset));
+                if (q < 0 || q >= cells || m_cells[q] == OffBoard) key |= 3u << 2 * Slot(offset);
             }
             m_keys[cell][d] = key;
         }
@@ -100,15 +112,7 @@ void CMasterBoard::Play(int cell) {
     m_threat[cell] = {};
     m_value[cell] = {};
     Count(cell, 1);
-    for (int d = 0; d < DirectionCount; ++d) {
-        const int step = m_steps[d];
-        for (int k = -4; k <= 4; ++k) {
-            if (k == 0) continue;
-            const int q = cell + k * step;
-            m_keys[q][d] |= static_cast<std::uint16_t>(stone << 2 * Slot(-k));
-            if (m_cells[q] == EmptyCell) Refresh(q);
-        }
-    }
+    Touch(cell, stone);
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * m_stride + dy];
     m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
@@ -122,21 +126,38 @@ void CMasterBoard::Undo() {
     const int cell = m_moves[--m_moveCount];
     const Colour colour = ColourOfCell(m_cells[cell]);
     m_cells[cell] = EmptyCell;
-    for (int d = 0; d < DirectionCount; ++d) {
-        const int step = m_steps[d];
-        for (int k = -4; k <= 4; ++k) {
-            if (k == 0) continue;
-            const int q = cell + k * step;
-            m_keys[q][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
-            if (m_cells[q] == EmptyCell) Refresh(q);
-        }
-    }
+    Touch(cell, 0);
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * m_stride + dy];
     Refresh(cell);
     m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     --m_stoneCount;
     m_side = colour;
+}
+
+void CMasterBoard::Touch(int cell, std::uint32_t stone) {
+    for (int d = 0; d < DirectionCount; ++d) {
+        const int step = m_steps[d];
+        for (int k = -Reach; k <= Reach; ++k) {
+            if (k == 0) continue;
+            const int q = cell + k * step;
+            const int slot = Slot(-k);
+            m_keys[q][d] = (m_keys[q][d] & ~(3u << 2 * slot)) | stone << 2 * slot;
+            if (m_cells[q] == EmptyCell) Refresh(q);
+        }
+    }
+    // The cells five apart matter only where exactly five wins. Where the path to one leaves
+    // the board it ends in the frame, whose keys nothing reads.
+    if (!m_wide) return;
+    for (int d = 0; d < DirectionCount; ++d) {
+        for (int k : {-WideReach, WideReach}) {
+            const int q = cell + k * m_steps[d];
+            if (q < 0 || q >= CellCount) continue;
+            const int slot = Slot(-k);
+            m_keys[q][d] = (m_keys[q][d] & ~(3u << 2 * slot)) | stone << 2 * slot;
+            if (m_cells[q] == EmptyCell) Refresh(q);
+        }
+    }
 }
 
 void CMasterBoard::PassTurn() {
@@ -149,8 +170,12 @@ void CMasterBoard::Refresh(int cell) {
     Count(cell, -1);
     const auto& keys = m_keys[cell];
     for (Colour colour : {Colour::White, Colour::Black}) {
-        const int combo = patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
-                          patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9;
+        const int combo =
+            m_exact[SideIndex(colour)]
+                ? Line(colour, cell, 0) | Line(colour, cell, 1) << 3 | Line(colour, cell, 2) << 6 |
+                      Line(colour, cell, 3) << 9
+                : patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
+                      patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9;
         m_threat[cell][SideIndex(colour)] = patterns.Threat(combo);
         m_value[cell][SideIndex(colour)] = static_cast<std::int16_t>(patterns.Value(combo));
     }
@@ -179,4 +204,41 @@ int CMasterBoard::FiveNear(Colour colour, int near) const {
         }
     }
     return -1;
+}
+
+int CMasterBoard::FindPlayable(Colour colour, PointThreat threat) const {
+    if (ThreatCount(colour, threat) == 0) return -1;
+    for (int cell : Points())
+        if (m_cells[cell] == EmptyCell && Threat(colour, cell) == threat &&
+            !IsForbidden(colour, cell))
+            return cell;
+    return -1;
+}
+
+bool CMasterBoard::BlackForbidden(int cell) const {
+    // The lines alone decide a five, an overline and two fours; a double three needs the judge.
+    int fours = 0, threes = 0;
+    bool overline = false;
+    for (int d = 0; d < DirectionCount; ++d) {
+        const std::uint8_t line = (*m_exactLines)[SideIndex(Colour::Black)][m_keys[cell][d]];
+        if ((line & LinePatternMask) == LineFive) return false;
+        overline = overline || (line & OverlineBit) != 0;
+        fours += line >> FoursShift;
+        threes += (line & LinePatternMask) == LineThree;
+    }
+    if (overline || fours >= 2) return true;
+    return threes >= 2 && JudgedForbidden(cell);
+}
+
+bool CMasterBoard::JudgedForbidden(int cell) const {
+    const std::uint64_t key = MixBits(m_hash ^ static_cast<std::uint64_t>(cell)) | 1;
+    CJudged& slot = m_judged[key & (JudgedSlots - 1)];
+    if (slot.key == key) return slot.forbidden;
+    CPosition position;
+    position.Reset(m_size);
+    for (int point : Points())
+        if (m_cells[point] != EmptyCell)
+            position.Put(CellX(point), CellY(point), StoneOf(ColourOfCell(m_cells[point])));
+    slot = {key, CRenjuJudge(position).Forbidden(CellX(cell), CellY(cell))};
+    return slot.forbidden;
 }

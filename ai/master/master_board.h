@@ -57,8 +57,9 @@ class CMasterBoard {
 
     CMasterBoard();
 
-    // Sets up an empty board of `size` points a side, from 5 to MaxSize, black to move.
-    void Reset(int size);
+    // Sets up an empty board of `size` points a side, from 5 to MaxSize, black to move, for a
+    // game under the rule.
+    void Reset(int size, GameRule rule = GameRule::Freestyle);
     // Puts a stone on an empty point while a position is set up: no move to take back.
     void PlaceStone(int x, int y, Colour colour);
     // Hands the move to the given side, of a position set up.
@@ -84,7 +85,25 @@ class CMasterBoard {
     }
     int Value(Colour colour, int cell) const { return m_value[cell][SideIndex(colour)]; }
     LinePattern Line(Colour colour, int cell, int direction) const {
-        return CMasterPatterns::Get().Line(colour, m_keys[cell][direction]);
+        const std::uint32_t key = m_keys[cell][direction];
+        if (m_exact[SideIndex(colour)])
+            return static_cast<LinePattern>((*m_exactLines)[SideIndex(colour)][key] &
+                                            LinePatternMask);
+        return CMasterPatterns::Get().Line(colour, key);
+    }
+    GameRule Rule() const { return m_rule; }
+    // Whether the rule forbids the side the empty cell: black's overline, double four and double
+    // three under renju. A point that makes a five is never forbidden.
+    bool IsForbidden(Colour colour, int cell) const {
+        return m_rule == GameRule::Renju && colour == Colour::Black && BlackForbidden(cell);
+    }
+    // The first empty cell where the side would make the threat and may play, or -1.
+    int FindPlayable(Colour colour, PointThreat threat) const;
+    // Whether there is such a cell: only counted, but for black under renju.
+    bool CanMake(Colour colour, PointThreat threat) const {
+        if (m_rule != GameRule::Renju || colour == Colour::White)
+            return ThreatCount(colour, threat) > 0;
+        return FindPlayable(colour, threat) >= 0;
     }
     // Empty cells where the side would make the threat.
     int ThreatCount(Colour colour, PointThreat threat) const {
@@ -109,6 +128,26 @@ class CMasterBoard {
   private:
     void Refresh(int cell);
     void Count(int cell, int sign);
+    // Writes the cell's stone (0 for none) into the keys of the cells along its lines.
+    void Touch(int cell, std::uint32_t stone);
+    bool BlackForbidden(int cell) const;
+    // Judges a double three by the rule's own definition, which looks past the lines.
+    bool JudgedForbidden(int cell) const;
+
+    GameRule m_rule = GameRule::Freestyle;
+    // Per side: whether only exactly five wins, read with the wider keys.
+    std::array<bool, 2> m_exact{};
+    bool m_wide = false;
+    const std::array<std::array<std::uint8_t, CMasterPatterns::WideKeyCount>, 2>* m_exactLines =
+        nullptr;
+    // Judged points of double threes, by position and cell: each asked for many times in a
+    // search.
+    struct CJudged {
+        std::uint64_t key = 0;
+        bool forbidden = false;
+    };
+    static constexpr int JudgedSlots = 1 << 12;
+    mutable std::array<CJudged, JudgedSlots> m_judged{};
 
     int m_size = 0;
     int m_stride = 0;
@@ -117,7 +156,7 @@ class CMasterBoard {
     std::array<std::int16_t, MaxPoints> m_points{};
 
     std::array<std::uint8_t, CellCount> m_cells{};
-    std::array<std::array<std::uint16_t, DirectionCount>, CellCount> m_keys{};
+    std::array<std::array<std::uint32_t, DirectionCount>, CellCount> m_keys{};
     std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
     std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
     std::array<std::uint8_t, CellCount> m_near{};
