@@ -4,4 +4,5 @@
 
 #include "tools/match/match_referee.h"
 
-BoardPoint LevelOneMove(const MatchGrid& grid, Colour colour);
+// The position carries the rule.
+BoardPoint LevelOneMove(const CPosition& position, Colour colour);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ai/master/master_opponent.h"
+#include "ai/master/master_patterns.h"
 #include "tools/match/brain_match.h"
 #include "tools/match/greedy_bot.h"
 #include "tools/match/ladder_match.h"
@@ -34,6 +35,7 @@ struct Options {
     long nodes = 0;
     int threads = 4;
     int openings = 0;  // 0: all
+    GameRule rule = GameRule::Freestyle;
     bool rivals[2] = {true, true};
     bool quiet = false;
     // The candidate-against-baseline match, when a baseline is named.
@@ -89,7 +91,7 @@ void PrintGame(const GameResult& r) {
 
 GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponent& master) {
     GameResult result;
-    CMatchReferee referee;
+    CMatchReferee referee(options.rule);
     const Opening& opening = MatchOpenings()[task.opening];
     const Colour openingColours[3] = {Colour::Black, Colour::White, Colour::Black};
     for (int i = 0; i < 3; ++i) {
@@ -106,7 +108,7 @@ GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponen
         const bool masterMoves = colour == task.masterColour;
         if (masterMoves) {
             const auto start = std::chrono::steady_clock::now();
-            move = master.ChooseMove(referee.Grid(), colour);
+            move = master.ChooseMove(referee.Position(), colour);
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
@@ -121,8 +123,8 @@ GameResult PlayGame(const GameTask& task, const Options& options, CMasterOpponen
                 ++result.searched;
             }
         } else {
-            move = task.rival == RivalLevelOne ? LevelOneMove(referee.Grid(), colour)
-                                               : GreedyMove(referee.Grid(), colour);
+            move = task.rival == RivalLevelOne ? LevelOneMove(referee.Position(), colour)
+                                               : GreedyMove(referee.Position(), colour);
         }
         const CMatchReferee::Verdict verdict = referee.Play(move, colour);
         ++result.moves;
@@ -169,6 +171,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.brains.alpha = std::atof(argv[++i]);
         } else if (arg == "--beta" && hasValue) {
             options.brains.beta = std::atof(argv[++i]);
+        } else if (arg == "--rule" && hasValue) {
+            const int rule = std::atoi(argv[++i]);
+            if (!IsGameRule(rule)) return false;
+            options.rule = static_cast<GameRule>(rule);
         } else if (arg == "--openings" && hasValue) {
             options.openings = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--rival" && hasValue) {
@@ -245,7 +251,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: pelltar_match [--time-ms N] [--nodes N] [--threads N] [--openings N]\n"
-            "                     [--rival level1|bot|both] [--quiet]\n"
+            "                     [--rival level1|bot|both] [--rule 0|1|4] [--quiet]\n"
             "       pelltar_match --baseline-commit COMMIT | --baseline-brain PATH\n"
             "                     [--candidate-brain PATH] [--time-ms N] [--games N]\n"
             "                     [--concurrency N] [--max-memory BYTES] [--openings N]\n"
@@ -279,10 +285,14 @@ int main(int argc, char** argv) {
             for (Colour colour : {Colour::Black, Colour::White})
                 tasks.push_back({o, colour, rival});
     }
-    std::printf("master: %ld ms, %ld nodes a move (0: no limit); %d openings, both colours\n",
-                options.timeMs, options.nodes, openingCount);
-    // The existing opponent builds its tables on first use: once, before the threads start.
-    LevelOneMove(MatchGrid{}, Colour::Black);
+    std::printf(
+        "master: %ld ms, %ld nodes a move (0: no limit); %d openings, both colours; "
+        "rule %d\n",
+        options.timeMs, options.nodes, openingCount, static_cast<int>(options.rule));
+    // The existing opponent builds its tables on first use, and the master those of a rule
+    // other than free-style: once, before the threads start.
+    LevelOneMove(CPosition{}, Colour::Black);
+    if (options.rule != GameRule::Freestyle) CMasterPatterns::ExactLines();
 
     std::vector<GameResult> results(tasks.size());
     std::atomic<std::size_t> next{0};
