@@ -35,12 +35,13 @@ const CZobrist& Zobrist() {
     return zobrist;
 }
 
-// The key slot of a neighbour at the given offset (-5..-1, 1..5) along the line: the nearest
-// eight first, the two outermost above them.
+// The key slot of a neighbour at the given offset (-4..-1, 1..4) along the line, and that of
+// the outermost two (-5, 5) in their own byte.
 constexpr int Slot(int offset) {
-    if (offset == -5) return 8;
-    if (offset == 5) return 9;
     return offset < 0 ? offset + 4 : offset + 3;
+}
+constexpr int OuterSlot(int offset) {
+    return offset < 0 ? 0 : 1;
 }
 
 // How far along a line a stone changes the patterns of others.
@@ -49,7 +50,7 @@ constexpr int WideReach = 5;
 
 }  // namespace
 
-CMasterBoard::CMasterBoard() {
+CMasterBoard::CMasterBoard() : m_patterns(&CMasterPatterns::Get()) {
     Reset(BoardSize);
 }
 
@@ -71,13 +72,19 @@ void CMasterBoard::Reset(int size, GameRule rule) {
     for (int cell : Points()) m_cells[cell] = EmptyCell;
     for (int cell = 0; cell < cells; ++cell) {
         for (int d = 0; d < DirectionCount; ++d) {
-            std::uint32_t key = 0;
+            std::uint16_t key = 0;
+            std::uint8_t outer = 0;
             for (int offset = -WideReach; offset <= WideReach; ++offset) {
                 if (offset == 0) continue;
                 const int q = cell + offset * m_steps[d];
-                if (q < 0 || q >= cells || m_cells[q] == OffBoard) key |= 3u << 2 * Slot(offset);
+                if (q >= 0 && q < cells && m_cells[q] != OffBoard) continue;
+                if (offset == -WideReach || offset == WideReach)
+                    outer |= static_cast<std::uint8_t>(3 << 2 * OuterSlot(offset));
+                else
+                    key |= static_cast<std::uint16_t>(3 << 2 * Slot(offset));
             }
             m_keys[cell][d] = key;
+            m_outer[cell][d] = outer;
         }
     }
     m_near.fill(0);
@@ -112,7 +119,16 @@ void CMasterBoard::Play(int cell) {
     m_threat[cell] = {};
     m_value[cell] = {};
     Count(cell, 1);
-    Touch(cell, stone);
+    for (int d = 0; d < DirectionCount; ++d) {
+        const int step = m_steps[d];
+        for (int k = -Reach; k <= Reach; ++k) {
+            if (k == 0) continue;
+            const int q = cell + k * step;
+            m_keys[q][d] |= static_cast<std::uint16_t>(stone << 2 * Slot(-k));
+            if (m_cells[q] == EmptyCell) Refresh(q);
+        }
+    }
+    if (m_wide) TouchOuter(cell, stone);
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * m_stride + dy];
     m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
@@ -126,7 +142,16 @@ void CMasterBoard::Undo() {
     const int cell = m_moves[--m_moveCount];
     const Colour colour = ColourOfCell(m_cells[cell]);
     m_cells[cell] = EmptyCell;
-    Touch(cell, 0);
+    for (int d = 0; d < DirectionCount; ++d) {
+        const int step = m_steps[d];
+        for (int k = -Reach; k <= Reach; ++k) {
+            if (k == 0) continue;
+            const int q = cell + k * step;
+            m_keys[q][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
+            if (m_cells[q] == EmptyCell) Refresh(q);
+        }
+    }
+    if (m_wide) TouchOuter(cell, EmptyCell);
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * m_stride + dy];
     Refresh(cell);
@@ -135,26 +160,16 @@ void CMasterBoard::Undo() {
     m_side = colour;
 }
 
-void CMasterBoard::Touch(int cell, std::uint32_t stone) {
-    for (int d = 0; d < DirectionCount; ++d) {
-        const int step = m_steps[d];
-        for (int k = -Reach; k <= Reach; ++k) {
-            if (k == 0) continue;
-            const int q = cell + k * step;
-            const int slot = Slot(-k);
-            m_keys[q][d] = (m_keys[q][d] & ~(3u << 2 * slot)) | stone << 2 * slot;
-            if (m_cells[q] == EmptyCell) Refresh(q);
-        }
-    }
-    // The cells five apart matter only where exactly five wins. Where the path to one leaves
-    // the board it ends in the frame, whose keys nothing reads.
-    if (!m_wide) return;
+void CMasterBoard::TouchOuter(int cell, unsigned stone) {
+    // Where the path to a cell five apart leaves the board it ends in the frame, whose keys
+    // nothing reads.
     for (int d = 0; d < DirectionCount; ++d) {
         for (int k : {-WideReach, WideReach}) {
             const int q = cell + k * m_steps[d];
             if (q < 0 || q >= CellCount) continue;
-            const int slot = Slot(-k);
-            m_keys[q][d] = (m_keys[q][d] & ~(3u << 2 * slot)) | stone << 2 * slot;
+            const int shift = 2 * OuterSlot(-k);
+            m_outer[q][d] =
+                static_cast<std::uint8_t>((m_outer[q][d] & ~(3 << shift)) | stone << shift);
             if (m_cells[q] == EmptyCell) Refresh(q);
         }
     }
@@ -166,18 +181,32 @@ void CMasterBoard::PassTurn() {
 }
 
 void CMasterBoard::Refresh(int cell) {
-    const CMasterPatterns& patterns = CMasterPatterns::Get();
+    if (m_wide) {
+        RefreshWide(cell);
+        return;
+    }
+    const CMasterPatterns& patterns = *m_patterns;
     Count(cell, -1);
     const auto& keys = m_keys[cell];
-    for (Colour colour : {Colour::White, Colour::Black}) {
-        const int combo =
-            m_exact[SideIndex(colour)]
-                ? Line(colour, cell, 0) | Line(colour, cell, 1) << 3 | Line(colour, cell, 2) << 6 |
-                      Line(colour, cell, 3) << 9
-                : patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
-                      patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9;
-        m_threat[cell][SideIndex(colour)] = patterns.Threat(combo);
-        m_value[cell][SideIndex(colour)] = static_cast<std::int16_t>(patterns.Value(combo));
+    for (int side = 0; side < 2; ++side) {
+        const auto colour = static_cast<Colour>(side);
+        const int combo = patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
+                          patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9;
+        m_threat[cell][side] = patterns.Threat(combo);
+        m_value[cell][side] = static_cast<std::int16_t>(patterns.Value(combo));
+    }
+    Count(cell, 1);
+}
+
+// The same where exactly five may win, with the cells five apart.
+void CMasterBoard::RefreshWide(int cell) {
+    Count(cell, -1);
+    for (int side = 0; side < 2; ++side) {
+        const auto colour = static_cast<Colour>(side);
+        const int combo = Line(colour, cell, 0) | Line(colour, cell, 1) << 3 |
+                          Line(colour, cell, 2) << 6 | Line(colour, cell, 3) << 9;
+        m_threat[cell][side] = m_patterns->Threat(combo);
+        m_value[cell][side] = static_cast<std::int16_t>(m_patterns->Value(combo));
     }
     Count(cell, 1);
 }
@@ -220,7 +249,7 @@ bool CMasterBoard::BlackForbidden(int cell) const {
     int fours = 0, threes = 0;
     bool overline = false;
     for (int d = 0; d < DirectionCount; ++d) {
-        const std::uint8_t line = (*m_exactLines)[SideIndex(Colour::Black)][m_keys[cell][d]];
+        const std::uint8_t line = ExactLine(Colour::Black, cell, d);
         if ((line & LinePatternMask) == LineFive) return false;
         overline = overline || (line & OverlineBit) != 0;
         fours += line >> FoursShift;

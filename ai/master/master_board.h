@@ -85,11 +85,9 @@ class CMasterBoard {
     }
     int Value(Colour colour, int cell) const { return m_value[cell][SideIndex(colour)]; }
     LinePattern Line(Colour colour, int cell, int direction) const {
-        const std::uint32_t key = m_keys[cell][direction];
         if (m_exact[SideIndex(colour)])
-            return static_cast<LinePattern>((*m_exactLines)[SideIndex(colour)][key] &
-                                            LinePatternMask);
-        return CMasterPatterns::Get().Line(colour, key);
+            return static_cast<LinePattern>(ExactLine(colour, cell, direction) & LinePatternMask);
+        return m_patterns->Line(colour, m_keys[cell][direction]);
     }
     GameRule Rule() const { return m_rule; }
     // Whether the rule forbids the side the empty cell: black's overline, double four and double
@@ -128,12 +126,21 @@ class CMasterBoard {
   private:
     void Refresh(int cell);
     void Count(int cell, int sign);
-    // Writes the cell's stone (0 for none) into the keys of the cells along its lines.
-    void Touch(int cell, std::uint32_t stone);
+    // Writes the cell's stone (0 for none) into the keys of the cells five apart along its
+    // lines.
+    void TouchOuter(int cell, unsigned stone);
+    // The entry of the exactly-five table for the cell's line.
+    std::uint8_t ExactLine(Colour colour, int cell, int direction) const {
+        const std::uint32_t key = m_keys[cell][direction] | std::uint32_t{m_outer[cell][direction]}
+                                                                << 16;
+        return (*m_exactLines)[SideIndex(colour)][key];
+    }
+    void RefreshWide(int cell);
     bool BlackForbidden(int cell) const;
     // Judges a double three by the rule's own definition, which looks past the lines.
     bool JudgedForbidden(int cell) const;
 
+    const CMasterPatterns* m_patterns;
     GameRule m_rule = GameRule::Freestyle;
     // Per side: whether only exactly five wins, read with the wider keys.
     std::array<bool, 2> m_exact{};
@@ -156,7 +163,9 @@ class CMasterBoard {
     std::array<std::int16_t, MaxPoints> m_points{};
 
     std::array<std::uint8_t, CellCount> m_cells{};
-    std::array<std::array<std::uint32_t, DirectionCount>, CellCount> m_keys{};
+    std::array<std::array<std::uint16_t, DirectionCount>, CellCount> m_keys{};
+    // The cells five apart, P-5 and P+5, two bits each: read only where exactly five wins.
+    std::array<std::array<std::uint8_t, DirectionCount>, CellCount> m_outer{};
     std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
     std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
     std::array<std::uint8_t, CellCount> m_near{};
