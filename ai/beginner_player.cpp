@@ -49,7 +49,7 @@ BoardPoint CBeginnerPlayer::ChooseMove(const CPosition& position, Colour colour)
     }
     if (threeToStop && lowest > LastOwnFour && Chance(OverlookThreePercent))
         return OwnBestPoint(position, colour, normal);
-    if (Chance(LoosePercent)) return LoosePoint(position, normal);
+    if (Chance(LoosePercent)) return LoosePoint(position, colour, normal);
     return normal;
 }
 
@@ -62,7 +62,8 @@ BoardPoint CBeginnerPlayer::OwnBestPoint(const CPosition& position, Colour colou
     std::uint32_t bestKey = NoCodes;
     for (int p = 0; p < PointCount; ++p) {
         const std::uint32_t key = SortedKey(m_own, p);
-        if (key < bestKey && position.Grid()[p] == Stone::Empty) {
+        if (key < bestKey && position.Grid()[p] == Stone::Empty &&
+            !position.Forbidden(p / BoardSize, p % BoardSize, colour)) {
             best = p;
             bestKey = key;
         }
@@ -71,14 +72,17 @@ BoardPoint CBeginnerPlayer::OwnBestPoint(const CPosition& position, Colour colou
 }
 
 // One of the few best-coded empty points of level 1's rating, at random.
-BoardPoint CBeginnerPlayer::LoosePoint(const CPosition& position, BoardPoint fallback) {
+BoardPoint CBeginnerPlayer::LoosePoint(const CPosition& position, Colour colour,
+                                       BoardPoint fallback) {
     const ShapeTable& shapes = m_shape.Shapes();
     int points[LooseChoices];
     std::uint32_t keys[LooseChoices];
     int count = 0;
     for (int p = 0; p < PointCount; ++p) {
         const std::uint32_t key = SortedKey(shapes, p);
-        if (key == NoCodes || position.Grid()[p] != Stone::Empty) continue;
+        if (key == NoCodes || position.Grid()[p] != Stone::Empty ||
+            position.Forbidden(p / BoardSize, p % BoardSize, colour))
+            continue;
         int at = count < LooseChoices ? count++ : LooseChoices;
         while (at > 0 && keys[at - 1] > key) {
             if (at < LooseChoices) {

@@ -11,7 +11,8 @@
 
 // Plays level 1's point, except that at times it overlooks the other side's threat (an open
 // three often, a four now and then) and plays its own best shape instead, and at times takes one
-// of its few best points at random. A five of its own it never misses. The chances come from its
+// of its few best points at random. A five of its own it never misses, nor does it play a point
+// the rule forbids it. The chances come from its
 // seed and the number of games since it was made, so a seed replays every game exactly.
 class CBeginnerPlayer : public COpponent {
   public:
@@ -39,7 +40,7 @@ class CBeginnerPlayer : public COpponent {
     std::uint64_t NextRandom();
     bool Chance(int percent) { return NextRandom() % 100 < static_cast<std::uint64_t>(percent); }
     BoardPoint OwnBestPoint(const CPosition& position, Colour colour, BoardPoint fallback);
-    BoardPoint LoosePoint(const CPosition& position, BoardPoint fallback);
+    BoardPoint LoosePoint(const CPosition& position, Colour colour, BoardPoint fallback);
 
     CShapeOpponent m_shape;
     CShapeRater m_rater;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <optional>
 
 #include "ai/shape_patterns.h"
 
@@ -49,6 +50,20 @@ int BestBelow(const std::uint32_t* keys, std::uint32_t limit, const std::uint8_t
         }
     }
     return best;
+}
+
+// The first empty point, in scan order, where a stone of `side` makes a five that wins under the
+// rule; `trial` is left as it was.
+std::optional<BoardPoint> FivePoint(CPosition& trial, Colour side) {
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y) {
+            if (trial.At(x, y) != Stone::Empty) continue;
+            trial.Put(x, y, StoneOf(side));
+            const bool five = trial.FindFive(side, x, y).has_value();
+            trial.Put(x, y, Stone::Empty);
+            if (five) return BoardPoint{x, y};
+        }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -135,10 +150,11 @@ BoardPoint CShapeOpponent::SearchMove(const CPosition& position, Colour colour) 
 }
 
 BoardPoint CShapeOpponent::ChooseMove(const CPosition& position, Colour colour, AiLevel level) {
-    assert(colour == Colour::White || colour == Colour::Black);
+    assert((colour == Colour::White || colour == Colour::Black) && position.Size() == BoardSize);
     CShapeRater::ClearShapes(m_shapes);
     m_rater.RatePosition(position, colour, m_shapes);
     m_searchDepth = DepthForLevel(level);
+    if (position.Rule() != GameRule::Freestyle) return RuleMove(position, colour);
 
     int lowest = NoShape;
     int lowestPoint = 0;
@@ -152,18 +168,36 @@ BoardPoint CShapeOpponent::ChooseMove(const CPosition& position, Colour colour, 
 
     const BoardPoint move = SearchMove(position, colour);
     if (position.At(move.x, move.y) == Stone::Empty) return move;
-    return BestEmptyPoint(position);
+    return BestEmptyPoint(position, colour);
 }
 
-// When the search leaves the computer only the occupied centre: the best-coded empty point, or
-// failing that the empty point nearest the centre, so that the computer never loses its turn.
-BoardPoint CShapeOpponent::BestEmptyPoint(const CPosition& position) const {
+// The codes take an overline for a five and see no forbidden point: the fives of either side are
+// tried on the board first, and the search's point is kept only where the rule allows it.
+BoardPoint CShapeOpponent::RuleMove(const CPosition& position, Colour colour) {
+    CPosition trial = position;
+    for (Colour side : {colour, Other(colour)}) {
+        const std::optional<BoardPoint> five = FivePoint(trial, side);
+        if (five && !position.Forbidden(five->x, five->y, colour)) return *five;
+    }
+    const BoardPoint move = SearchMove(position, colour);
+    if (position.At(move.x, move.y) == Stone::Empty && !position.Forbidden(move.x, move.y, colour))
+        return move;
+    return BestEmptyPoint(position, colour);
+}
+
+// When the search leaves the computer only the occupied centre, or a point the rule forbids it:
+// the best-coded empty point it may play, or failing that the one nearest the centre, so that
+// the computer never loses its turn; (-1, -1) when the rule forbids every empty point.
+BoardPoint CShapeOpponent::BestEmptyPoint(const CPosition& position, Colour colour) const {
     const StoneGrid& grid = position.Grid();
+    const auto allowed = [&](int p) {
+        return grid[p] == Stone::Empty && !position.Forbidden(p / BoardSize, p % BoardSize, colour);
+    };
     int best = -1;
     std::uint32_t bestKey = NoCodes;
     for (int p = 0; p < PointCount; ++p) {
         const std::uint32_t key = SortedKey(m_shapes, p);
-        if (grid[p] == Stone::Empty && key < bestKey) {
+        if (key < bestKey && allowed(p)) {
             best = p;
             bestKey = key;
         }
@@ -173,11 +207,12 @@ BoardPoint CShapeOpponent::BestEmptyPoint(const CPosition& position) const {
     for (int p = 0; p < PointCount; ++p) {
         const int dx = std::abs(p / BoardSize - CentreX);
         const int dy = std::abs(p % BoardSize - CentreY);
-        if (grid[p] == Stone::Empty && std::max(dx, dy) < bestDistance) {
+        if (std::max(dx, dy) < bestDistance && allowed(p)) {
             best = p;
             bestDistance = std::max(dx, dy);
         }
     }
     if (best >= 0) return {best / BoardSize, best % BoardSize};
+    if (position.Rule() != GameRule::Freestyle) return {-1, -1};
     return {CentreX, CentreY};
 }

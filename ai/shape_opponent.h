@@ -12,7 +12,9 @@
 
 // Plays a five at once where one can be made or must be stopped; otherwise probes the best
 // candidate and falls back on the codes. The level sets only how deep a probe may go, never which
-// point is chosen. Its tables stay as the last move left them, for inspection.
+// point is chosen. Its tables stay as the last move left them, for inspection. The codes know
+// free-style only: under another rule the fives are looked for on the board, and a point the
+// rule forbids is never chosen.
 class CShapeOpponent {
   public:
     CShapeOpponent();
@@ -35,7 +37,8 @@ class CShapeOpponent {
     BoardPoint SearchMove(const CPosition& position, Colour colour);
     void Probe(const CPosition& position, Colour colour, int ply, BoardPoint result);
     void ClearProbeResults();
-    BoardPoint BestEmptyPoint(const CPosition& position) const;
+    BoardPoint RuleMove(const CPosition& position, Colour colour);
+    BoardPoint BestEmptyPoint(const CPosition& position, Colour colour) const;
 
     CShapeRater m_rater;
     ShapeTable m_probeShapes{};

@@ -142,13 +142,18 @@ void CBoard::Record(int x, int y, Colour colour) {
     m_position.PushMove(x, y, colour);
 }
 
+Colour CBoard::ColourToPlay() const {
+    if (m_mode != GameMode::TwoPlayers) return HumanColour();
+    return m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
+}
+
 bool CBoard::PlayAt(int x, int y) {
     if (Placing() || !OnBoard(x, y) || m_turn == TurnState::Over) return false;
-    Colour colour = HumanColour();
-    if (m_mode == GameMode::TwoPlayers)
-        colour = m_turn == TurnState::WhiteToMove ? Colour::White : Colour::Black;
-    else if (m_mode != GameMode::HumanFirst && m_mode != GameMode::ComputerFirst)
+    if (m_mode != GameMode::TwoPlayers && m_mode != GameMode::HumanFirst &&
+        m_mode != GameMode::ComputerFirst)
         return false;
+    const Colour colour = ColourToPlay();
+    if (ForbiddenAt(x, y, colour)) return false;
     BeginStone(EPlacing::Human, colour, x, y);
     return true;
 }
@@ -156,7 +161,9 @@ bool CBoard::PlayAt(int x, int y) {
 bool CBoard::PlayAnswerAt(BoardPoint answer) {
     // An opponent finds no point once the board is full.
     if (Placing() || !OnBoard(answer.x, answer.y) || m_turn == TurnState::Over) return false;
-    BeginStone(EPlacing::Answer, Other(HumanColour()), answer.x, answer.y);
+    const Colour colour = Other(HumanColour());
+    if (ForbiddenAt(answer.x, answer.y, colour)) return false;
+    BeginStone(EPlacing::Answer, colour, answer.x, answer.y);
     return true;
 }
 

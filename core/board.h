@@ -40,6 +40,9 @@ class CBoard : private CPauseListener {
                         const CSurface& winMark, CDrawTarget& target);
     void SetMode(GameMode mode) { m_mode = mode; }
     void SetLevel(AiLevel level) { m_level = level; }
+    // The rule of the game on the board and the games after it; its owner changes it between
+    // games.
+    void SetRule(GameRule rule) { m_position.SetRule(rule); }
 
     // A new game; in computer-first mode the computer's opening stone goes on the centre, with
     // its pause, and TurnEnded follows it. True when that stone is on its way.
@@ -52,10 +55,18 @@ class CBoard : private CPauseListener {
     // end in AnswerWanted or TurnEnded; only one turn runs at a time.
     //
     // The human's move: in the one-player modes AnswerWanted follows a stone without five.
+    // Refused on a point the rule forbids the side to move (ForbiddenAt).
     bool PlayAt(int x, int y);
-    // The computer's answer at the point its opponent chose; refused once the game is over or
-    // when no point was found.
+    // The computer's answer at the point its opponent chose; refused once the game is over, when
+    // no point was found, and on a point the rule forbids the computer's side.
     bool PlayAnswerAt(BoardPoint answer);
+    // The side whose stone PlayAt would place now.
+    Colour ColourToPlay() const;
+    // True when (x, y) is an empty point of the board that the rule forbids `colour`.
+    bool ForbiddenAt(int x, int y, Colour colour) const {
+        return OnBoard(x, y) && m_position.At(x, y) == Stone::Empty &&
+               m_position.Forbidden(x, y, colour);
+    }
     // The human's side in the one-player modes.
     Colour HumanColour() const {
         return m_mode == GameMode::ComputerFirst ? Colour::White : Colour::Black;
@@ -103,6 +114,7 @@ class CBoard : private CPauseListener {
     const FiveLine& WinLine() const { return m_winLine; }
     GameMode Mode() const { return m_mode; }
     AiLevel Level() const { return m_level; }
+    GameRule Rule() const { return m_position.Rule(); }
     // Stones placed in this game, the computer's opening stone included.
     int Steps() const { return m_steps; }
     bool Ready() const { return m_ready; }

@@ -24,13 +24,13 @@ CRenjuJudge::CRenjuJudge(const CPosition& position) {
         }
 }
 
-bool CRenjuJudge::Forbidden(int x, int y) {
+CRenjuJudge::EFoul CRenjuJudge::Foul(int x, int y) {
     const int cell = CellOf(x, y);
     assert(x >= 0 && y >= 0 && x < MaxBoardSize && y < MaxBoardSize && m_cells[cell] == Empty);
     m_cells[cell] = Black;
-    const bool forbidden = ForbiddenStone(cell, 0);
+    const EFoul foul = FoulOf(cell, 0);
     m_cells[cell] = Empty;
-    return forbidden;
+    return foul;
 }
 
 int CRenjuJudge::RowLength(int cell, int step) const {
@@ -71,24 +71,25 @@ bool CRenjuJudge::ThreeThrough(int cell, int step, int depth) {
         if (point < 0) continue;
         m_cells[point] = Black;
         const bool straight = RowLength(cell, step) == 4 && FiveEnds(cell, step) == 2;
-        const bool real = straight && (depth >= DeepestLook || !ForbiddenStone(point, depth + 1));
+        const bool real =
+            straight && (depth >= DeepestLook || FoulOf(point, depth + 1) == EFoul::None);
         m_cells[point] = Empty;
         if (real) return true;
     }
     return false;
 }
 
-bool CRenjuJudge::ForbiddenStone(int cell, int depth) {
+CRenjuJudge::EFoul CRenjuJudge::FoulOf(int cell, int depth) {
     const int steps[DirectionCount] = {StepOf(1, 0, Stride), StepOf(0, 1, Stride),
                                        StepOf(1, 1, Stride), StepOf(1, -1, Stride)};
     // A five wins, whatever else the stone makes.
     bool overline = false;
     for (int step : steps) {
         const int length = RowLength(cell, step);
-        if (length == 5) return false;
+        if (length == 5) return EFoul::None;
         overline = overline || length > 5;
     }
-    if (overline) return true;
+    if (overline) return EFoul::Overline;
     int fours = 0;
     bool hasFour[DirectionCount] = {};
     for (int line = 0; line < DirectionCount; ++line) {
@@ -96,9 +97,10 @@ bool CRenjuJudge::ForbiddenStone(int cell, int depth) {
         hasFour[line] = found > 0;
         fours += found;
     }
-    if (fours >= 2) return true;
+    if (fours >= 2) return EFoul::DoubleFour;
     int threes = 0;
     for (int line = 0; line < DirectionCount; ++line)
-        if (!hasFour[line] && ThreeThrough(cell, steps[line], depth) && ++threes == 2) return true;
-    return false;
+        if (!hasFour[line] && ThreeThrough(cell, steps[line], depth) && ++threes == 2)
+            return EFoul::DoubleThree;
+    return EFoul::None;
 }

@@ -18,11 +18,16 @@
 // such steps away are taken as allowed, deeper than any position of play reaches.
 class CRenjuJudge {
   public:
+    // Why a point is forbidden; checked in this order, so an overline that also makes two fours
+    // is an overline.
+    enum class EFoul : std::uint8_t { None, Overline, DoubleFour, DoubleThree };
+
     // A copy of the position's stones; the position may change afterwards.
     explicit CRenjuJudge(const CPosition& position);
 
     // The empty point (x, y) of the position, for black.
-    bool Forbidden(int x, int y);
+    bool Forbidden(int x, int y) { return Foul(x, y) != EFoul::None; }
+    EFoul Foul(int x, int y);
 
     static constexpr int DeepestLook = 8;
 
@@ -44,7 +49,7 @@ class CRenjuJudge {
     int FoursThrough(int cell, int step);
     bool ThreeThrough(int cell, int step, int depth);
     // For the black stone just put at `cell`.
-    bool ForbiddenStone(int cell, int depth);
+    EFoul FoulOf(int cell, int depth);
 
     std::array<std::uint8_t, Stride * Stride> m_cells{};
 };

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* AboutReply = "name=\"pelltar\", version=\"" PELLTAR_VERSION
                                    "\", author=\"The Pelltar developers\", country=\"CN\"";
-constexpr const char* RuleFault = "ERROR only free-style five-in-a-row is supported";
+constexpr const char* RuleFault =
+    "ERROR only rules 0 (free-style), 1 (standard) and 4 (renju) are supported";
 constexpr const char* NotStarted = "ERROR no game started: send START 15 first";
 constexpr std::uint8_t StagedOwn = 1;
 constexpr std::uint8_t StagedOpponent = 2;
@@ -253,8 +254,10 @@ std::string CBrain::Info(std::string_view args) {
         blank == std::string_view::npos ? std::string_view() : Trim(args.substr(blank));
     if (key == "RULE") {
         std::array<int, 1> rule{};
-        m_ruleSupported = ParseNumbers(value, rule) && rule[0] == 0;
+        m_ruleSupported = ParseNumbers(value, rule) && IsGameRule(rule[0]);
         m_ruleErrorPending = !m_ruleSupported;
+        // The opponent reads the rule from the position it is handed.
+        if (m_ruleSupported) m_position.SetRule(static_cast<GameRule>(rule[0]));
         return {};
     }
     // The limits matter to the master alone: the other levels take far less than any time
@@ -351,7 +354,7 @@ std::string CBrain::Answer() {
         // The command that gave it up comes next and sets up what follows.
         if (m_abandoned) return {};
     }
-    const std::optional<BoardPoint> move = PlayablePoint(m_position, chosen);
+    const std::optional<BoardPoint> move = PlayablePoint(m_position, chosen, *m_side);
     if (!move) return {};
     m_position.Put(move->x, move->y, StoneOf(*m_side));
     return PointText(move->x, move->y);

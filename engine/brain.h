@@ -87,8 +87,8 @@ class CBrain {
     std::optional<Colour> m_side;
     bool m_started = false;
     bool m_finished = false;
-    // An INFO rule other than free-style: reported once at the next command, then every move
-    // command is refused until free-style is asked for again.
+    // An INFO rule other than 0, 1 and 4: reported once at the next command, then every move
+    // command is refused until one of those is asked for again.
     bool m_ruleSupported = true;
     bool m_ruleErrorPending = false;
     // Between BOARD and DONE: the stones given so far (1 own, 2 the opponent's) and the first

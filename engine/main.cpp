@@ -15,12 +15,12 @@ namespace {
 
 constexpr const char* Usage =
     "usage: pbrain-pelltar [--level 0|1|2|3] [--nodes N] [--seed N]\n"
-    "Plays free-style five-in-a-row on 15x15 through the Gomocup brain protocol on standard\n"
-    "input and output. --level: 0 weak (overlooks threats at times), 1 normal (default),\n"
-    "2 smart (a short search), 3 master (thinks within INFO timeout_turn, timeout_match,\n"
-    "time_left and max_memory). --nodes: the master's nodes a move at most. --seed: a seed\n"
-    "of level 0's oversights and of the choice among equal opening moves at levels 2 and 3\n"
-    "(by default taken from the clock).\n";
+    "Plays five-in-a-row on 15x15 (INFO rule 0 free-style, 1 standard, 4 renju) through the\n"
+    "Gomocup brain protocol on standard input and output. --level: 0 weak (overlooks threats\n"
+    "at times), 1 normal (default), 2 smart (a short search), 3 master (thinks within INFO\n"
+    "timeout_turn, timeout_match, time_left and max_memory). --nodes: the master's nodes a\n"
+    "move at most. --seed: a seed of level 0's oversights and of the choice among equal\n"
+    "opening moves at levels 2 and 3 (by default taken from the clock).\n";
 
 bool ParseLevel(std::string_view text, AiLevel& level) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '3') return false;

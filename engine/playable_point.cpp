@@ -5,16 +5,18 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::optional<BoardPoint> PlayablePoint(const CPosition& position, BoardPoint chosen) {
-    if (position.Contains(chosen.x, chosen.y) && position.At(chosen.x, chosen.y) == Stone::Empty)
-        return chosen;
+std::optional<BoardPoint> PlayablePoint(const CPosition& position, BoardPoint chosen,
+                                        Colour colour) {
+    const auto playable = [&](int x, int y) {
+        return position.Contains(x, y) && position.At(x, y) == Stone::Empty &&
+               !position.Forbidden(x, y, colour);
+    };
+    if (playable(chosen.x, chosen.y)) return chosen;
     const int centre = position.Size() / 2;
     for (int ring = 0; ring <= centre; ++ring)
         for (int x = centre - ring; x <= centre + ring; ++x)
             for (int y = centre - ring; y <= centre + ring; ++y)
-                if (position.Contains(x, y) &&
-                    std::max(std::abs(x - centre), std::abs(y - centre)) == ring &&
-                    position.At(x, y) == Stone::Empty)
+                if (std::max(std::abs(x - centre), std::abs(y - centre)) == ring && playable(x, y))
                     return BoardPoint{x, y};
     return std::nullopt;
 }

@@ -451,6 +451,10 @@ waiting...</translation>
         <translation>Not going on with the last game gives it up,
 which counts as a loss. Give it up?</translation>
     </message>
+    <message>
+        <source>禁手</source>
+        <translation>Forbidden point</translation>
+    </message>
 </context>
 <context>
     <name>CHelpDlg</name>
@@ -716,6 +720,55 @@ Join code: %3</translation>
     </message>
 </context>
 <context>
+    <name>CRuleTexts</name>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>连珠</source>
+        <translation>Renju</translation>
+    </message>
+    <message>
+        <source>自由</source>
+        <translation>Free-style</translation>
+    </message>
+    <message>
+        <source>%1 (恰好五连才胜)</source>
+        <translation>%1 (exactly five wins)</translation>
+    </message>
+    <message>
+        <source>%1 (黑棋有禁手)</source>
+        <translation>%1 (black has forbidden points)</translation>
+    </message>
+    <message>
+        <source>%1 (五连或长连胜)</source>
+        <translation>%1 (five or more wins)</translation>
+    </message>
+    <message>
+        <source>规则: %1</source>
+        <translation>Rule: %1</translation>
+    </message>
+    <message>
+        <source>下在这里会成长连 (六子或更多连成一线)。</source>
+        <translation>a stone here makes an overline (six or more in a row).</translation>
+    </message>
+    <message>
+        <source>下在这里会成四四 (同时成两个四)。</source>
+        <translation>a stone here makes a double four (two fours at once).</translation>
+    </message>
+    <message>
+        <source>下在这里会成三三 (同时成两个活三)。</source>
+        <translation>a stone here makes a double three (two open threes at once).</translation>
+    </message>
+    <message>
+        <source>这是黑棋的禁手点: %1
+连珠规则下黑棋不能下在这里, 请另选一点。</source>
+        <translation>This point is forbidden to black: %1
+Under renju black may not play here; choose another point.</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsDlg</name>
     <message>
         <source>功能设置</source>
@@ -784,6 +837,10 @@ Join code: %3</translation>
     <message>
         <source>这一局还在进行: 改动从下一局开始生效。</source>
         <translation>A game is in play: the changes apply from the next game.</translation>
+    </message>
+    <message>
+        <source>规则:</source>
+        <translation>Rule:</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,12 @@
 #include <cassert>
 #include <climits>
 
-#include "core/types.h"
-
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t NameLimit = 254;
+constexpr std::string_view RulePrefix = "rule=";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -147,7 +146,8 @@ std::string NameLine(std::string_view name) {
         kept = Trim(kept.substr(0, cut));
     }
     if (kept.empty()) return "-";
-    if (kept == "-1" || LooksLikeMove(kept)) return "_" + std::string(kept);
+    if (kept == "-1" || LooksLikeMove(kept) || kept.starts_with(RulePrefix))
+        return "_" + std::string(kept);
     return std::string(kept);
 }
 
@@ -239,7 +239,7 @@ std::string WritePsqMoves(std::span<const PsqMove> moves) {
 }
 
 std::string WritePsq(std::span<const PsqMove> moves, std::string_view blackName,
-                     std::string_view whiteName) {
+                     std::string_view whiteName, GameRule rule) {
     std::string out = WritePsqMoves(moves);
     if (out.empty()) return out;
     for (const std::string_view name : {blackName, whiteName}) {
@@ -248,8 +248,27 @@ std::string WritePsq(std::span<const PsqMove> moves, std::string_view blackName,
     }
     out += "-1";
     out += LineEnd;
+    if (rule != GameRule::Freestyle) {
+        out += RuleLine(rule);
+        out += LineEnd;
+    }
     assert(out.size() <= RecordSizeLimit);
     return out;
+}
+
+std::string RuleLine(GameRule rule) {
+    return std::string(RulePrefix) + std::to_string(static_cast<int>(rule));
+}
+
+GameRule TailRule(std::span<const std::string> tail) {
+    for (const std::string& line : tail) {
+        std::int64_t number = 0;
+        if (line.starts_with(RulePrefix) &&
+            ParseInt(std::string_view(line).substr(RulePrefix.size()), false, number) &&
+            IsGameRule(number))
+            return static_cast<GameRule>(number);
+    }
+    return GameRule::Freestyle;
 }
 
 std::string PsqFaultMessage(const PsqReadResult& result) {

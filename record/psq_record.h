@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/types.h"
+
 // One stone of a record: x the column and y the row, 0-based; timeMs the thinking time written
 // beside it (0 when not known).
 struct PsqMove {
@@ -62,10 +64,17 @@ std::string WritePsqMoves(std::span<const PsqMove> moves);
 
 // The record of a game as the Gomocup tools write it, with CR LF line ends: the first line
 // "Piskvorky 15x15, 11:11, 0", the moves, then the names of the black and the white player and
-// "-1". A name is kept to one line of at most 254 bytes; one that could be taken for a move is
-// prefixed with '_', an empty one becomes "-". Empty when CheckPsqMoves refuses the moves.
+// "-1"; a game of another rule than free-style adds its RuleLine. A name is kept to one line of
+// at most 254 bytes; one that could be taken for a move or the rule's line is prefixed with '_',
+// an empty one becomes "-". Empty when CheckPsqMoves refuses the moves.
 std::string WritePsq(std::span<const PsqMove> moves, std::string_view blackName,
-                     std::string_view whiteName);
+                     std::string_view whiteName, GameRule rule = GameRule::Freestyle);
+
+// The line of the tail that names the game's rule by its Gomocup number: "rule=1", "rule=4".
+std::string RuleLine(GameRule rule);
+// The rule a tail names; free-style when it names none, as in the records of the Gomocup tools
+// and of the game's earlier versions, or a number that is no rule.
+GameRule TailRule(std::span<const std::string> tail);
 
 // The message for a refused record, in the game's language, naming the line where it helps.
 std::string PsqFaultMessage(const PsqReadResult& result);

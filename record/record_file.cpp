@@ -42,7 +42,7 @@ PsqReadResult OpenPsqFile(const QString& path) {
 }
 
 bool SavePsqFile(const QString& path, std::span<const PsqMove> moves, std::string_view blackName,
-                 std::string_view whiteName) {
-    const std::string text = WritePsq(moves, blackName, whiteName);
+                 std::string_view whiteName, GameRule rule) {
+    const std::string text = WritePsq(moves, blackName, whiteName, rule);
     return !text.empty() && WriteRecordFile(path, text);
 }

@@ -26,4 +26,4 @@ PsqReadResult OpenPsqFile(const QString& path);
 
 // WritePsq and WriteRecordFile; false when the moves are refused or the file cannot be written.
 bool SavePsqFile(const QString& path, std::span<const PsqMove> moves, std::string_view blackName,
-                 std::string_view whiteName);
+                 std::string_view whiteName, GameRule rule = GameRule::Freestyle);

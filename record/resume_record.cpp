@@ -3,6 +3,7 @@
 
 #include <array>
 #include <climits>
+#include <span>
 
 #include "core/position.h"
 
@@ -31,16 +32,19 @@ bool ParseValue(std::string_view line, std::string_view key, std::int64_t limit,
     return true;
 }
 
-// True when a five stands anywhere among the stones, black first and then in turn.
-bool HoldsFive(const std::vector<PsqMove>& moves) {
+// True when the stones, black first and then in turn, were each allowed under the rule and none
+// made a five.
+bool PlayedOn(const std::vector<PsqMove>& moves, GameRule rule) {
     CPosition position;
+    position.SetRule(rule);
     Colour colour = Colour::Black;
     for (const PsqMove& move : moves) {
+        if (position.Forbidden(move.x, move.y, colour)) return false;
         position.Put(move.x, move.y, StoneOf(colour));
-        if (position.FindFive(colour, move.x, move.y)) return true;
+        if (position.FindFive(colour, move.x, move.y)) return false;
         colour = Other(colour);
     }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ bool ResumeGameValid(const ResumeGame& game) {
     const bool computerBlack = game.mode == 1;
     if (game.mode != 2 && blackLast != computerBlack && game.level != 3) return false;
     // A five ends the game: no running game holds one.
-    return !HoldsFive(game.moves);
+    return IsGameRule(static_cast<std::int64_t>(game.rule)) && PlayedOn(game.moves, game.rule);
 }
 
 std::string WriteResume(const ResumeGame& game) {
@@ -75,6 +79,10 @@ std::string WriteResume(const ResumeGame& game) {
         out += Keys[i];
         out += '=';
         out += std::to_string(values[i]);
+        out += "\r\n";
+    }
+    if (game.rule != GameRule::Freestyle) {
+        out += RuleLine(game.rule);
         out += "\r\n";
     }
     out += EndLine;
@@ -93,11 +101,12 @@ ResumeReadResult ReadResume(std::string_view text) {
         result.fault = EResumeFault::NotRecord;
         return result;
     }
-    // Exactly "-1", the magic line, one line per key in order and the end line: a file cut short
-    // anywhere lacks the end line.
+    // Exactly "-1", the magic line, one line per key in order, the rule's line of a game that
+    // is not free-style, and the end line: a file cut short anywhere lacks the end line.
     const std::vector<std::string>& tail = record.tail;
-    if (tail.size() != KeyCount + 3 || tail[0] != "-1" || tail[1] != Magic ||
-        tail[KeyCount + 2] != EndLine) {
+    const bool ruleLine = tail.size() == KeyCount + 4;
+    if ((tail.size() != KeyCount + 3 && !ruleLine) || tail[0] != "-1" || tail[1] != Magic ||
+        tail.back() != EndLine) {
         result.fault = EResumeFault::NotResume;
         return result;
     }
@@ -113,6 +122,14 @@ ResumeReadResult ReadResume(std::string_view text) {
     game.level = static_cast<std::int32_t>(values[1]);
     game.elapsedSeconds = static_cast<std::int32_t>(values[2]);
     game.hintUsed = values[3] == 1;
+    if (ruleLine) {
+        const std::string& line = tail[KeyCount + 2];
+        game.rule = TailRule(std::span(&line, 1));
+        if (game.rule == GameRule::Freestyle || line != RuleLine(game.rule)) {
+            result.fault = EResumeFault::BadValue;
+            return result;
+        }
+    }
     game.moves = std::move(record.moves);
     if (values[4] != static_cast<std::int64_t>(game.moves.size()) || !ResumeGameValid(game)) {
         result.fault = EResumeFault::BadValue;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The kept game of a window closed mid-game: a PSQ record whose tail carries the mode, the level,
-// the clock and the hint flag, so that the moves are checked like any record's.
+// the clock, the hint flag and the rule, so that the moves are checked like any record's.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,9 @@ struct ResumeGame {
     std::int32_t elapsedSeconds = 0;
     // A hint was shown in this game, so it cannot set a record.
     bool hintUsed = false;
+    // Written only when not free-style; files without it, as earlier versions wrote them, are
+    // free-style games.
+    GameRule rule = GameRule::Freestyle;
     // Every stone in the order played, black first; a computer-first game starts with the
     // computer's opening stone on (7, 7).
     std::vector<PsqMove> moves;
@@ -42,7 +45,8 @@ struct ResumeReadResult {
 
 // True when the values are in range and the moves are a position the game itself keeps in its
 // mode and level: at least one stone, the computer's opening stone on the centre, the side to
-// move the player's (or, at the master's level, the computer's still thinking), no five.
+// move the player's (or, at the master's level, the computer's still thinking), no five and no
+// stone on a point the rule forbade.
 bool ResumeGameValid(const ResumeGame& game);
 
 // The kept file's text; empty when ResumeGameValid refuses the game.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ai/opponent_factory.h"
+#include "core/renju_judge.h"
 #include "i18n/game_texts.h"
 #include "record/record_file.h"
 #include "session/game_clock.h"
@@ -19,6 +20,7 @@
 #include "session/net_counts.h"
 #include "session/net_texts.h"
 #include "session/record_replay.h"
+#include "session/rule_texts.h"
 #include "session/threaded_opponent.h"
 #include "session/turn_texts.h"
 #include "sound/cue_player.h"
@@ -78,6 +80,7 @@ void CGame::Open() {
     m_session.SetResultWrittenHandler([this] { EmitCounts(); });
     EmitCounts();
     emit OpponentChanged(NextOpponentLine());
+    emit RuleChanged(RuleLine());
     Attach();
     NewBoardGame();
     // The labels of a game stay empty until the first one starts.
@@ -132,6 +135,15 @@ QString CGame::OpponentLine() const {
     return NextOpponentLine();
 }
 
+QString CGame::RuleLine() const {
+    if (m_replay || m_session.Started()) return RulePanelText(m_board.Rule());
+    return NextRuleLine();
+}
+
+QString CGame::NextRuleLine() const {
+    return RulePanelText(static_cast<GameRule>(Settings::ReadRule(m_places.info)));
+}
+
 QString CGame::NextOpponentLine() const {
     return OpponentText(static_cast<GameMode>(Settings::ReadNumber(m_places.info, Settings::Mode)),
                         static_cast<AiLevel>(Settings::ReadNumber(m_places.info, Settings::Level)),
@@ -169,6 +181,7 @@ void CGame::EmitAll() {
     emit PositionChanged();
     EmitTurn();
     emit OpponentChanged(OpponentLine());
+    emit RuleChanged(RuleLine());
     emit CommandsChanged();
 }
 
@@ -188,6 +201,7 @@ void CGame::StartGame() {
     m_clock.start(ClockPeriod);
     m_board.SetMode(settings.mode);
     m_board.SetLevel(settings.level);
+    m_board.SetRule(settings.rule);
     ChooseOpponent(settings.level);
     // The master, which also gives the hints, has heard of the new game above.
     if (m_opponent != m_master.get()) m_opponent->NewGame();
@@ -257,6 +271,12 @@ CGame::EClick CGame::ClickAt(int x, int y, bool onBoardArea) {
                   m_board.Turn() != (m_net->local == Colour::Black ? TurnState::BlackToMove
                                                                    : TurnState::WhiteToMove))) {
         Cue(ECue::Error);
+        return EClick::Taken;
+    }
+    // A point the rule forbids is refused with the reason; the game goes on as it was.
+    if (m_board.Turn() != TurnState::Over && m_board.ForbiddenAt(x, y, m_board.ColourToPlay())) {
+        Cue(ECue::Error);
+        emit MoveRefused({x, y}, ForbiddenPointText(CRenjuJudge(m_board.Position()).Foul(x, y)));
         return EClick::Taken;
     }
     StopThinking();
@@ -522,7 +542,8 @@ bool CGame::SaveRecord(const QString& path) {
         white = humanBlack ? computer : user;
     }
     const std::vector<PsqMove> moves = m_replay ? m_replay->Moves() : RecordMoves(m_board);
-    if (SavePsqFile(path, moves, black.toStdString(), white.toStdString())) return true;
+    if (SavePsqFile(path, moves, black.toStdString(), white.toStdString(), m_board.Rule()))
+        return true;
     Cue(ECue::Error);
     return false;
 }
@@ -534,6 +555,7 @@ QString CGame::LoadRecord(const QString& path) {
         return PsqFaultText(read);
     }
     m_loaded = std::move(read.moves);
+    m_loadedRule = TailRule(read.tail);
     return {};
 }
 
@@ -544,8 +566,10 @@ void CGame::ShowLoadedRecord() {
     m_replay = std::make_unique<CRecordReplay>(std::move(m_loaded));
     m_loaded.clear();
     UpdateClock();
-    // Both sides' stones go on in turn, the first one black, as the record has them.
+    // Both sides' stones go on in turn, the first one black, as the record has them, under its
+    // rule; practice from it keeps that rule.
     m_board.SetMode(GameMode::TwoPlayers);
+    m_board.SetRule(m_loadedRule);
     ShowReplay();
 }
 
@@ -601,10 +625,12 @@ void CGame::ShowKeptGame() {
     if (!HasKeptGame()) return;
     const std::vector<BoardPoint> stones = RecordPoints(m_kept->moves);
     m_board.SetMode(static_cast<GameMode>(m_kept->mode));
+    m_board.SetRule(m_kept->rule);
     m_board.SetUpGame(stones.data(), static_cast<int>(stones.size()));
     // Looked at, not played on, until it goes on.
     m_board.SetTurn(TurnState::Over);
     emit PositionChanged();
+    emit RuleChanged(RulePanelText(m_kept->rule));
 }
 
 bool CGame::KeptGameCounts() {
@@ -623,6 +649,7 @@ void CGame::DropKeptGame() {
     if (shown && !m_session.Started()) {
         m_board.SetUpGame(nullptr, 0);
         emit PositionChanged();
+        emit RuleChanged(RuleLine());
     }
     if (!counts) return;
     m_session.CountLoss();
@@ -642,6 +669,8 @@ void CGame::ResumeKeptGame() {
     m_board.SetMode(static_cast<GameMode>(kept.mode));
     const AiLevel level = static_cast<AiLevel>(kept.level);
     m_board.SetLevel(level);
+    // The kept game goes on under the rule it was played with.
+    m_board.SetRule(kept.rule);
     ChooseOpponent(level);
     emit PlayerChanged(settings.user);
     const std::vector<BoardPoint> stones = RecordPoints(kept.moves);
@@ -702,14 +731,17 @@ void CGame::SettingsChanged() {
         StartGame();
         return;
     }
-    // Between games the panel shows the next game's opponent.
+    // Between games the panel shows the next game's opponent and rule.
     emit OpponentChanged(InPlay() || m_replay ? OpponentLine() : NextOpponentLine());
+    emit RuleChanged(InPlay() || m_replay ? RuleLine() : NextRuleLine());
 }
 
 void CGame::StartNetGame(const CNetSide& side, const std::vector<BoardPoint>& moves) {
     StartGame();
     m_net = side;
     m_board.SetMode(GameMode::TwoPlayers);
+    // The network's protocol carries no rule: both sides play free-style.
+    m_board.SetRule(GameRule::Freestyle);
     m_opponent = side.opponent;
     m_opponent->NewGame();
     // A game going on after a reconnection is set up from the host's stones.

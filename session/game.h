@@ -146,6 +146,8 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     bool GiveUpCounts() const;
     // Who the game is played against, as the panel shows it.
     QString OpponentLine() const;
+    // The rule of the game shown, or before the first game of the next, as the panel shows it.
+    QString RuleLine() const;
     // The computer's answer or a hint being thought about.
     bool Thinking() const { return m_think != EThink::None; }
     bool CanUndo() const;
@@ -185,6 +187,9 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void CommandsChanged();
     void HintShown(BoardPoint point, Colour colour);
     void OpponentChanged(const QString& line);
+    void RuleChanged(const QString& line);
+    // A click on a point the rule refuses, with the reason; nothing was played.
+    void MoveRefused(BoardPoint point, const QString& text);
     // A network game: a stone went down, the number-th of the game; and its own counts.
     void NetMovePlayed(int number, BoardPoint point, Colour colour);
     void NetCountsChanged(int wins, int losses);
@@ -224,6 +229,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     void EmitCounts();
     // The opponent of the next game, as the settings have it.
     QString NextOpponentLine() const;
+    QString NextRuleLine() const;
     void DropTurn();
     void EndGameAfterGivingUp();
     void Cue(ECue cue);
@@ -240,6 +246,7 @@ class CGame : public QObject, private CBoardListener, private COpponentListener 
     CBoard m_board;
     std::unique_ptr<CRecordReplay> m_replay;
     std::vector<PsqMove> m_loaded;
+    GameRule m_loadedRule = GameRule::Freestyle;
     std::optional<ResumeGame> m_kept;
     bool m_keptRead = false;
 

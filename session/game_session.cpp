@@ -61,6 +61,7 @@ CGameSettings CGameSession::StartGame(bool practice) {
     // Values out of range are kept as they are stored; the board knows what they mean.
     settings.mode = static_cast<GameMode>(Settings::ReadNumber(m_info, Settings::Mode));
     settings.level = static_cast<AiLevel>(Settings::ReadNumber(m_info, Settings::Level));
+    settings.rule = static_cast<GameRule>(Settings::ReadRule(m_info));
     settings.user = Settings::ReadUser(m_info);
     m_started = true;
     return settings;

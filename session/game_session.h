@@ -29,6 +29,7 @@ enum class EGameOutcome : std::int32_t {
 struct CGameSettings {
     GameMode mode = GameMode::HumanFirst;
     AiLevel level = AiLevel::Normal;
+    GameRule rule = GameRule::Freestyle;
     QString user;
 };
 

@@ -29,6 +29,7 @@ EFileWrite CResumeKeeper::Keep(const CBoard& board, std::int32_t elapsedSeconds,
     game.level = static_cast<std::int32_t>(board.Level());
     game.elapsedSeconds = elapsedSeconds;
     game.hintUsed = hintUsed;
+    game.rule = board.Rule();
     game.moves = RecordMoves(board);
     const CResumeFile file(m_directory);
     const EFileWrite written = file.Save(game, CInfoFile::LockWaitMs);

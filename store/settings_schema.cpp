@@ -21,6 +21,11 @@ std::int32_t ReadChoice(CInfoStore& info, const CNumberSetting& setting) {
     return value;
 }
 
+std::int32_t ReadRule(CInfoStore& info) {
+    const std::int32_t rule = ReadChoice(info, Rule);
+    return rule == 1 || rule == 4 ? rule : 0;
+}
+
 void WriteNumber(CInfoStore& info, const CNumberSetting& setting, std::int32_t value) {
     info.WriteInfoValue(Section, Key(setting), QString::number(value));
 }

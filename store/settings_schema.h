@@ -55,6 +55,10 @@ inline constexpr CNumberSetting WindowWidth{"winwidth", 0, 0, 0, 100000};
 inline constexpr CNumberSetting WindowHeight{"winheight", 0, 0, 0, 100000};
 inline constexpr CNumberSetting WindowMaximized{"winmax", 0, 0, 0, 1};
 
+// The rule by Gomocup's numbers, as GameRule: 0 free-style, 1 standard, 4 renju. Not in the
+// starting file; missing, or any other value, reads as free-style (ReadRule).
+inline constexpr CNumberSetting Rule{"rule", 0, 0, 0, 4};
+
 // Every number in the order of the starting file; the board's and the window's options and the
 // sound are not in it.
 inline constexpr CNumberSetting StartingNumbers[] = {BossKey, Mode,       Level,      Wins,
@@ -69,6 +73,8 @@ std::int32_t ReadNumber(CInfoStore& info, const CNumberSetting& setting);
 // The stored number when it lies in its range, else what a missing key means.
 std::int32_t ReadChoice(CInfoStore& info, const CNumberSetting& setting);
 void WriteNumber(CInfoStore& info, const CNumberSetting& setting, std::int32_t value);
+// The rule's number when it is one of the three, else 0.
+std::int32_t ReadRule(CInfoStore& info);
 QString ReadUser(CInfoStore& info);
 void WriteUser(CInfoStore& info, const QString& name);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What the board view draws over the stones: the last stone's marker and the move numbers.
+// What the board view draws over the stones: the last stone's marker, the move numbers and
+// black's forbidden points.
 #pragma once
 
 #include <optional>
@@ -19,6 +20,8 @@ struct CBoardMarks {
     std::optional<CStoneNumber> last;
     // Every stone with its number, in the order played; empty with the numbers off.
     std::vector<CStoneNumber> numbers;
+    // The empty points black may not play now (ui/forbidden_marks.h).
+    std::vector<BoardPoint> forbidden;
     friend bool operator==(const CBoardMarks&, const CBoardMarks&) = default;
 };
 

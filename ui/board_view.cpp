@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/forbidden_marks.h"
+
 namespace {
 
 // Red reads on the black and the white stone alike, and on none of the three boards is a stone
@@ -177,6 +179,7 @@ void CBoardView::DrawCoordinates(QPainter& painter) const {
 }
 
 void CBoardView::DrawMarks(QPainter& painter) const {
+    DrawForbiddenMarks(painter, m_marks.forbidden);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont face(QStringLiteral("DejaVu Sans"));

@@ -21,6 +21,7 @@
 #include "session/net_match.h"
 #include "session/net_texts.h"
 #include "session/record_replay.h"
+#include "session/rule_texts.h"
 #include "session/turn_texts.h"
 #include "sound/cue_player.h"
 #include "store/settings_schema.h"
@@ -33,6 +34,7 @@
 #include "ui/dialog_runner.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialogs.h"
+#include "ui/forbidden_marks.h"
 #include "ui/help_dlg.h"
 #include "ui/link_label.h"
 #include "ui/message_service.h"
@@ -148,8 +150,8 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
     QPushButton* about = MakeButton(this, tr("关 于"), 110, "aboutButton");
     QPushButton* exitButton = MakeButton(this, tr("退 出"), 134, "exitButton");
     m_playerLabel = MakeLabel(this, tr("玩 家:"), DluRect(308, 160, 63, 8), "playerLabel");
-    m_stepLabel = MakeLabel(this, tr("步数:"), DluRect(306, 232, 63, 8), "stepLabel");
-    m_timeLabel = MakeLabel(this, tr("用时:"), DluRect(306, 245, 61, 8), "timeLabel");
+    m_stepLabel = MakeLabel(this, tr("步数:"), DluRect(306, 239, 63, 8), "stepLabel");
+    m_timeLabel = MakeLabel(this, tr("用时:"), DluRect(306, 248, 61, 8), "timeLabel");
     m_scoreLabel = MakeLabel(this, tr("胜/败:"), DluRect(308, 174, 63, 8), "scoreLabel");
     m_recordTimeLabel =
         MakeLabel(this, tr("最短用时:"), DluRect(303, 188, 68, 8), "recordTimeLabel");
@@ -157,6 +159,7 @@ CGameDlg::CGameDlg(const CGameServices& services, QWidget* parent, int scale)
         MakeLabel(this, tr("最少棋步:"), DluRect(303, 202, 68, 8), "recordStepLabel");
     m_turnLabel = MakeLabel(this, QString(), DluRect(307, 260, 62, 19), "turnLabel");
     m_opponentLabel = MakeLabel(this, QString(), DluRect(306, 221, 63, 8), "opponentLabel");
+    m_ruleLabel = MakeLabel(this, QString(), DluRect(306, 230, 63, 8), "ruleLabel");
     FitPanel({newGame, m_undoButton, settings, changeBoard, about, exitButton},
              {results, progress});
     // The window has no default button: Enter is handled below, whichever button has the focus.
@@ -274,6 +277,7 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
         {m_recordStepLabel, {RecordStepsText(Many)}},
         {m_turnLabel, AllTurnLines() + AllNetTurnLines()},
         {m_opponentLabel, AllOpponentLines()},
+        {m_ruleLabel, AllRulePanelLines()},
     };
     int growth = 0;
     for (const auto& [label, texts] : labels)
@@ -297,6 +301,15 @@ void CGameDlg::FitPanel(const std::vector<QPushButton*>& buttons,
         button->setGeometry(centre - buttonWidth / 2, button->y(), buttonWidth, button->height());
 }
 
+// A point's stone square as the scaled board shows it, in global coordinates.
+QRect CGameDlg::ScreenSquare(BoardPoint point) const {
+    const QPointF corner(SquareLeft(point.x), SquareLeft(point.y));
+    const QPointF far = corner + QPointF(StoneSquare, StoneSquare);
+    return QRect(m_view->mapToGlobal(m_view->FromBoard(corner).toPoint()),
+                 m_view->mapToGlobal(m_view->FromBoard(far).toPoint()))
+        .normalized();
+}
+
 // The window draws what the game tells it, and nothing else.
 void CGameDlg::ConnectGame() {
     CGame& game = *m_game;
@@ -306,6 +319,11 @@ void CGameDlg::ConnectGame() {
         ShowPlayer();
     });
     connect(&game, &CGame::OpponentChanged, m_opponentLabel, &QLabel::setText);
+    connect(&game, &CGame::RuleChanged, m_ruleLabel, &QLabel::setText);
+    connect(&game, &CGame::MoveRefused, this, [this](BoardPoint point, const QString& text) {
+        m_services.messages.ShowClearOf(this, text, tr("禁手"), MessageIcon::Exclamation,
+                                        {ScreenSquare(point)});
+    });
     connect(&game, &CGame::PositionChanged, this, [this] {
         m_stepLabel->setText(StepsText(m_game->Board().Steps()));
         ShowMarks();
@@ -329,12 +347,7 @@ void CGameDlg::ConnectGame() {
             const int dx = (five.end.x > five.start.x) - (five.end.x < five.start.x);
             const int dy = (five.end.y > five.start.y) - (five.end.y < five.start.y);
             for (BoardPoint p = five.start;; p = {p.x + dx, p.y + dy}) {
-                // The stone's square as the scaled board shows it.
-                const QPointF corner(SquareLeft(p.x), SquareLeft(p.y));
-                const QPointF far = corner + QPointF(StoneSquare, StoneSquare);
-                line.append(QRect(m_view->mapToGlobal(m_view->FromBoard(corner).toPoint()),
-                                  m_view->mapToGlobal(m_view->FromBoard(far).toPoint()))
-                                .normalized());
+                line.append(ScreenSquare(p));
                 if (p == five.end || !OnBoard(p.x + dx, p.y + dy)) break;
             }
         }
@@ -445,8 +458,10 @@ void CGameDlg::OnPlayOn(GameMode mode) {
 
 void CGameDlg::ShowMarks() {
     const CBoardOptions& options = m_game->Options();
-    m_view->SetMarks(MarksOf(m_game->Board(), options.lastMove == EShowOption::Shown,
-                             options.numbers == EShowOption::Shown));
+    CBoardMarks marks = MarksOf(m_game->Board(), options.lastMove == EShowOption::Shown,
+                                options.numbers == EShowOption::Shown);
+    marks.forbidden = ForbiddenPoints(m_game->Board());
+    m_view->SetMarks(std::move(marks));
 }
 
 void CGameDlg::OnNewGame() {

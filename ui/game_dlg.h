@@ -124,6 +124,7 @@ class CGameDlg : public QDialog, private CPauseListener {
     void KeepSize();
     // A point of the window in the board's logical pixels.
     QPoint BoardPixel(QPoint at) const;
+    QRect ScreenSquare(BoardPoint point) const;
     void Cue(ECue cue);
     // Asks before the game in play is given up; true when it may be, or when none is in play.
     bool MayGiveUp(const QString& question, const QString& questionCounting);
@@ -165,4 +166,5 @@ class CGameDlg : public QDialog, private CPauseListener {
     QLabel* m_recordStepLabel = nullptr;
     QLabel* m_turnLabel = nullptr;
     QLabel* m_opponentLabel = nullptr;
+    QLabel* m_ruleLabel = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <limits>
 
 #include "core/types.h"
+#include "session/rule_texts.h"
 #include "sound/cue_player.h"
 #include "store/info_store.h"
 #include "store/settings_schema.h"
@@ -73,6 +75,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     m_mode = Settings::ReadNumber(m_store, Settings::Mode);
     m_level = Settings::ReadNumber(m_store, Settings::Level);
     m_sound = Settings::ReadChoice(m_store, Settings::Sound);
+    m_rule = Settings::ReadRule(m_store);
 
     setWindowTitle(tr("功能设置"));
     setFont(DialogFont());
@@ -112,6 +115,7 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
     modeBox->setGeometry(DluRect(12, 47, 57, 83));
     auto* levelBox = new QGroupBox(tr("电脑智商"), this);
     levelBox->setGeometry(DluRect(82, 47, 55, 83));
+    AddRuleChoice();
     FitTexts(modeBox, levelBox);
     if (gameInPlay) {
         // Below the buttons, as wide as the dialog within its margins.
@@ -156,6 +160,32 @@ CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, 
 }
 
 CSettingsDlg::~CSettingsDlg() = default;
+
+// A row of its own under the groups, the sound switch and the buttons moved down to make room;
+// the list is as wide as its longest choice.
+void CSettingsDlg::AddRuleChoice() {
+    const int top = DluY(134);
+    const int row = DluY(16);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->y() >= top) child->move(child->x(), child->y() + row);
+    auto* label = new QLabel(tr("规则:"), this);
+    label->setGeometry(DluRect(12, 137, 28, 8));
+    Widen(*label, WidthForText(*label), EAnchor::Left, 0, std::numeric_limits<int>::max());
+    m_ruleCombo = new QComboBox(this);
+    m_ruleCombo->setObjectName("ruleCombo");
+    // Like the radio buttons, reached by clicking, not by Tab.
+    m_ruleCombo->setFocusPolicy(Qt::ClickFocus);
+    for (GameRule rule : RuleChoices)
+        m_ruleCombo->addItem(RuleChoiceText(rule), static_cast<int>(rule));
+    // The skin's padding counts in the width the list asks for.
+    m_ruleCombo->ensurePolished();
+    const int left = std::max(DluX(44), label->geometry().right() + 1 + DluX(4));
+    m_ruleCombo->setGeometry(left, DluY(134), std::max(DluX(93), m_ruleCombo->sizeHint().width()),
+                             std::max(DluY(12), m_ruleCombo->sizeHint().height()));
+    connect(m_ruleCombo, &QComboBox::activated, this,
+            [this](int index) { m_rule = m_ruleCombo->itemData(index).toInt(); });
+    setFixedSize(width(), height() + row);
+}
 
 // Room for the texts of the language shown: the check box and the buttons take the widths of
 // their texts, each group box holds its widest button and its title, the level column moves right
@@ -209,6 +239,7 @@ void CSettingsDlg::DoDataExchange(bool save) {
         m_sound = m_soundCheck->isChecked() ? 1 : 0;
         m_mode = m_modeGroup->checkedId();
         m_level = m_levelGroup->checkedId();
+        m_rule = m_ruleCombo->currentData().toInt();
         return;
     }
     m_nameEdit->setText(m_playerName);
@@ -217,6 +248,7 @@ void CSettingsDlg::DoDataExchange(bool save) {
     m_soundCheck->setChecked(m_sound != 0);
     SelectInGroup(m_modeGroup, m_mode);
     SelectInGroup(m_levelGroup, m_level);
+    m_ruleCombo->setCurrentIndex(std::max(0, m_ruleCombo->findData(m_rule)));
 }
 
 void CSettingsDlg::OnModeHumanFirst() {
@@ -252,6 +284,7 @@ void CSettingsDlg::OnDefaults() {
     m_bossKey = 1;
     m_sound = 1;
     m_mode = 0;
+    m_rule = static_cast<int>(GameRule::Freestyle);
     m_playerName = QStringLiteral("player");
     DoDataExchange(false);
     m_cue.PlayCue(ECue::Set);
@@ -262,6 +295,7 @@ void CSettingsDlg::OnConfirm() {
     Settings::WriteNumber(m_store, Settings::Level, m_level);
     Settings::WriteNumber(m_store, Settings::BossKey, m_bossKey);
     Settings::WriteNumber(m_store, Settings::Sound, m_sound);
+    Settings::WriteNumber(m_store, Settings::Rule, m_rule);
     m_playerName = CutToBytes(m_nameEdit->text(), kNameMaxBytes);
     Settings::WriteUser(m_store, m_playerName);
     m_cue.PlayCue(ECue::Set);

@@ -10,6 +10,7 @@ class CCuePlayer;
 class CInfoStore;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +34,8 @@ class CSettingsDlg : public QDialog {
   private:
     // Fields to controls, or with save set controls to fields.
     void FitTexts(QGroupBox* modeBox, QGroupBox* levelBox);
+    // The rule's row below the two groups.
+    void AddRuleChoice();
     void DoDataExchange(bool save);
     void OnModeHumanFirst();
     void OnModeComputerFirst();
@@ -53,12 +56,15 @@ class CSettingsDlg : public QDialog {
     int m_sound = 1;
     int m_mode = 0;
     int m_level = 0;
+    // GameRule's number.
+    int m_rule = 0;
 
     QLineEdit* m_nameEdit;
     QCheckBox* m_bossKeyCheck;
     QCheckBox* m_soundCheck;
     QButtonGroup* m_modeGroup;
     QButtonGroup* m_levelGroup;
+    QComboBox* m_ruleCombo = nullptr;
     QPushButton* m_confirmButton;
     QPushButton* m_defaultsButton;
 };

@@ -249,7 +249,7 @@ class WindowEndToEnd : public testing::Test {
 
 TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    const QRect stepLabel(459, 377, 95, 13);
+    const QRect stepLabel(459, 388, 95, 13);
     QImage before;
     ASSERT_TRUE(Eventually([&] {
         before = Shot();
@@ -466,7 +466,7 @@ TEST_F(WindowEndToEnd, RedoByCtrlShiftZDoesNotMinimiseAndShiftAloneDoes) {
 // The result box opens off the winning line, here the middle row under the window's centre,
 // and says so; after the game a change of board changes the picture only.
 TEST_F(WindowEndToEnd, ResultBoxLeavesTheWinningLineInSightAndTheBoardChangesAlone) {
-    const QRect timeLabel(459, 398, 92, 13);
+    const QRect timeLabel(459, 405, 92, 13);
     ASSERT_NO_FATAL_FAILURE(WriteInfo(1, 2));
     ASSERT_NO_FATAL_FAILURE(Launch(1, true));
     ASSERT_TRUE(StonesAre(0, 0));
@@ -515,7 +515,7 @@ TEST_F(WindowEndToEnd, ResultBoxLeavesTheWinningLineInSightAndTheBoardChangesAlo
 // A confirmed change of board during a game starts a new game on the new picture: an empty
 // board, the step label as at New game, and play going on.
 TEST_F(WindowEndToEnd, ConfirmedChangeOfBoardStartsANewGame) {
-    const QRect stepLabel(459, 377, 95, 13);
+    const QRect stepLabel(459, 388, 95, 13);
     ASSERT_NO_FATAL_FAILURE(Launch(1, true));
     ASSERT_TRUE(StonesAre(0, 0));
     Click(507, 34);  // 新游戏
@@ -628,7 +628,7 @@ TEST_F(WindowEndToEnd, MasterChosenInTheSettingsDialogIsStored) {
     clickIn(146, 193);  // 大师
     QThread::msleep(200);
     Shot(box).save(QStringLiteral(SHOT_FOLDER "/window_e2e_settings_master.png"));
-    clickIn(134, 233);  // 确定
+    clickIn(134, 259);  // 确定, below the rule's row
     ASSERT_TRUE(BoxGone());
     QFile info(m_home.filePath("INFO.INI"));
     ASSERT_TRUE(info.open(QIODevice::ReadOnly));

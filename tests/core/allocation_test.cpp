@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Whole games through the board allocate nothing: moves, undo and the computer's choice alike.
+// Whole games through the board allocate nothing: moves, undo and the computer's choice alike,
+// under every rule.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,22 +26,27 @@ TEST(BoardAllocation, PlayUndoAndChooseMoveAllocateNothing) {
     listener.board = &board;
     board.AttachSurfaces(picture, stone, stone, stone, stone, target);
 
-    for (GameMode mode : {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers}) {
-        for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
-            board.SetMode(mode);
-            board.SetLevel(level);
-            listener.level = level;
-            const long before = AllocationCount();
-            board.NewGame();
-            for (int i = 0; i < 60 && board.Turn() != TurnState::Over; ++i) {
-                const BoardPoint p = listener.opponent.ChooseMove(
-                    board.Position(), i % 2 == 0 ? Colour::White : Colour::Black, level);
-                board.PlayAt(p.x, p.y);
-                if (i % 7 == 6) board.Undo();
+    for (GameRule rule : {GameRule::Freestyle, GameRule::Standard, GameRule::Renju}) {
+        board.SetRule(rule);
+        for (GameMode mode :
+             {GameMode::HumanFirst, GameMode::ComputerFirst, GameMode::TwoPlayers}) {
+            for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
+                board.SetMode(mode);
+                board.SetLevel(level);
+                listener.level = level;
+                const long before = AllocationCount();
+                board.NewGame();
+                for (int i = 0; i < 60 && board.Turn() != TurnState::Over; ++i) {
+                    const BoardPoint p = listener.opponent.ChooseMove(
+                        board.Position(), i % 2 == 0 ? Colour::White : Colour::Black, level);
+                    board.PlayAt(p.x, p.y);
+                    if (i % 7 == 6) board.Undo();
+                }
+                board.Undo();
+                EXPECT_EQ(AllocationCount() - before, 0)
+                    << "rule " << static_cast<int>(rule) << " mode " << static_cast<int>(mode)
+                    << " level " << static_cast<int>(level);
             }
-            board.Undo();
-            EXPECT_EQ(AllocationCount() - before, 0)
-                << "mode " << static_cast<int>(mode) << " level " << static_cast<int>(level);
         }
     }
 }
@@ -50,6 +56,8 @@ TEST(BoardAllocation, TheLaddersMovesAllocateNothing) {
     for (AiLevel level : {AiLevel::Weak, AiLevel::Normal, AiLevel::Smart}) {
         const std::unique_ptr<COpponent> opponent = MakeOpponent(level, 3);
         CPosition position;
+        // Levels 0 and 1 under renju as well: the forbidden points are judged on the stack.
+        if (level != AiLevel::Smart) position.SetRule(GameRule::Renju);
         ChooseNow(*opponent, position, Colour::Black);
         const long before = AllocationCount();
         opponent->NewGame();

@@ -8,6 +8,7 @@
 
 #include "core/position.h"
 #include "core/renju_judge.h"
+#include "tests/support/board_fixture.h"
 
 namespace {
 
@@ -31,8 +32,13 @@ struct ForbiddenCase {
     int size;
     BoardPoint origin;
     std::vector<std::string> rows;
-    bool forbidden;
+    CRenjuJudge::EFoul foul;
 };
+
+constexpr auto None = CRenjuJudge::EFoul::None;
+constexpr auto Over = CRenjuJudge::EFoul::Overline;
+constexpr auto Four = CRenjuJudge::EFoul::DoubleFour;
+constexpr auto Three = CRenjuJudge::EFoul::DoubleThree;
 
 // Each answer follows from the renju rules' definitions of five, overline, four, straight four
 // and three, worked by hand for the picture.
@@ -42,102 +48,103 @@ TEST(RenjuJudge, ForbiddenPointsFromTheRulesDefinitions) {
          15,
          {4, 4},
          {".......", "...X...", "...X...", ".XX*...", ".......", "......."},
-         true},
+         Three},
         {"a split three and an open three",
          15,
          {4, 4},
          {".......", "....X..", "....X..", ".X.X*..", ".......", "......."},
-         true},
+         Three},
         {"a three closed by white is no three",
          15,
          {4, 4},
          {".......", "...X...", "...X...", "OXX*...", ".......", "......."},
-         false},
+         None},
         {"a three against the edge is no three",
          15,
          {0, 4},
          {"......", "..X...", "..X...", "XX*...", "......", "......"},
-         false},
+         None},
         {"one point from the edge it is a three",
          15,
          {0, 4},
          {".......", "...X...", "...X...", ".XX*...", ".......", "......."},
-         true},
+         Three},
         {"the same shape at the right edge of a 15 board",
          15,
          {9, 4},
          {"......", "...X..", "...X..", "...*XX", "......", "......"},
-         false},
+         None},
         {"and on a 20 board, where the line goes on",
          20,
          {9, 4},
          {"......", "...X..", "...X..", "...*XX", "......", "......"},
-         true},
+         Three},
         {"a fake three: its only straight four would be an overline",
          15,
          {3, 4},
          {"........", ".....X..", ".....X..", "X..XX*.O", "........", "........"},
-         false},
+         None},
         {"the same without the stone that makes the overline",
          15,
          {3, 4},
          {"........", ".....X..", ".....X..", "...XX*.O", "........", "........"},
-         true},
+         Three},
         {"a three whose straight four point is an overline point",
          15,
          {3, 3},
          {"........", ".....X..", ".....X..", ".....X..", "O.XX*...", "....XX..", "....XX..",
           "........", "........"},
-         false},
+         None},
         {"the same three where that point is allowed",
          15,
          {3, 3},
          {"........", "........", "........", "........", "O.XX*...", "....XX..", "....XX..",
           "........", "........"},
-         true},
+         Three},
         {"a three whose straight four point is a double three of its own",
          15,
          {3, 3},
          {"..........", "..........", "....X..X..", "....X.X...", "O.XX*.....", ".....X....",
           ".....X....", "..........", ".........."},
-         false},
+         None},
         {"the same where that point makes one three only",
          15,
          {3, 3},
          {"..........", "..........", "....X.....", "....X.....", "O.XX*.....", ".....X....",
           ".....X....", "..........", ".........."},
-         true},
-        {"four-four in one line, X.X*X.X", 15, {3, 7}, {"X.X*X.X"}, true},
-        {"four-four in one line, XX.*X.XX", 15, {3, 7}, {"XX.*X.XX"}, true},
-        {"four-four in one line, XXX.*.XXX", 15, {3, 7}, {"XXX.*.XXX"}, true},
-        {"a straight four is one four", 15, {3, 7}, {"..XXX*.."}, false},
+         Three},
+        {"four-four in one line, X.X*X.X", 15, {3, 7}, {"X.X*X.X"}, Four},
+        {"four-four in one line, XX.*X.XX", 15, {3, 7}, {"XX.*X.XX"}, Four},
+        {"four-four in one line, XXX.*.XXX", 15, {3, 7}, {"XXX.*.XXX"}, Four},
+        {"a straight four is one four", 15, {3, 7}, {"..XXX*.."}, None},
         {"two fours in two lines",
          15,
          {4, 2},
          {"....O..", "....X..", "....X..", "....X..", "OXXX*..", "......."},
-         true},
+         Four},
         {"a four and a three",
          15,
          {4, 4},
          {".......", "....X..", "....X..", "OXXX*..", ".......", "......."},
-         false},
-        {"an overline", 15, {3, 7}, {"XXX*XX"}, true},
+         None},
+        {"an overline", 15, {3, 7}, {"XXX*XX"}, Over},
         {"a five wins where a double four would be",
          15,
          {4, 2},
          {"O...O..", ".X..X..", "..X.X..", "...XX..", "XXXX*..", "......."},
-         false},
+         None},
     };
     for (const ForbiddenCase& c : cases) {
         CPosition position;
         position.Reset(c.size);
         const BoardPoint at = Draw(position, c.origin, c.rows);
         ASSERT_TRUE(position.Contains(at.x, at.y)) << c.what;
-        EXPECT_EQ(CRenjuJudge(position).Forbidden(at.x, at.y), c.forbidden) << c.what;
+        EXPECT_EQ(CRenjuJudge(position).Foul(at.x, at.y), c.foul) << c.what;
+        const bool forbidden = c.foul != None;
         // Only renju forbids, and only black.
         EXPECT_FALSE(position.Forbidden(at.x, at.y, Colour::Black)) << c.what;
         position.SetRule(GameRule::Renju);
-        EXPECT_EQ(position.Forbidden(at.x, at.y, Colour::Black), c.forbidden) << c.what;
+        EXPECT_EQ(position.Forbidden(at.x, at.y, Colour::Black), forbidden) << c.what;
         EXPECT_FALSE(position.Forbidden(at.x, at.y, Colour::White)) << c.what;
         position.SetRule(GameRule::Standard);
         EXPECT_FALSE(position.Forbidden(at.x, at.y, Colour::Black)) << c.what;
@@ -232,6 +239,49 @@ TEST(PositionSize, TwentyByTwentyAndBackToFifteen) {
     position.Put(14, 14, Stone::Black);
     EXPECT_EQ(position.Grid()[CellIndex(14, 14)], Stone::Black);
     EXPECT_EQ(CellIndex(14, 14), PointCount - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The board plays the rule: a forbidden point is refused to the player and to the computer, and
+// an overline under standard leaves the game running.
+TEST(BoardRule, ForbiddenPointsRefusedAndTheRulesFiveEndsTheGame) {
+    CBoardFixture f;
+    f.Start(GameMode::TwoPlayers);
+    f.board.SetRule(GameRule::Renju);
+    f.Put(Colour::Black, {{3, 7}, {4, 7}, {5, 7}, {7, 7}, {8, 7}});
+    f.Put(Colour::White, {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {0, 8}});
+    EXPECT_TRUE(f.board.ForbiddenAt(6, 7, Colour::Black));
+    EXPECT_FALSE(f.board.ForbiddenAt(6, 7, Colour::White));
+    EXPECT_FALSE(f.board.ForbiddenAt(3, 7, Colour::Black));  // taken
+    EXPECT_FALSE(f.board.ForbiddenAt(15, 7, Colour::Black));
+    EXPECT_FALSE(f.board.PlayAt(6, 7));
+    EXPECT_EQ(f.trace.Take(), std::vector<std::string>{});
+    EXPECT_TRUE(f.board.PlayAt(9, 9));
+    ASSERT_EQ(f.board.Turn(), TurnState::WhiteToMove);
+    EXPECT_TRUE(f.board.PlayAt(6, 7));
+    EXPECT_EQ(f.board.At(6, 7), Stone::White);
+
+    // The computer's black stone, in computer-first mode.
+    CBoardFixture g;
+    g.listener.answers = false;
+    g.Start(GameMode::HumanFirst);
+    g.board.SetMode(GameMode::ComputerFirst);
+    g.board.SetRule(GameRule::Renju);
+    g.Put(Colour::Black, {{3, 7}, {4, 7}, {5, 7}, {7, 7}, {8, 7}});
+    EXPECT_FALSE(g.board.PlayAnswerAt({6, 7}));
+    EXPECT_TRUE(g.board.PlayAnswerAt({9, 9}));
+
+    CBoardFixture h;
+    h.Start(GameMode::TwoPlayers);
+    h.board.SetRule(GameRule::Standard);
+    EXPECT_EQ(h.board.Rule(), GameRule::Standard);
+    h.Put(Colour::Black, {{3, 7}, {4, 7}, {5, 7}, {7, 7}, {8, 7}});
+    ASSERT_TRUE(h.board.PlayAt(6, 7));
+    EXPECT_EQ(h.board.Winner(), Stone::Empty);
+    EXPECT_EQ(h.board.Turn(), TurnState::WhiteToMove);
 }
 
 }  // namespace

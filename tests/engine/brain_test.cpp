@@ -38,7 +38,7 @@ BoardPoint Expected(const Grid& grid, Colour colour, AiLevel level) {
     for (int i = 0; i < PointCount; ++i) position.Put(i / BoardSize, i % BoardSize, grid[i]);
     const std::unique_ptr<COpponent> opponent = MakeOpponent(level, BrainSeed);
     opponent->NewGame();
-    return *PlayablePoint(position, ChooseNow(*opponent, position, colour));
+    return *PlayablePoint(position, ChooseNow(*opponent, position, colour), colour);
 }
 
 bool ParsePoint(const std::string& text, BoardPoint& p) {
@@ -114,7 +114,8 @@ TEST_P(TranscriptTest, RepliesAsExpected) {
 
 const std::string OffBoard = "ERROR point 15,0 is off the board";
 const std::string NotStarted = "ERROR no game started: send START 15 first";
-const std::string RuleFault = "ERROR only free-style five-in-a-row is supported";
+const std::string RuleFault =
+    "ERROR only rules 0 (free-style), 1 (standard) and 4 (renju) are supported";
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, TranscriptTest,
@@ -188,12 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "info TIMEOUT_TURN x", "START 15"},
                    {"OK"}},
         Transcript{"UnsupportedRuleAnsweredAtTheNextCommand",
-                   {"START 15", "INFO rule 1", "INFO timeout_turn 1000", "ABOUT", "ABOUT"},
+                   {"START 15", "INFO rule 8", "INFO timeout_turn 1000", "ABOUT", "ABOUT"},
                    {"OK", RuleFault, About}},
         Transcript{"UnsupportedRuleRefusesMoves",
-                   {"START 15", "INFO rule 4", "BEGIN", "BEGIN", "TURN 3,3", "BOARD", "DONE",
-                    "INFO rule 0", "BEGIN"},
+                   {"START 15", "INFO rule 5", "BEGIN", "BEGIN", "TURN 3,3", "BOARD", "DONE",
+                    "INFO rule 4", "BEGIN"},
                    {"OK", RuleFault, RuleFault, RuleFault, RuleFault, "7,7"}},
+        Transcript{"StandardAndRenjuAccepted",
+                   {"START 15", "INFO rule 1", "BEGIN", "RESTART", "INFO rule 4", "BEGIN",
+                    "INFO rule 0", "RESTART", "BEGIN"},
+                   {"OK", "7,7", "OK", "7,7", "OK", "7,7"}},
         Transcript{"UnsupportedRuleAnsweredAtBoardsDone",
                    {"START 15", "INFO rule 2", "BOARD", "7,7,1", "DONE", "ABOUT"},
                    {"OK", RuleFault, About}},
@@ -367,6 +372,42 @@ TEST(BrainTest, FullBoardIsRefusedAndKeepsThePosition) {
         "TURN " + std::to_string(last / BoardSize) + "," + std::to_string(last % BoardSize);
     EXPECT_EQ(Play(brain, {turn}, {}, AiLevel::Normal),
               (std::vector<std::string>{"ERROR no empty point left to answer on"}));
+}
+
+// The rule of INFO reaches the opponent: on a position of a renju game between levels 1 and 0,
+// level 1 as black plays (11, 3) under free-style, a point renju forbids black; and under
+// standard black takes its real five, not the overline point before it in scan order.
+TEST(BrainRules, TheOpponentPlaysTheRuleOfInfo) {
+    const char* renjuGame[] = {
+        "7,7",  "6,6", "6,7", "5,7",  "7,6", "7,5",   "4,8",   "8,4",  "9,3",  "8,5", "8,7", "9,5",
+        "6,5",  "5,4", "9,7", "10,7", "9,8", "10,9",  "9,6",   "10,8", "10,6", "8,2", "8,3", "10,5",
+        "11,5", "8,8", "7,4", "5,6",  "5,5", "10,10", "10,11", "9,10", "11,6", "8,6"};
+    std::vector<std::string> board{"BOARD"};
+    for (std::size_t i = 0; i < std::size(renjuGame); ++i)
+        board.push_back(std::string(renjuGame[i]) + (i % 2 == 0 ? ",1" : ",2"));
+    board.push_back("DONE");
+    for (const char* rule : {"0", "4"}) {
+        CBrain brain;
+        std::vector<std::string> input{"START 15", std::string("INFO rule ") + rule};
+        input.insert(input.end(), board.begin(), board.end());
+        const std::vector<std::string> replies = Play(brain, input, {}, AiLevel::Normal);
+        ASSERT_EQ(replies.size(), 2u) << rule;
+        BoardPoint p{};
+        ASSERT_TRUE(ParsePoint(replies[1], p)) << replies[1];
+        CPosition position;
+        position.SetRule(GameRule::Renju);
+        for (int i = 0; i < PointCount; ++i)
+            if (i != CellIndex(p.x, p.y))
+                position.Put(i / BoardSize, i % BoardSize, brain.Grid()[i]);
+        EXPECT_EQ(position.Forbidden(p.x, p.y, Colour::Black), rule[0] == '0') << replies[1];
+    }
+    // Black: an overline point at (3, 3), a real five at (10, 4) or (10, 9).
+    const std::vector<std::string> standard{
+        "START 15", "INFO rule 1", "BOARD",  "0,3,1",  "1,3,1",   "2,3,1", "4,3,1", "5,3,1",
+        "10,5,1",   "10,6,1",      "10,7,1", "10,8,1", "10,4,2",  "3,9,2", "5,9,2", "7,9,2",
+        "9,9,2",    "12,12,2",     "13,1,2", "1,13,2", "14,14,2", "DONE"};
+    CBrain brain;
+    EXPECT_EQ(Play(brain, standard, {}, AiLevel::Normal), (std::vector<std::string>{"OK", "10,9"}));
 }
 
 }  // namespace

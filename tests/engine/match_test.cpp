@@ -53,7 +53,7 @@ class CReferee {
     std::optional<BoardPoint> Expected(Colour colour, int level) {
         if (static_cast<AiLevel>(level) != AiLevel::Normal) return std::nullopt;
         return *PlayablePoint(m_position,
-                              m_opponent.ChooseMove(m_position, colour, AiLevel::Normal));
+                              m_opponent.ChooseMove(m_position, colour, AiLevel::Normal), colour);
     }
     // Places the stone; true when it makes five.
     bool Play(Colour colour, BoardPoint p) {

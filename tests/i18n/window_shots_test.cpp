@@ -278,6 +278,17 @@ TEST_P(WindowShots, EveryWindowAndBoxShowsItsTextsWhole) {
     window->OnOpenRecord();
     shots.Take(*window, QStringLiteral("main_record"));
 
+    // Renju: black's forbidden point crossed, the panel's rule, and the box of a click on it.
+    fakes.info.Set("rule", "4");
+    NewGame(GameMode::TwoPlayers);
+    for (BoardPoint p : {BoardPoint{5, 7}, {0, 0}, {6, 7}, {0, 2}, {7, 5}, {0, 4}, {7, 6}, {0, 6}})
+        ClickPoint(p.x, p.y);
+    shots.Take(*window, QStringLiteral("main_renju"));
+    modals.Expect(QStringLiteral("box_forbidden"));
+    ClickPoint(7, 7);
+    window->Game().GiveUp();
+    fakes.info.Set("rule", "0");
+
     // The board's context menu.
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(200, 200),
                                 window->mapToGlobal(QPoint(200, 200)));

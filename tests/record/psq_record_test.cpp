@@ -196,6 +196,31 @@ TEST(PsqWriter, KeepsEveryNameOnOneLineThatIsNotAMove) {
     }
 }
 
+// A game of another rule says so in a line of its own after the tools' tail; a record without
+// it, as the tools and earlier versions write, is free-style, and no name is taken for it.
+TEST(PsqWriter, TheRuleLineComesAfterTheTailAndOnlyForAnotherRule) {
+    const std::vector<PsqMove> moves = {{7, 7, 0}};
+    EXPECT_EQ(WritePsq(moves, "a", "b", GameRule::Renju),
+              "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\na\r\nb\r\n-1\r\nrule=4\r\n");
+    EXPECT_EQ(WritePsq(moves, "a", "b", GameRule::Freestyle), WritePsq(moves, "a", "b"));
+    for (GameRule rule : {GameRule::Freestyle, GameRule::Standard, GameRule::Renju}) {
+        const PsqReadResult result = ReadPsq(WritePsq(moves, "a", "b", rule));
+        ASSERT_TRUE(result.Ok());
+        EXPECT_EQ(TailRule(result.tail), rule);
+    }
+    const std::pair<std::vector<std::string>, GameRule> tails[] = {
+        {{"a", "b", "-1"}, GameRule::Freestyle}, {{"a", "b", "-1", "rule=1"}, GameRule::Standard},
+        {{"rule=4"}, GameRule::Renju},           {{"a", "b", "-1", "rule=2"}, GameRule::Freestyle},
+        {{"rule=4x"}, GameRule::Freestyle},      {{"rule="}, GameRule::Freestyle},
+        {{"rule=+4"}, GameRule::Freestyle},      {{"Rule=4"}, GameRule::Freestyle},
+    };
+    for (const auto& [tail, rule] : tails) EXPECT_EQ(TailRule(tail), rule) << tail.back();
+    const PsqReadResult named = ReadPsq(WritePsq(moves, "rule=4", "b"));
+    ASSERT_TRUE(named.Ok());
+    EXPECT_EQ(named.tail.front(), "_rule=4");
+    EXPECT_EQ(TailRule(named.tail), GameRule::Freestyle);
+}
+
 TEST(PsqWriter, RefusesWhatIsNotAGame) {
     const std::vector<PsqMove> offBoard = {{7, 7, 0}, {15, 0, 0}};
     const std::vector<PsqMove> negative = {{-1, 3, 0}};

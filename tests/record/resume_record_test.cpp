@@ -46,6 +46,42 @@ TEST(ResumeRecord, ReadsBackWhatItWrites) {
     }
 }
 
+// The rule is written for a game of another rule than free-style, between the keys and the end;
+// a kept file of an earlier version, without it, is a free-style game.
+TEST(ResumeRecord, TheRuleOfTheGameComesBack) {
+    EXPECT_EQ(ReadResume(WriteResume(ComputerFirstGame())).game.rule, GameRule::Freestyle);
+    for (GameRule rule : {GameRule::Standard, GameRule::Renju}) {
+        ResumeGame game = ComputerFirstGame();
+        game.rule = rule;
+        const std::string text = WriteResume(game);
+        EXPECT_NE(
+            text.find("moves=3\r\nrule=" + std::to_string(static_cast<int>(rule)) + "\r\nend\r\n"),
+            std::string::npos);
+        const ResumeReadResult read = ReadResume(text);
+        ASSERT_TRUE(read.Ok());
+        EXPECT_EQ(read.game, game);
+    }
+    // Black's double three under renju is no position the game keeps; under free-style it is.
+    ResumeGame forbidden;
+    forbidden.mode = 2;
+    forbidden.moves = {{5, 7, 0}, {0, 0, 0}, {6, 7, 0}, {0, 2, 0}, {7, 5, 0},
+                       {0, 4, 0}, {7, 6, 0}, {0, 6, 0}, {7, 7, 0}};
+    EXPECT_TRUE(ResumeGameValid(forbidden));
+    forbidden.rule = GameRule::Renju;
+    EXPECT_FALSE(ResumeGameValid(forbidden));
+    EXPECT_EQ(WriteResume(forbidden), "");
+    // An overline ends no game under standard, and may be kept.
+    ResumeGame overline;
+    overline.mode = 2;
+    overline.rule = GameRule::Standard;
+    for (int x : {0, 1, 2, 4, 5, 3})
+        overline.moves.push_back({x, 3, 0}), overline.moves.push_back({x, 9, 0});
+    overline.moves.pop_back();
+    EXPECT_TRUE(ResumeGameValid(overline));
+    overline.rule = GameRule::Freestyle;
+    EXPECT_FALSE(ResumeGameValid(overline));
+}
+
 TEST(ResumeRecord, RefusesToWriteAGameItCouldNotReadBack) {
     const auto with = [](auto change) {
         ResumeGame game = ComputerFirstGame();
@@ -208,6 +244,11 @@ TEST(ResumeRecord, DamagedFilesGiveTheirFault) {
         {"computer first not on the centre", replaced("8,8,0\r\n9,9,0", "9,9,0\r\n8,8,0"),
          EResumeFault::BadValue},
         {"huge", text + std::string(RecordSizeLimit, '\n'), EResumeFault::Unreadable},
+        {"a rule that is none", replaced("end\r\n", "rule=2\r\nend\r\n"), EResumeFault::BadValue},
+        {"free-style, which is never written", replaced("end\r\n", "rule=0\r\nend\r\n"),
+         EResumeFault::BadValue},
+        {"another line in the rule's place", replaced("end\r\n", "rules=4\r\nend\r\n"),
+         EResumeFault::BadValue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

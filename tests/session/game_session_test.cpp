@@ -55,7 +55,7 @@ TEST_F(GameSessionTest, StartGameReadsTheSettingsAnew) {
     info.Set("ai", "0");
     info.Set("user", "Li");
     const CGameSettings settings = session.StartGame();
-    EXPECT_EQ(trace.Take(), (QStringList{"read model", "read ai", "read user"}));
+    EXPECT_EQ(trace.Take(), (QStringList{"read model", "read ai", "read rule", "read user"}));
     EXPECT_EQ(settings.mode, GameMode::TwoPlayers);
     EXPECT_EQ(settings.level, AiLevel::Weak);
     EXPECT_EQ(settings.user, "Li");

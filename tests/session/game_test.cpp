@@ -34,6 +34,8 @@ class GameTest : public testing::Test {
     int positions = 0;
     QStringList overs;
     QStringList opponents;
+    QStringList rules;
+    QStringList refusals;
     // Where a window closed mid-game keeps it; none by default.
     QString directory;
 
@@ -60,6 +62,12 @@ class GameTest : public testing::Test {
                          [this](const QString& text) { overs << text; });
         QObject::connect(game.get(), &CGame::OpponentChanged,
                          [this](const QString& line) { opponents << line; });
+        QObject::connect(game.get(), &CGame::RuleChanged,
+                         [this](const QString& line) { rules << line; });
+        QObject::connect(game.get(), &CGame::MoveRefused,
+                         [this](BoardPoint point, const QString& text) {
+                             refusals << QString("%1,%2 %3").arg(point.x).arg(point.y).arg(text);
+                         });
         game->Open();
     }
     // A record of these stones, black first, opened and shown at its last move.
@@ -306,6 +314,78 @@ TEST_F(GameTest, KeptGameIsShownAndDroppingItCountsALoss) {
     EXPECT_EQ(game->Board().Steps(), 0);
     Make(GameMode::HumanFirst);
     EXPECT_FALSE(game->HasKeptGame());
+}
+
+// The rule of the settings is the new game's; under renju black's forbidden point is refused with
+// its reason and costs nothing; a record and the kept game carry their rule with them.
+TEST_F(GameTest, TheRuleGovernsTheGameTheRecordAndTheKeptGame) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    directory = folder.path();
+    info.Set("rule", "4");
+    Make(GameMode::TwoPlayers);
+    EXPECT_EQ(rules.last(), "规则: 连珠");
+    game->NewGame();
+    EXPECT_EQ(game->Board().Rule(), GameRule::Renju);
+    // Black's two open threes meet at (7, 7).
+    for (BoardPoint p : std::vector<BoardPoint>{{5, 7}, {6, 7}, {7, 5}, {7, 6}})
+        game->BoardToSetUp().PushMove(p.x, p.y, Colour::Black);
+    for (BoardPoint p : std::vector<BoardPoint>{{5, 7}, {6, 7}, {7, 5}, {7, 6}})
+        game->BoardToSetUp().PutStone(p.x, p.y, Stone::Black);
+    trace.Take();
+    EXPECT_EQ(game->ClickAt(7, 7, true), CGame::EClick::Taken);
+    EXPECT_EQ(trace.Take(), QStringList{"cue dat\\error.wav"});
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals[0].startsWith("7,7 这是黑棋的禁手点: 下在这里会成三三")) << refusals[0];
+    EXPECT_EQ(game->Board().At(7, 7), Stone::Empty);
+    EXPECT_EQ(game->Board().Turn(), TurnState::BlackToMove);
+    // White may play there; the record and the kept game say renju.
+    game->ClickAt(0, 0, true);
+    game->ClickAt(7, 7, true);
+    EXPECT_EQ(game->Board().At(7, 7), Stone::White);
+    EXPECT_EQ(refusals.size(), 1);
+    const QString saved = folder.filePath("saved.psq");
+    ASSERT_TRUE(game->SaveRecord(saved));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("-1\r\nrule=4\r\n"));
+    game->Close();
+
+    // The settings say free-style now; the kept game goes on under renju.
+    info.Set("rule", "2");
+    Make(GameMode::TwoPlayers);
+    EXPECT_EQ(rules.last(), "规则: 自由");
+    ASSERT_TRUE(game->HasKeptGame());
+    game->ShowKeptGame();
+    EXPECT_EQ(rules.last(), "规则: 连珠");
+    game->ResumeKeptGame();
+    EXPECT_EQ(game->Board().Rule(), GameRule::Renju);
+    EXPECT_EQ(game->Board().At(7, 7), Stone::White);
+    game->GiveUp();
+    game->NewGame();
+    EXPECT_EQ(game->Board().Rule(), GameRule::Freestyle);
+    EXPECT_EQ(rules.last(), "规则: 自由");
+
+    // A record is shown and played on under its own rule.
+    ASSERT_EQ(game->LoadRecord(saved), QString());
+    game->ShowLoadedRecord();
+    EXPECT_EQ(game->Board().Rule(), GameRule::Renju);
+    EXPECT_EQ(rules.last(), "规则: 连珠");
+    ASSERT_TRUE(game->PlayOnFromRecord(GameMode::TwoPlayers));
+    EXPECT_EQ(game->Board().Rule(), GameRule::Renju);
+
+    // Under standard an overline ends nothing; the exact five wins.
+    info.Set("rule", "1");
+    Start(GameMode::TwoPlayers);
+    EXPECT_EQ(rules.last(), "规则: 标准");
+    for (int x : {0, 1, 2, 4, 5}) game->BoardToSetUp().PutStone(x, 3, Stone::Black);
+    for (int x : {9, 10, 11, 12}) game->BoardToSetUp().PutStone(x, 9, Stone::Black);
+    game->ClickAt(3, 3, true);
+    EXPECT_FALSE(game->Session().Over());
+    game->ClickAt(14, 14, true);
+    game->ClickAt(13, 9, true);
+    EXPECT_TRUE(game->Session().Over());
+    EXPECT_EQ(overs.last(), "黑棋获胜!\n请开始新游戏!");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(BoardFeaturesTest, ShortcutsDoWhatTheButtonsDo) {
     Activate();
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(trace.Take(), (QStringList{"read model", "cue dat\\set.wav", "read model", "read ai",
-                                         "read user"}));
+                                         "read rule", "read user"}));
     ClickPoint(7, 7);
     trace.Take();
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -271,6 +271,47 @@ TEST_F(BoardFeaturesTest, TheLastStoneLooksMarkedOnEveryBoardAndScale) {
             EXPECT_LT(qGreen(black.pixel(at(9))), 80);
         }
     }
+}
+
+// Under renju black's forbidden points are crossed on the board while black is to move, on
+// every board picture, and a click on one is refused with its reason.
+TEST_F(BoardFeaturesTest, RenjuCrossesBlacksForbiddenPointsAndRefusesAClickOnOne) {
+    // Black's open threes on row 7 and column 7 will meet at (7, 7).
+    const BoardPoint moves[] = {{5, 7}, {0, 0}, {6, 7}, {0, 2}, {7, 5}, {0, 4}, {7, 6}};
+    const QPoint centre(Centre(7), Centre(7));
+    for (int board = 1; board <= 3; ++board) {
+        info.Set("board", QString::number(board));
+        info.Set("rule", "4");
+        Start(GameMode::TwoPlayers);
+        EXPECT_EQ(Label("ruleLabel"), "规则: 连珠");
+        for (BoardPoint p : moves) ClickPoint(p.x, p.y);
+        EXPECT_TRUE(window->View().Marks().forbidden.empty());
+        const QRgb before = window->View().grab().toImage().pixel(centre);
+        ClickPoint(0, 6);
+        EXPECT_EQ(window->View().Marks().forbidden, (std::vector<BoardPoint>{{7, 7}}));
+        const QRgb cross = window->View().grab().toImage().pixel(centre);
+        EXPECT_NE(cross, before) << "board " << board;
+        EXPECT_GT(qRed(cross), 160) << "board " << board;
+        EXPECT_LT(qGreen(cross), 80) << "board " << board;
+    }
+    trace.Take();
+    ClickPoint(7, 7);
+    const QStringList told = trace.Take();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], "cue dat\\error.wav");
+    EXPECT_TRUE(told[1].startsWith("box 禁手|这是黑棋的禁手点: 下在这里会成三三"))
+        << told[1].toStdString();
+    EXPECT_EQ(Board().At(7, 7), Stone::Empty);
+    ClickPoint(9, 9);
+    EXPECT_EQ(Board().At(9, 9), Stone::Black);
+    EXPECT_TRUE(window->View().Marks().forbidden.empty());
+    // Free-style marks nothing.
+    info.Set("rule", "0");
+    Start(GameMode::TwoPlayers);
+    for (BoardPoint p : moves) ClickPoint(p.x, p.y);
+    ClickPoint(0, 6);
+    EXPECT_TRUE(window->View().Marks().forbidden.empty());
+    EXPECT_EQ(Label("ruleLabel"), "规则: 自由");
 }
 
 TEST_F(BoardFeaturesTest, SaveWritesTheGameAsTheToolsRecordIt) {
@@ -455,7 +496,7 @@ TEST_F(ResumeTest, AGameRunningAtCloseIsOfferedAndGoesOnWhereItWas) {
     window->OfferKeptGame();
     EXPECT_EQ(trace.Take(),
               (QStringList{"box 提示|继续上一局吗?|question|ok-default-cancel", "cue dat\\set.wav",
-                           "read model", "read ai", "read user"}));
+                           "read model", "read ai", "read rule", "read user"}));
     EXPECT_EQ(Board().Grid(), grid);
     EXPECT_EQ(Board().Mode(), GameMode::HumanFirst);
     EXPECT_EQ(Board().Level(), AiLevel::Weak);
@@ -483,7 +524,9 @@ TEST_F(ResumeTest, DecliningOrFinishingRemovesTheKeptGame) {
     Open();
     messages.answers = {false};
     window->OfferKeptGame();
-    EXPECT_EQ(trace.Take(), QStringList{"box 提示|继续上一局吗?|question|ok-default-cancel"});
+    // The panel's rule goes back to the next game's.
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"box 提示|继续上一局吗?|question|ok-default-cancel", "read rule"}));
     EXPECT_FALSE(QFile::exists(KeptPath()));
     EXPECT_EQ(Board().Steps(), 0);
     EXPECT_FALSE(window->Game().Session().Started());

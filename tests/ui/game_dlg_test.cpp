@@ -101,11 +101,12 @@ TEST_F(GameDlgTest, OpeningShowsTheStoredResultsOnTheWoodenBoard) {
 
 TEST_F(GameDlgTest, OpeningPlaysItsCuesAndReadsOnlyTheLabelsValues) {
     window = std::make_unique<CGameDlg>(fakes.Services(), nullptr, 1);
-    EXPECT_EQ(trace.Take(),
-              (QStringList{"read sound", "cue dat\\init.wav", "read lastmove", "read numbers",
-                           "read board", "read coords", "cue dat\\set.wav", "read user", "read win",
-                           "read fail", "read recordtime", "read recordstep", "read ai",
-                           "read model", "read winwidth", "read winheight", "read winmax"}));
+    EXPECT_EQ(
+        trace.Take(),
+        (QStringList{"read sound", "cue dat\\init.wav", "read lastmove", "read numbers",
+                     "read board", "read coords", "cue dat\\set.wav", "read user", "read win",
+                     "read fail", "read recordtime", "read recordstep", "read ai", "read model",
+                     "read rule", "read winwidth", "read winheight", "read winmax"}));
 }
 
 struct CClickCase {
@@ -158,8 +159,9 @@ TEST_F(GameDlgTest, NewGameReadsTheSettingsAndShowsTheTurn) {
     Button("newGameButton")->click();
     // The window reads the mode first: in the network mode a new game is the other side's to
     // agree to.
-    EXPECT_EQ(trace.Take(), (QStringList{"read model", "cue dat\\set.wav", "read model", "read ai",
-                                         "read user", "cue dat\\downzi.wav", "wait 200"}));
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"read model", "cue dat\\set.wav", "read model", "read ai", "read rule",
+                           "read user", "cue dat\\downzi.wav", "wait 200"}));
     EXPECT_EQ(Board().Level(), AiLevel::Smart);
     EXPECT_EQ(StoneAt(7, 7), Stone::Black);
     EXPECT_EQ(Label("playerLabel"), QStringLiteral("玩 家:Zhao"));
@@ -486,7 +488,7 @@ TEST_F(GameDlgTest, ConfirmedChangeOfBoardStartsANewGame) {
     trace.Take();
     Button("changeBoardButton")->click();
     EXPECT_EQ(trace.Take(), (QStringList{ChangeBoardQuestion, "cue dat\\set.wav", "write board=3",
-                                         "read model", "read ai", "read user"}));
+                                         "read model", "read ai", "read rule", "read user"}));
     EXPECT_EQ(window->Game().BoardChoice(), 3);
     EXPECT_EQ(StoneAt(3, 3), Stone::Empty);
     EXPECT_EQ(Board().Mode(), GameMode::HumanFirst);
@@ -701,10 +703,11 @@ TEST_F(GameDlgTest, SettingsAndAboutRunTheirDialogsAfterTheirCues) {
     Open();
     Button("settingsButton")->click();
     Button("aboutButton")->click();
-    EXPECT_EQ(trace.Take(),
-              (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model", "read ai",
-                           "read sound", "dialog CSettingsDlg", "read sound", "read ai",
-                           "read model", "cue dat\\init.wav", "dialog CAboutDlg"}));
+    EXPECT_EQ(
+        trace.Take(),
+        (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model", "read ai",
+                     "read sound", "read rule", "dialog CSettingsDlg", "read sound", "read ai",
+                     "read model", "read rule", "cue dat\\init.wav", "dialog CAboutDlg"}));
 }
 
 TEST_F(GameDlgTest, ExitAsksAndOnlyOkEndsTheWindow) {
@@ -823,9 +826,10 @@ TEST_F(GameDlgTest, EnterOnAFocusedButtonPressesItAndNoButtonIsADefault) {
     Button("settingsButton")->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(Button("settingsButton"), &enter);
-    EXPECT_EQ(trace.Take(), (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model",
-                                         "read ai", "read sound", "dialog CSettingsDlg",
-                                         "read sound", "read model", "read ai", "read user"}));
+    EXPECT_EQ(trace.Take(),
+              (QStringList{"cue dat\\set.wav", "read user", "read esc", "read model", "read ai",
+                           "read sound", "read rule", "dialog CSettingsDlg", "read sound",
+                           "read model", "read ai", "read rule", "read user"}));
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The settings dialog: what it reads on opening, what each button changes and what "确定" writes.
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 
@@ -7,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,8 @@
 
 namespace {
 
-const QStringList kOpeningReads = {"read user", "read esc", "read model", "read ai", "read sound"};
+const QStringList kOpeningReads = {"read user", "read esc",   "read model",
+                                   "read ai",   "read sound", "read rule"};
 const QString kSetCue = "cue dat\\set.wav";
 const QStringList kModeButtons = {"modeHumanFirst", "modeComputerFirst", "modeTwoPlayers"};
 const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart", "levelMaster"};
@@ -107,8 +110,12 @@ TEST_F(SettingsDlgTest, StoredValuesAreShownAndWrittenBackUnchanged) {
         EXPECT_EQ(Checked(kLevelButtons), c.levelShown);
         EXPECT_EQ(Child("bossKeyCheck")->isChecked(), c.ticked);
         Click("confirmButton");
-        const QStringList writes = {"write model=" + c.written[0], "write ai=" + c.written[1],
-                                    "write esc=" + c.written[2], "write sound=1", "write user=甲"};
+        const QStringList writes = {"write model=" + c.written[0],
+                                    "write ai=" + c.written[1],
+                                    "write esc=" + c.written[2],
+                                    "write sound=1",
+                                    "write rule=0",
+                                    "write user=甲"};
         EXPECT_EQ(m_trace.Lines(), kOpeningReads + writes + QStringList{kSetCue});
         EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
     }
@@ -123,9 +130,10 @@ TEST_F(SettingsDlgTest, ClicksChangeWhatConfirmWrites) {
     Click("bossKeyCheck");
     Child<QLineEdit>("nameEdit")->setText(" 张三 ");
     Click("confirmButton");
-    EXPECT_EQ(m_trace.Lines(),
-              kOpeningReads + QStringList({"write model=0", "write ai=0", "write esc=0",
-                                           "write sound=1", "write user= 张三 ", kSetCue}));
+    EXPECT_EQ(
+        m_trace.Lines(),
+        kOpeningReads + QStringList({"write model=0", "write ai=0", "write esc=0", "write sound=1",
+                                     "write rule=0", "write user= 张三 ", kSetCue}));
     EXPECT_FALSE(m_dialog->isVisible());
 }
 
@@ -134,9 +142,10 @@ TEST_F(SettingsDlgTest, MasterClickWritesLevelThreeAndDefaultsGoBackToSmart) {
     Click("levelMaster");
     EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelMaster"});
     Click("confirmButton");
-    EXPECT_EQ(m_trace.Lines(),
-              kOpeningReads + QStringList({"write model=1", "write ai=3", "write esc=1",
-                                           "write sound=1", "write user=1", kSetCue}));
+    EXPECT_EQ(
+        m_trace.Lines(),
+        kOpeningReads + QStringList({"write model=1", "write ai=3", "write esc=1", "write sound=1",
+                                     "write rule=0", "write user=1", kSetCue}));
     Reset();
     m_store.Set("ai", "3");
     Open();
@@ -144,7 +153,7 @@ TEST_F(SettingsDlgTest, MasterClickWritesLevelThreeAndDefaultsGoBackToSmart) {
     EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelSmart"});
     Click("confirmButton");
     EXPECT_EQ(Writes(), (QStringList{"write model=0", "write ai=2", "write esc=1", "write sound=1",
-                                     "write user=player"}));
+                                     "write rule=0", "write user=player"}));
 }
 
 // Up and Down walk the level group as they walk the mode group, each step choosing its button.
@@ -214,6 +223,32 @@ TEST_F(SettingsDlgTest, BossKeyClickFlipsTheStoredValue) {
     }
 }
 
+// The rule shows as stored, free-style for a missing or unknown number; a choice of the list is
+// what confirm writes.
+TEST_F(SettingsDlgTest, RuleShowsTheStoredRuleAndTheChoiceIsWritten) {
+    // The number stored, the place shown in the list, the steps down (up when below 0) the
+    // player's arrow keys take, and the number written.
+    const std::tuple<const char*, int, int, QString> cases[] = {{nullptr, 0, 1, "1"},
+                                                                {"4", 2, -2, "0"},
+                                                                {"1", 1, 1, "4"},
+                                                                {"2", 0, 2, "4"},
+                                                                {"x", 0, 0, "0"}};
+    for (const auto& [stored, shown, steps, written] : cases) {
+        SCOPED_TRACE(stored == nullptr ? "missing" : stored);
+        Reset();
+        if (stored != nullptr) m_store.Set("rule", stored);
+        Open();
+        auto* combo = m_dialog->findChild<QComboBox*>("ruleCombo");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentIndex(), shown);
+        EXPECT_EQ(combo->count(), 3);
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        Click("confirmButton");
+        EXPECT_EQ(Writes().at(4), "write rule=" + written);
+    }
+}
+
 // The sound is on unless stored as 0; a click turns it the other way.
 TEST_F(SettingsDlgTest, SoundSwitchShowsTheStoredValueAndAClickFlipsIt) {
     const std::tuple<const char*, bool, QString> cases[] = {
@@ -269,7 +304,7 @@ TEST_F(SettingsDlgTest, DefaultsThenConfirmWritesInOrder) {
     Click("defaultsButton");
     Click("confirmButton");
     EXPECT_EQ(Writes(), (QStringList{"write model=0", "write ai=2", "write esc=1", "write sound=1",
-                                     "write user=player"}));
+                                     "write rule=0", "write user=player"}));
     EXPECT_EQ(Cues(), (QStringList{kSetCue, kSetCue}));
 }
 
@@ -310,8 +345,8 @@ TEST_F(SettingsDlgTest, EnterAnywhereSavesAndEscapeDoesNot) {
         QTest::keyClick(focus, c.key, c.modifiers);
         EXPECT_FALSE(m_dialog->isVisible());
         EXPECT_EQ(m_dialog->result(), c.result);
-        const QStringList saved{"write model=1", "write ai=1",       "write esc=1",
-                                "write sound=1", "write user=typed", kSetCue};
+        const QStringList saved{"write model=1", "write ai=1",       "write esc=1", "write sound=1",
+                                "write rule=0",  "write user=typed", kSetCue};
         EXPECT_EQ(m_trace.Lines(), kOpeningReads + (c.saved ? saved : QStringList{}));
     }
 }
