@@ -3,6 +3,8 @@
 
 #include <cassert>
 
+#include "core/renju_judge.h"
+
 namespace {
 
 struct CZobrist {
@@ -33,19 +35,31 @@ const CZobrist& Zobrist() {
     return zobrist;
 }
 
-// The key slot of a neighbour at the given offset (-4..-1, 1..4) along the line.
+// The key slot of a neighbour at the given offset (-4..-1, 1..4) along the line, and that of
+// the outermost two (-5, 5) in their own byte.
 constexpr int Slot(int offset) {
     return offset < 0 ? offset + 4 : offset + 3;
 }
+constexpr int OuterSlot(int offset) {
+    return offset < 0 ? 0 : 1;
+}
+
+// How far along a line a stone changes the patterns of others.
+constexpr int Reach = 4;
+constexpr int WideReach = 5;
 
 }  // namespace
 
-CMasterBoard::CMasterBoard() {
+CMasterBoard::CMasterBoard() : m_patterns(&CMasterPatterns::Get()) {
     Reset(BoardSize);
 }
 
-void CMasterBoard::Reset(int size) {
+void CMasterBoard::Reset(int size, GameRule rule) {
     assert(size >= 5 && size <= MaxSize);
+    m_rule = rule;
+    m_exact = {rule == GameRule::Standard, rule != GameRule::Freestyle};
+    m_wide = m_exact[0] || m_exact[1];
+    if (m_wide && !m_exactLines) m_exactLines = &CMasterPatterns::ExactLines();
     m_size = size;
     m_stride = size + 2 * Frame;
     m_steps = {m_stride, 1, m_stride + 1, m_stride - 1};
@@ -59,13 +73,18 @@ void CMasterBoard::Reset(int size) {
     for (int cell = 0; cell < cells; ++cell) {
         for (int d = 0; d < DirectionCount; ++d) {
             std::uint16_t key = 0;
-            for (int offset = -4; offset <= 4; ++offset) {
+            std::uint8_t outer = 0;
+            for (int offset = -WideReach; offset <= WideReach; ++offset) {
+                if (offset == 0) continue;
                 const int q = cell + offset * m_steps[d];
-                if (offset == 0 || q < 0 || q >= cells) continue;
-                if (m_cells[q] == OffBoard)
+                if (q >= 0 && q < cells && m_cells[q] != OffBoard) continue;
+                if (offset == -WideReach || offset == WideReach)
+                    outer |= static_cast<std::uint8_t>(3 << 2 * OuterSlot(offset));
+                else
                     key |= static_cast<std::uint16_t>(3 << 2 * Slot(offset));
             }
             m_keys[cell][d] = key;
+            m_outer[cell][d] = outer;
         }
     }
     m_near.fill(0);
@@ -106,16 +125,21 @@ void CMasterBoard::Play(int cell) {
     m_threat[cell] = {};
     m_value[cell] = {};
     Count(cell, 1);
-    const CMasterPatterns& patterns = CMasterPatterns::Get();
+    const CMasterPatterns& patterns = *m_patterns;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
         const int shift = 3 * d;
-        for (int k = -4; k <= 4; ++k) {
+        for (int k = -Reach; k <= Reach; ++k) {
             if (k == 0) continue;
             const int q = cell + k * step;
             const auto key = static_cast<std::uint16_t>(m_keys[q][d] | stone << 2 * Slot(-k));
             m_keys[q][d] = key;
             if (m_cells[q] != EmptyCell) continue;
+            if (m_wide) {
+                Save(q);
+                RefreshWide(q);
+                continue;
+            }
             auto& combos = m_combo[q];
             const auto white = static_cast<std::uint16_t>(
                 (combos[0] & ~(7 << shift)) | patterns.Line(Colour::White, key) << shift);
@@ -128,6 +152,7 @@ void CMasterBoard::Play(int cell) {
             Combine(q, patterns);
         }
     }
+    if (m_wide) TouchOuter(cell, stone, true);
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * m_stride + dy];
     m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
@@ -143,11 +168,12 @@ void CMasterBoard::Undo() {
     m_cells[cell] = EmptyCell;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
-        for (int k = -4; k <= 4; ++k) {
+        for (int k = -Reach; k <= Reach; ++k) {
             if (k != 0)
                 m_keys[cell + k * step][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
         }
     }
+    if (m_wide) TouchOuter(cell, EmptyCell, false);
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * m_stride + dy];
     // The cells the stone changed get back what they held before it.
@@ -171,13 +197,35 @@ void CMasterBoard::Save(int cell) {
                                m_value[cell]};
 }
 
+void CMasterBoard::TouchOuter(int cell, unsigned stone, bool refresh) {
+    // Where the path to a cell five apart leaves the board it ends in the frame, whose keys
+    // nothing reads.
+    for (int d = 0; d < DirectionCount; ++d) {
+        for (int k : {-WideReach, WideReach}) {
+            const int q = cell + k * m_steps[d];
+            if (q < 0 || q >= CellCount) continue;
+            const int shift = 2 * OuterSlot(-k);
+            m_outer[q][d] =
+                static_cast<std::uint8_t>((m_outer[q][d] & ~(3 << shift)) | stone << shift);
+            if (refresh && m_cells[q] == EmptyCell) {
+                Save(q);
+                RefreshWide(q);
+            }
+        }
+    }
+}
+
 void CMasterBoard::PassTurn() {
     m_side = Other(m_side);
     m_hash ^= Zobrist().blackToMove;
 }
 
 void CMasterBoard::Refresh(int cell) {
-    const CMasterPatterns& patterns = CMasterPatterns::Get();
+    if (m_wide) {
+        RefreshWide(cell);
+        return;
+    }
+    const CMasterPatterns& patterns = *m_patterns;
     const auto& keys = m_keys[cell];
     for (Colour colour : {Colour::White, Colour::Black})
         m_combo[cell][SideIndex(colour)] = static_cast<std::uint16_t>(
@@ -199,6 +247,19 @@ void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns) {
         oldThreat = threat;
         oldValue = value;
     }
+}
+
+// The same where exactly five may win, with the cells five apart.
+void CMasterBoard::RefreshWide(int cell) {
+    Count(cell, -1);
+    for (int side = 0; side < 2; ++side) {
+        const auto colour = static_cast<Colour>(side);
+        const int combo = Line(colour, cell, 0) | Line(colour, cell, 1) << 3 |
+                          Line(colour, cell, 2) << 6 | Line(colour, cell, 3) << 9;
+        m_threat[cell][side] = m_patterns->Threat(combo);
+        m_value[cell][side] = static_cast<std::int16_t>(m_patterns->Value(combo));
+    }
+    Count(cell, 1);
 }
 
 void CMasterBoard::Count(int cell, int sign) {
@@ -223,4 +284,41 @@ int CMasterBoard::FiveNear(Colour colour, int near) const {
         }
     }
     return -1;
+}
+
+int CMasterBoard::FindPlayable(Colour colour, PointThreat threat) const {
+    if (ThreatCount(colour, threat) == 0) return -1;
+    for (int cell : Points())
+        if (m_cells[cell] == EmptyCell && Threat(colour, cell) == threat &&
+            !IsForbidden(colour, cell))
+            return cell;
+    return -1;
+}
+
+bool CMasterBoard::BlackForbidden(int cell) const {
+    // The lines alone decide a five, an overline and two fours; a double three needs the judge.
+    int fours = 0, threes = 0;
+    bool overline = false;
+    for (int d = 0; d < DirectionCount; ++d) {
+        const std::uint8_t line = ExactLine(Colour::Black, cell, d);
+        if ((line & LinePatternMask) == LineFive) return false;
+        overline = overline || (line & OverlineBit) != 0;
+        fours += line >> FoursShift;
+        threes += (line & LinePatternMask) == LineThree;
+    }
+    if (overline || fours >= 2) return true;
+    return threes >= 2 && JudgedForbidden(cell);
+}
+
+bool CMasterBoard::JudgedForbidden(int cell) const {
+    const std::uint64_t key = MixBits(m_hash ^ static_cast<std::uint64_t>(cell)) | 1;
+    CJudged& slot = m_judged[key & (JudgedSlots - 1)];
+    if (slot.key == key) return slot.forbidden;
+    CPosition position;
+    position.Reset(m_size);
+    for (int point : Points())
+        if (m_cells[point] != EmptyCell)
+            position.Put(CellX(point), CellY(point), StoneOf(ColourOfCell(m_cells[point])));
+    slot = {key, CRenjuJudge(position).Forbidden(CellX(cell), CellY(cell))};
+    return slot.forbidden;
 }

@@ -57,8 +57,9 @@ class CMasterBoard {
 
     CMasterBoard();
 
-    // Sets up an empty board of `size` points a side, from 5 to MaxSize, black to move.
-    void Reset(int size);
+    // Sets up an empty board of `size` points a side, from 5 to MaxSize, black to move, for a
+    // game under the rule.
+    void Reset(int size, GameRule rule = GameRule::Freestyle);
     // Puts a stone on an empty point while a position is set up: no move to take back.
     void PlaceStone(int x, int y, Colour colour);
     // Hands the move to the given side, of a position set up.
@@ -84,7 +85,23 @@ class CMasterBoard {
     }
     int Value(Colour colour, int cell) const { return m_value[cell][SideIndex(colour)]; }
     LinePattern Line(Colour colour, int cell, int direction) const {
-        return CMasterPatterns::Get().Line(colour, m_keys[cell][direction]);
+        if (m_exact[SideIndex(colour)])
+            return static_cast<LinePattern>(ExactLine(colour, cell, direction) & LinePatternMask);
+        return m_patterns->Line(colour, m_keys[cell][direction]);
+    }
+    GameRule Rule() const { return m_rule; }
+    // Whether the rule forbids the side the empty cell: black's overline, double four and double
+    // three under renju. A point that makes a five is never forbidden.
+    bool IsForbidden(Colour colour, int cell) const {
+        return m_rule == GameRule::Renju && colour == Colour::Black && BlackForbidden(cell);
+    }
+    // The first empty cell where the side would make the threat and may play, or -1.
+    int FindPlayable(Colour colour, PointThreat threat) const;
+    // Whether there is such a cell: only counted, but for black under renju.
+    bool CanMake(Colour colour, PointThreat threat) const {
+        if (m_rule != GameRule::Renju || colour == Colour::White)
+            return ThreatCount(colour, threat) > 0;
+        return FindPlayable(colour, threat) >= 0;
     }
     // Empty cells where the side would make the threat.
     int ThreatCount(Colour colour, PointThreat threat) const {
@@ -114,8 +131,9 @@ class CMasterBoard {
         std::array<std::uint8_t, 2> threat;
         std::array<std::int16_t, 2> value;
     };
-    // Each stone changes itself and at most four cells a side on each of its lines.
-    static constexpr int SavedPerMove = 1 + DirectionCount * 8;
+    // Each stone changes itself and at most four cells a side on each of its lines, and where
+    // exactly five wins also the cell five apart on either side.
+    static constexpr int SavedPerMove = 1 + DirectionCount * 10;
 
     // Reads the cell's line patterns again.
     void Refresh(int cell);
@@ -123,6 +141,35 @@ class CMasterBoard {
     // Derives the cell's threats and values from its line patterns.
     void Combine(int cell, const CMasterPatterns& patterns);
     void Count(int cell, int sign);
+    // Writes the cell's stone (0 for none) into the keys of the cells five apart along its
+    // lines; a stone played also reads those cells' patterns again.
+    void TouchOuter(int cell, unsigned stone, bool refresh);
+    // The entry of the exactly-five table for the cell's line.
+    std::uint8_t ExactLine(Colour colour, int cell, int direction) const {
+        const std::uint32_t key = m_keys[cell][direction] | std::uint32_t{m_outer[cell][direction]}
+                                                                << 16;
+        return (*m_exactLines)[SideIndex(colour)][key];
+    }
+    void RefreshWide(int cell);
+    bool BlackForbidden(int cell) const;
+    // Judges a double three by the rule's own definition, which looks past the lines.
+    bool JudgedForbidden(int cell) const;
+
+    const CMasterPatterns* m_patterns;
+    GameRule m_rule = GameRule::Freestyle;
+    // Per side: whether only exactly five wins, read with the wider keys.
+    std::array<bool, 2> m_exact{};
+    bool m_wide = false;
+    const std::array<std::array<std::uint8_t, CMasterPatterns::WideKeyCount>, 2>* m_exactLines =
+        nullptr;
+    // Judged points of double threes, by position and cell: each asked for many times in a
+    // search.
+    struct CJudged {
+        std::uint64_t key = 0;
+        bool forbidden = false;
+    };
+    static constexpr int JudgedSlots = 1 << 12;
+    mutable std::array<CJudged, JudgedSlots> m_judged{};
 
     int m_size = 0;
     int m_stride = 0;
@@ -135,6 +182,8 @@ class CMasterBoard {
     // Per side, the four line patterns of the cell packed as a combo: a stone changes one line of
     // each neighbour, so only that line is read again.
     std::array<std::array<std::uint16_t, 2>, CellCount> m_combo{};
+    // The cells five apart, P-5 and P+5, two bits each: read only where exactly five wins.
+    std::array<std::array<std::uint8_t, DirectionCount>, CellCount> m_outer{};
     std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
     std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
     std::array<std::uint8_t, CellCount> m_near{};

@@ -34,7 +34,7 @@ void CMasterOpponent::NewGame() {
 }
 
 BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour) {
-    m_board.Reset(position.Size());
+    m_board.Reset(position.Size(), position.Rule());
     for (int x = 0; x < position.Size(); ++x) {
         for (int y = 0; y < position.Size(); ++y) {
             const Stone stone = position.At(x, y);
@@ -60,13 +60,14 @@ BoardPoint CMasterOpponent::Search(Colour colour) {
     if (m_listener && report.depth == 0 && !m_clock.Stopped())
         ReportSearchEnd(*m_listener, m_board, m_threats, report, m_clock.Nodes());
     int cell = report.cell;
-    if (cell < 0 || !m_board.IsEmpty(cell)) {
+    if (cell < 0 || !m_board.IsEmpty(cell) || m_board.IsForbidden(colour, cell)) {
+        // The first point the side may play, else the first empty one: a side left with
+        // forbidden points only has lost whatever it plays.
         cell = -1;
         for (int point : m_board.Points()) {
-            if (m_board.IsEmpty(point)) {
-                cell = point;
-                break;
-            }
+            if (!m_board.IsEmpty(point)) continue;
+            if (cell < 0 || m_board.IsForbidden(colour, cell)) cell = point;
+            if (!m_board.IsForbidden(colour, point)) break;
         }
     }
     m_stats = CMasterStats{};

@@ -36,18 +36,32 @@ constexpr bool IsFour(PointThreat t) {
     return t >= ThreatDeadFour;
 }
 
+// How a side's five is made: five or more in a row, or exactly five (an overline makes none).
+enum class FiveKind : std::uint8_t { FiveOrMore, ExactlyFive };
+
+// What an entry of the exactly-five table holds beside its line pattern.
+constexpr std::uint8_t LinePatternMask = 7;
+// The stone makes six or more in a row.
+constexpr std::uint8_t OverlineBit = 8;
+// The fours the stone makes on the line, a straight four counting one: 0, 1 or 2.
+constexpr int FoursShift = 4;
+
 class CMasterPatterns {
   public:
     // The eight neighbours P-4..P-1, P+1..P+4 of a point on one line, two bits each from the
-    // low end: 0 empty, 1 white, 2 black, 3 off the board.
+    // low end: 0 empty, 1 white, 2 black, 3 off the board. An exactly-five key adds P-5 and P+5
+    // above them: only they tell an overline from a five.
     static constexpr int KeyCount = 1 << 16;
+    static constexpr int WideKeyCount = 1 << 20;
     // Four line patterns packed three bits each, direction 0 lowest.
     static constexpr int ComboCount = 1 << 12;
 
     static const CMasterPatterns& Get();
+    // The lines of the exactly-five rule, 2 MB: made at the first game under such a rule.
+    static const std::array<std::array<std::uint8_t, WideKeyCount>, 2>& ExactLines();
 
-    LinePattern Line(Colour colour, std::uint16_t key) const {
-        return static_cast<LinePattern>(m_lines[static_cast<int>(colour)][key]);
+    LinePattern Line(Colour colour, std::uint32_t key) const {
+        return static_cast<LinePattern>(m_lines[static_cast<int>(colour)][key & (KeyCount - 1)]);
     }
     PointThreat Threat(int combo) const { return static_cast<PointThreat>(m_threats[combo]); }
     // The worth of the point to the side whose four line patterns make the combo.

@@ -62,7 +62,7 @@ int CMasterSearch::OrderValue(int cell, Colour me) const {
 }
 
 bool CMasterSearch::MustDefendThree() const {
-    return m_board.ThreatCount(Other(m_board.SideToMove()), ThreatFlexFour) > 0;
+    return m_board.CanMake(Other(m_board.SideToMove()), ThreatFlexFour);
 }
 
 int CMasterSearch::Generate(int ply, int ttMove, int cap) {
@@ -75,6 +75,7 @@ int CMasterSearch::Generate(int ply, int ttMove, int cap) {
     int n = 0;
     for (int cell : b.Points()) {
         if (!b.IsEmpty(cell)) continue;
+        if (b.IsForbidden(me, cell)) continue;
         if (defend) {
             if (!IsFour(b.Threat(you, cell)) && !IsFour(b.Threat(me, cell))) continue;
         } else if (!b.IsNear(cell)) {
@@ -115,7 +116,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     m_selectiveDepth = std::max(m_selectiveDepth, ply);
     const int theirFives = b.ThreatCount(you, ThreatFive);
     if (theirFives > 1) return -(WinScore - ply - 2);
-    if (!theirFives && b.ThreatCount(me, ThreatFlexFour)) return WinScore - ply - 3;
+    if (!theirFives && b.CanMake(me, ThreatFlexFour)) return WinScore - ply - 3;
     if (b.StoneCount() >= b.PointCount() - 1) return 0;
     if (ply >= MaxPly - 1) return Evaluate();
     if (m_clock.Tick()) {
@@ -128,7 +129,9 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
 
     // A four of the other side leaves one move, which costs no depth.
     if (theirFives) {
-        b.Play(b.FindFive(you));
+        const int block = b.FindFive(you);
+        if (b.IsForbidden(me, block)) return -(WinScore - ply - 2);
+        b.Play(block);
         const int score = -Pvs(depth, -beta, -alpha, ply + 1, pv);
         b.Undo();
         return score;
@@ -319,8 +322,8 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         report.cell = b.FindFive(you);
         return report;
     }
-    if (b.ThreatCount(me, ThreatFlexFour)) {
-        report.cell = b.FindThreat(me, ThreatFlexFour);
+    if (const int flexFour = b.FindPlayable(me, ThreatFlexFour); flexFour >= 0) {
+        report.cell = flexFour;
         report.score = WinScore - 3;
         report.forcedWin = true;
         return report;

@@ -25,21 +25,24 @@ bool CMasterThreats::Vcf(int depth, int& move) {
     if (b.ThreatCount(you, ThreatFive)) {
         if (b.ThreatCount(you, ThreatFive) > 1) return false;
         forced = b.FindFive(you);
-        if (!IsFour(b.Threat(me, forced))) return false;
-    } else if (b.ThreatCount(me, ThreatFlexFour)) {
-        move = b.FindThreat(me, ThreatFlexFour);
+        if (!IsFour(b.Threat(me, forced)) || b.IsForbidden(me, forced)) return false;
+    } else if (const int flexFour = b.FindPlayable(me, ThreatFlexFour); flexFour >= 0) {
+        move = flexFour;
         return true;
     }
     if (depth <= 0 || b.FourCount(me) == 0 || m_clock.Tick()) return false;
     const std::uint64_t key = b.Hash() ^ VcfSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
     if (Failed(key)) return false;
     for (int cell : b.Points()) {
-        if (forced >= 0 ? cell != forced : !b.IsEmpty(cell) || !IsFour(b.Threat(me, cell)))
+        if (forced >= 0
+                ? cell != forced
+                : !b.IsEmpty(cell) || !IsFour(b.Threat(me, cell)) || b.IsForbidden(me, cell))
             continue;
         b.Play(cell);
         const int reply = b.FiveNear(me, cell);
-        bool win = false;
-        if (reply >= 0) {
+        // A four whose answer is forbidden to the other side wins at once.
+        bool win = reply >= 0 && b.IsForbidden(you, reply);
+        if (reply >= 0 && !win) {
             b.Play(reply);
             int next = -1;
             win = Vcf(depth - 1, next);
@@ -65,12 +68,12 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
     if (depth <= 0 || m_clock.Stopped() || m_clock.CapHit() || m_clock.Tick()) return false;
     const int forced = b.FindFive(you);
     // Against an open three of the other side, only fours keep the initiative.
-    const bool foursOnly = b.ThreatCount(you, ThreatFlexFour) > 0;
+    const bool foursOnly = b.CanMake(you, ThreatFlexFour);
     const std::uint64_t key = b.Hash() ^ VctSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
     if (Failed(key)) return false;
     for (int cell : b.Points()) {
         if (forced >= 0 && cell != forced) continue;
-        if (!b.IsEmpty(cell)) continue;
+        if (!b.IsEmpty(cell) || b.IsForbidden(me, cell)) continue;
         const PointThreat t = b.Threat(me, cell);
         if (t < ThreatThree || (foursOnly && !IsFour(t))) continue;
         b.Play(cell);
@@ -96,7 +99,7 @@ bool CMasterThreats::AllDefencesLose(int depth, int fourDepth) {
     const int block = fives ? b.FindFive(attacker) : -1;
     // Against an open three: a point of its line where the attacker would make a four, or a
     // four of the defender's own.
-    if (block < 0 && b.ThreatCount(attacker, ThreatFlexFour) == 0) return false;
+    if (block < 0 && !b.CanMake(attacker, ThreatFlexFour)) return false;
     for (int cell : b.Points()) {
         if (block >= 0) {
             if (cell != block) continue;
@@ -104,6 +107,8 @@ bool CMasterThreats::AllDefencesLose(int depth, int fourDepth) {
                    (!IsFour(b.Threat(attacker, cell)) && !IsFour(b.Threat(defender, cell)))) {
             continue;
         }
+        // A point the rule forbids the defender is no defence.
+        if (b.IsForbidden(defender, cell)) continue;
         b.Play(cell);
         int move = -1;
         const bool win = Vct(depth, fourDepth, move);

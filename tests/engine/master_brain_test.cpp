@@ -207,4 +207,25 @@ TEST(MasterBrainTest, PlaysAWholeGameOfLegalMovesOnTheLargestBoard) {
     }
 }
 
+// The master plays the rule of INFO rule: black's two closed fours crossing on 7,7 win under
+// free-style and are forbidden under renju.
+TEST(MasterBrainTest, FollowsTheRuleOfInfoRule) {
+    for (const char* rule : {"0", "4"}) {
+        SCOPED_TRACE(rule);
+        CBrain brain(AiLevel::Master, 20000, 1);
+        ASSERT_EQ(brain.HandleLine("START 15"), "OK");
+        EXPECT_EQ(brain.HandleLine(std::string("INFO rule ") + rule), "");
+        // As many stones each, so the brain is black.
+        for (const char* line : {"BOARD", "4,7,1", "5,7,1", "6,7,1", "7,4,1", "7,5,1", "7,6,1",
+                                 "3,7,2", "7,3,2", "0,0,2", "0,2,2", "0,4,2", "0,6,2"})
+            EXPECT_EQ(brain.HandleLine(line), "");
+        const std::string reply = brain.HandleLine("DONE");
+        if (std::string(rule) == "0")
+            EXPECT_EQ(reply, "7,7");
+        else
+            EXPECT_NE(reply, "7,7");
+        EXPECT_FALSE(reply.starts_with("ERROR")) << reply;
+    }
+}
+
 }  // namespace

@@ -4,7 +4,8 @@
 namespace {
 
 // The worth of an unbroken run of `length` stones with `open` free ends (0..2) made by a stone.
-long RunWorth(int length, int open, bool own) {
+long RunWorth(int length, int open, bool own, bool exactly) {
+    if (length > 5 && exactly) return 0;
     if (length >= 5) return own ? 10'000'000 : 1'000'000;
     if (open == 0) return 0;
     if (length == 4) return open == 2 ? (own ? 100'000 : 50'000) : (own ? 2'000 : 1'500);
@@ -14,11 +15,14 @@ long RunWorth(int length, int open, bool own) {
 }
 
 // The runs are the core's own, so that the bot sees a five as the game does.
-long PointWorth(const MatchGrid& grid, int x, int y, Colour colour, bool own) {
+long PointWorth(const CPosition& position, int x, int y, Colour colour, bool own) {
+    const GameRule rule = position.Rule();
+    const bool exactly =
+        rule == GameRule::Standard || (rule == GameRule::Renju && colour == Colour::Black);
     long worth = 0;
     for (int line = 0; line < DirectionCount; ++line) {
-        const LineRun run = RunThrough(grid, x, y, colour, line);
-        worth += RunWorth(run.length, run.openEnds, own);
+        const LineRun run = RunThrough(position.Grid(), x, y, colour, line);
+        worth += RunWorth(run.length, run.openEnds, own, exactly);
     }
     return worth;
 }
@@ -32,14 +36,16 @@ bool NearStone(const MatchGrid& grid, int x, int y) {
 
 }  // namespace
 
-BoardPoint GreedyMove(const MatchGrid& grid, Colour colour) {
+BoardPoint GreedyMove(const CPosition& position, Colour colour) {
+    const MatchGrid& grid = position.Grid();
     BoardPoint best{BoardSize / 2, BoardSize / 2};
     long bestWorth = -1;
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
             if (grid[CellIndex(x, y)] != Stone::Empty || !NearStone(grid, x, y)) continue;
-            const long worth =
-                PointWorth(grid, x, y, colour, true) + PointWorth(grid, x, y, Other(colour), false);
+            if (position.Forbidden(x, y, colour)) continue;
+            const long worth = PointWorth(position, x, y, colour, true) +
+                               PointWorth(position, x, y, Other(colour), false);
             if (worth > bestWorth) {
                 bestWorth = worth;
                 best = {x, y};

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/master/master_patterns.h"
 #include "ai/opponent_factory.h"
 #include "tools/match/brain_match.h"
 #include "tools/match/greedy_bot.h"
@@ -34,6 +35,7 @@ struct Options {
     long nodes = 0;
     int threads = 4;
     int openings = 0;  // 0: all
+    GameRule rule = GameRule::Freestyle;
     bool rivals[2] = {true, true};
     bool quiet = false;
     // The candidate-against-baseline match, when a baseline is named.
@@ -91,8 +93,7 @@ void PrintGame(const GameResult& r) {
 // own; the greedy bot is the tool's own sparring partner.
 GameResult PlayGame(const GameTask& task, const Options& options) {
     GameResult result;
-    CMatchReferee referee;
-    CPosition position;
+    CMatchReferee referee(options.rule);
     const std::unique_ptr<COpponent> master =
         MakeOpponent(AiLevel::Master, static_cast<std::uint64_t>(task.opening) * 2 +
                                           static_cast<std::uint64_t>(task.masterColour));
@@ -103,8 +104,6 @@ GameResult PlayGame(const GameTask& task, const Options& options) {
     const Colour openingColours[3] = {Colour::Black, Colour::White, Colour::Black};
     for (int i = 0; i < 3; ++i) {
         referee.Play(opening[i], openingColours[i]);
-        position.Put(opening[i].x, opening[i].y, StoneOf(openingColours[i]));
-        position.PushMove(opening[i].x, opening[i].y, openingColours[i]);
         result.record[result.recorded++] = opening[i];
     }
     Colour colour = Colour::White;
@@ -113,7 +112,7 @@ GameResult PlayGame(const GameTask& task, const Options& options) {
         const bool masterMoves = colour == task.masterColour;
         if (masterMoves) {
             const auto start = std::chrono::steady_clock::now();
-            move = ChooseNow(*master, position, colour);
+            move = ChooseNow(*master, referee.Position(), colour);
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
@@ -128,8 +127,8 @@ GameResult PlayGame(const GameTask& task, const Options& options) {
                 ++result.searched;
             }
         } else {
-            move = levelOne ? ChooseNow(*levelOne, position, colour)
-                            : GreedyMove(position.Grid(), colour);
+            move = levelOne ? ChooseNow(*levelOne, referee.Position(), colour)
+                            : GreedyMove(referee.Position(), colour);
         }
         const CMatchReferee::Verdict verdict = referee.Play(move, colour);
         ++result.moves;
@@ -144,8 +143,6 @@ GameResult PlayGame(const GameTask& task, const Options& options) {
             return result;
         }
         if (verdict == CMatchReferee::BoardFull) return result;
-        position.Put(move.x, move.y, StoneOf(colour));
-        position.PushMove(move.x, move.y, colour);
         colour = Other(colour);
     }
 }
@@ -178,6 +175,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.brains.alpha = std::atof(argv[++i]);
         } else if (arg == "--beta" && hasValue) {
             options.brains.beta = std::atof(argv[++i]);
+        } else if (arg == "--rule" && hasValue) {
+            const int rule = std::atoi(argv[++i]);
+            if (!IsGameRule(rule)) return false;
+            options.rule = static_cast<GameRule>(rule);
         } else if (arg == "--openings" && hasValue) {
             options.openings = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--rival" && hasValue) {
@@ -254,7 +255,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: pelltar_match [--time-ms N] [--nodes N] [--threads N] [--openings N]\n"
-            "                     [--rival level1|bot|both] [--quiet]\n"
+            "                     [--rival level1|bot|both] [--rule 0|1|4] [--quiet]\n"
             "       pelltar_match --baseline-commit COMMIT | --baseline-brain PATH\n"
             "                     [--candidate-brain PATH] [--time-ms N] [--games N]\n"
             "                     [--concurrency N] [--max-memory BYTES] [--openings N]\n"
@@ -288,10 +289,14 @@ int main(int argc, char** argv) {
             for (Colour colour : {Colour::Black, Colour::White})
                 tasks.push_back({o, colour, rival});
     }
-    std::printf("master: %ld ms, %ld nodes a move (0: no limit); %d openings, both colours\n",
-                options.timeMs, options.nodes, openingCount);
-    // The shape rater builds its tables on first use: once, before the threads start.
+    std::printf(
+        "master: %ld ms, %ld nodes a move (0: no limit); %d openings, both colours; "
+        "rule %d\n",
+        options.timeMs, options.nodes, openingCount, static_cast<int>(options.rule));
+    // The existing opponent builds its tables on first use, and the master those of a rule
+    // other than free-style: once, before the threads start.
     ChooseNow(*MakeOpponent(AiLevel::Normal), CPosition{}, Colour::Black);
+    if (options.rule != GameRule::Freestyle) CMasterPatterns::ExactLines();
 
     std::vector<GameResult> results(tasks.size());
     std::atomic<std::size_t> next{0};

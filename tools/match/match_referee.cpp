@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "tools/match/match_referee.h"
 
+#include "core/renju_judge.h"
+
 CMatchReferee::Verdict CMatchReferee::Play(BoardPoint point, Colour colour) {
     if (!OnBoard(point.x, point.y) || m_grid[CellIndex(point.x, point.y)] != Stone::Empty)
+        return Illegal;
+    // Black's forbidden points are the core judge's; the master reads overlines and double
+    // fours from its own lines, checked against the judge in its tests.
+    if (m_rule == GameRule::Renju && colour == Colour::Black &&
+        CRenjuJudge(Position()).Forbidden(point.x, point.y))
         return Illegal;
     m_grid[CellIndex(point.x, point.y)] = StoneOf(colour);
     ++m_moves;
@@ -25,8 +32,18 @@ bool CMatchReferee::FiveThrough(int x, int y, Colour colour) const {
                 cy += sign * dy[d];
             }
         }
-        // Free-style: six or more in a row wins as well.
-        if (run >= 5) return true;
+        // Free-style, and white under renju: six or more in a row wins as well.
+        const bool exactly =
+            m_rule == GameRule::Standard || (m_rule == GameRule::Renju && colour == Colour::Black);
+        if (exactly ? run == 5 : run >= 5) return true;
     }
     return false;
+}
+
+CPosition CMatchReferee::Position() const {
+    CPosition position;
+    position.SetRule(m_rule);
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y) position.Put(x, y, m_grid[CellIndex(x, y)]);
+    return position;
 }
