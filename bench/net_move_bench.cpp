@@ -12,11 +12,7 @@
 
 #include "session/game.h"
 #include "session/net_match.h"
-#include "tests/support/fake_cue_player.h"
-#include "tests/support/fake_game_clock.h"
-#include "tests/support/fake_info_store.h"
-#include "tests/support/fake_window_wait.h"
-#include "tests/support/null_painter.h"
+#include "tests/support/fake_game_services.h"
 
 namespace {
 
@@ -35,20 +31,14 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-struct CSide {
-    CWindowTrace trace;
-    CFakeInfoStore info{trace};
-    CFakeCuePlayer cues{trace};
-    CFakeWindowWait wait{trace};
-    CFakeClock clock;
-    CNullPainter painter;
+struct CSide : CFakeGameServices {
     std::unique_ptr<CGame> game;
     std::unique_ptr<CNetMatch> match;
 
     explicit CSide(const char* name) {
         info.Set("user", QString::fromLatin1(name));
         info.Set("model", "3");
-        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, QString()}, painter);
+        game = std::make_unique<CGame>(Places(), painter);
         game->Open();
         match = std::make_unique<CNetMatch>(*game, info);
     }

@@ -15,11 +15,7 @@
 #include <memory>
 
 #include "session/game.h"
-#include "tests/support/fake_cue_player.h"
-#include "tests/support/fake_game_clock.h"
-#include "tests/support/fake_info_store.h"
-#include "tests/support/fake_window_wait.h"
-#include "tests/support/null_painter.h"
+#include "tests/support/fake_game_services.h"
 
 namespace {
 
@@ -38,13 +34,7 @@ bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
 }
 
 // One side's game without a window: fake services, pauses that end at once.
-struct CSide {
-    CWindowTrace trace;
-    CFakeInfoStore info{trace};
-    CFakeCuePlayer cues{trace};
-    CFakeWindowWait wait{trace};
-    CFakeClock clock;
-    CNullPainter painter;
+struct CSide : CFakeGameServices {
     std::unique_ptr<CGame> game;
     std::unique_ptr<CNetMatch> match;
     QList<ENetFault> lost;
@@ -56,7 +46,7 @@ struct CSide {
     explicit CSide(const char* name) {
         info.Set("user", QString::fromUtf8(name));
         info.Set("model", "3");
-        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, QString()}, painter);
+        game = std::make_unique<CGame>(Places(), painter);
         game->Open();
         match = std::make_unique<CNetMatch>(*game, info, Timings);
         QObject::connect(match.get(), &CNetMatch::Lost, [this](ENetFault f) { lost << f; });

@@ -13,11 +13,7 @@
 #include "session/game.h"
 #include "session/master_analysis_engine.h"
 #include "tests/support/fake_analysis_engine.h"
-#include "tests/support/fake_cue_player.h"
-#include "tests/support/fake_game_clock.h"
-#include "tests/support/fake_info_store.h"
-#include "tests/support/fake_window_wait.h"
-#include "tests/support/null_painter.h"
+#include "tests/support/fake_game_services.h"
 #include "tests/support/recording_services.h"
 
 namespace {
@@ -42,14 +38,8 @@ CMasterProgress Progress(int score, int depth, std::initializer_list<BoardPoint>
     return progress;
 }
 
-class AnalysisTest : public testing::Test {
+class AnalysisTest : public testing::Test, protected CFakeGameServices {
   protected:
-    CWindowTrace trace;
-    CFakeInfoStore info{trace};
-    CFakeCuePlayer cues{trace};
-    CFakeWindowWait wait{trace};
-    CFakeClock clock;
-    CNullPainter painter;
     CFakeAnalysisEngine engine;
     std::unique_ptr<CGame> game;
     std::unique_ptr<CAnalysis> analysis;
@@ -60,7 +50,7 @@ class AnalysisTest : public testing::Test {
         info.Set("ai", "1");
         info.Set("win", "3");
         info.Set("fail", "2");
-        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, QString()}, painter);
+        game = std::make_unique<CGame>(Places(), painter);
         analysis = std::make_unique<CAnalysis>(*game, engineUsed ? *engineUsed : engine);
         QObject::connect(analysis.get(), &CAnalysis::Changed, [this] { ++changes; });
         game->Open();

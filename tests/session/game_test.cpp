@@ -10,22 +10,12 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "tests/support/fake_cue_player.h"
-#include "tests/support/fake_game_clock.h"
-#include "tests/support/fake_info_store.h"
-#include "tests/support/fake_window_wait.h"
-#include "tests/support/null_painter.h"
+#include "tests/support/fake_game_services.h"
 
 namespace {
 
-class GameTest : public testing::Test {
+class GameTest : public testing::Test, protected CFakeGameServices {
   protected:
-    CWindowTrace trace;
-    CFakeInfoStore info{trace};
-    CFakeCuePlayer cues{trace};
-    CFakeWindowWait wait{trace};
-    CFakeClock clock;
-    CNullPainter painter;
     std::unique_ptr<CGame> game;
     QStringList turnLines;
     int positions = 0;
@@ -47,7 +37,7 @@ class GameTest : public testing::Test {
     void Make(GameMode mode, AiLevel level = AiLevel::Normal) {
         info.Set("model", QString::number(static_cast<int>(mode)));
         info.Set("ai", QString::number(static_cast<int>(level)));
-        game = std::make_unique<CGame>(CGamePlaces{info, cues, wait, clock, directory}, painter);
+        game = std::make_unique<CGame>(Places(directory), painter);
         QObject::connect(game.get(), &CGame::TurnChanged,
                          [this](const QString& line) { turnLines << line; });
         QObject::connect(game.get(), &CGame::PositionChanged, [this] { ++positions; });

@@ -10,15 +10,11 @@
 #include <functional>
 
 #include "session/game.h"
-#include "tests/support/fake_cue_player.h"
-#include "tests/support/fake_game_clock.h"
-#include "tests/support/fake_info_store.h"
-#include "tests/support/fake_window_wait.h"
-#include "tests/support/null_painter.h"
+#include "tests/support/fake_game_services.h"
 
 namespace {
 
-class HostedGameTest : public testing::Test {
+class HostedGameTest : public testing::Test, protected CFakeGameServices {
   protected:
     void Start(const QString& program, GameMode mode = GameMode::HumanFirst) {
         info.Set("model", QString::number(static_cast<int>(mode)));
@@ -30,7 +26,7 @@ class HostedGameTest : public testing::Test {
         limits.graceMs = 150;
         limits.startMs = 800;
         limits.endMs = 100;
-        CGamePlaces places{info, cues, wait, clock, QString()};
+        CGamePlaces places = Places();
         places.hostLimits = &limits;
         game = std::make_unique<CGame>(places, painter);
         QObject::connect(game.get(), &CGame::GameOver,
@@ -52,12 +48,6 @@ class HostedGameTest : public testing::Test {
         return done();
     }
 
-    CWindowTrace trace;
-    CFakeInfoStore info{trace};
-    CFakeCuePlayer cues{trace};
-    CFakeWindowWait wait{trace};
-    CFakeClock clock;
-    CNullPainter painter;
     CHostSetup limits;
     std::unique_ptr<CGame> game;
     QStringList overs;
