@@ -12,10 +12,10 @@ constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t UsPerMs = 1000;
 // "As fast as possible" still leaves the threat searches a moment.
 constexpr std::int64_t FastUs = 20 * UsPerMs;
-// What the reply's way back to the manager may cost: 15 ms, or a tenth of a long turn, and half
+// What the reply's way back to the manager may cost: 30 ms, or a tenth of a long turn, and half
 // of a turn too short for either, but never under 0.75 ms (the position's set-up, a clock
-// reading's worth of nodes and the two pipes: some 5 ms at worst on a loaded machine).
-constexpr std::int64_t ReplyMarginUs = 15 * UsPerMs;
+// reading's worth of nodes and the two pipes).
+constexpr std::int64_t ReplyMarginUs = 30 * UsPerMs;
 constexpr std::int64_t LeastMarginUs = 750;
 constexpr std::int64_t MinimumUs = 250;
 // A game's clock is shared out as if this many moves were still to come.
