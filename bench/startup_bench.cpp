@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
 
     pid_t server = -1;
     const std::string number = StartServer(
-        {"Xvfb", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-displayfd", "3"}, server);
+        {"Xvfb", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset", "-displayfd", "3"},
+        server);
     if (number.empty()) {
         std::fprintf(stderr, "startup_bench: cannot start Xvfb (tools/install_deps.sh)\n");
         if (server > 0) kill(server, SIGTERM);

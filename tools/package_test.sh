@@ -76,7 +76,7 @@ sleep 1
 
 # An X server of the test's own, so that the game's windows are the only ones on it; it lets
 # local users in, the player among them.
-Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4> "$out/display" 2> "$out/xvfb.log" &
+Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset 4> "$out/display" 2> "$out/xvfb.log" &
 server=$!
 for _ in $(seq 100); do
     [ -s "$out/display" ] && break

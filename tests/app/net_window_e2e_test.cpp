@@ -78,8 +78,8 @@ class NetWindowEndToEnd : public testing::Test {
         m_port = QString::number(probe.serverPort());
         probe.close();
 
-        m_server.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten",
+                                "tcp", "-noreset"});
         ASSERT_TRUE(m_server.waitForStarted());
         QString display;
         ASSERT_TRUE(Eventually([&] {
@@ -98,6 +98,9 @@ class NetWindowEndToEnd : public testing::Test {
         // Hosting listens on 127.0.0.1 alone: a test opens no port to the network.
         m_env.insert("PELLTAR_NET_LOOPBACK", "1");
         m_env.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
+        // No session bus, and none to start: a sanitized game's bus launcher, forked from a
+        // thread, can block for good on the allocator's lock.
+        m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_host.home.filePath("no-bus"));
 
         // A window manager, for the focus that xdotool gives the dialogs and boxes.
         m_manager.setProcessEnvironment(m_env);

@@ -76,8 +76,10 @@ class WindowEndToEnd : public testing::Test {
             ASSERT_LE(attempt, 10) << "no free display for the X server";
             const QString number =
                 QString::number(QRandomGenerator::global()->bounded(1000, 30000));
+            // No reset when the last client leaves: a server resetting after one tool is done
+            // refuses the next client, the window manager or the game, for a moment.
             m_server.start("Xvfb", {":" + number, "-displayfd", "1", "-screen", "0", ScreenSize(),
-                                    "-nolisten", "tcp"});
+                                    "-nolisten", "tcp", "-noreset"});
             ASSERT_TRUE(m_server.waitForStarted());
             QString announced;
             Eventually([&] {
@@ -139,7 +141,9 @@ class WindowEndToEnd : public testing::Test {
                 m_manager.start("openbox", {});
                 ASSERT_TRUE(m_manager.waitForStarted());
                 ASSERT_TRUE(Eventually([&] {
-                    return m_manager.state() == QProcess::NotRunning ||
+                    // With no event loop here, only a wait sees that openbox has ended.
+                    return m_manager.waitForFinished(0) ||
+                           m_manager.state() == QProcess::NotRunning ||
                            Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
                                .contains("window id");
                 })) << "the window manager never came up";

@@ -67,8 +67,9 @@ class LanguageEndToEnd : public testing::TestWithParam<CDesktop> {
             ASSERT_LE(attempt, 10) << "no free display for the X server";
             const QString number =
                 QString::number(QRandomGenerator::global()->bounded(1000, 30000));
+            // No reset when the last client leaves, which would turn the next one away.
             m_server.start("Xvfb", {":" + number, "-displayfd", "1", "-screen", "0", "1024x768x24",
-                                    "-nolisten", "tcp"});
+                                    "-nolisten", "tcp", "-noreset"});
             ASSERT_TRUE(m_server.waitForStarted());
             QString announced;
             Eventually([&] {
