@@ -281,8 +281,14 @@ TEST(MasterLimits, StopFromAnotherThreadEndsAnUnlimitedSearch) {
     ASSERT_TRUE(OnBoard(move.x, move.y));
     EXPECT_EQ(grid[CellIndex(move.x, move.y)], Stone::Empty);
 
-    // The stop holds for the searches after it, until a new game lifts it.
-    EXPECT_EQ(master.ChooseMove(grid, Colour::White), move);
+    // The stop holds for the searches after it, until a new game lifts it: each returns at once,
+    // before a first iteration, with the same empty point. (The first search may have run a few
+    // nodes before it saw the stop, so its move can differ.)
+    const BoardPoint stopped = master.ChooseMove(grid, Colour::White);
+    EXPECT_EQ(master.LastSearch().depth, 0);
+    ASSERT_TRUE(OnBoard(stopped.x, stopped.y));
+    EXPECT_EQ(grid[CellIndex(stopped.x, stopped.y)], Stone::Empty);
+    EXPECT_EQ(master.ChooseMove(grid, Colour::White), stopped);
     EXPECT_EQ(master.LastSearch().depth, 0);
     master.NewGame();
     master.SetLimits({0, 5000});
