@@ -41,11 +41,12 @@ class CBrain {
     bool Finished() const { return m_finished; }
     // The position as the engine sees it.
     const StoneGrid& Grid() const { return m_position.Grid(); }
+    // The side of the board START set: the grid's columns and rows.
+    int Size() const { return m_position.Size(); }
     // The engine's colour, none until the first move command of a game sets it.
     std::optional<Colour> Side() const { return m_side; }
     // The master's limits for its next move (none for the other levels), from INFO.
     std::optional<CMasterLimits> MasterLimits() const;
-    // The bytes of the master's table (0 for the other levels), sized from INFO max_memory.
     // The bytes the master's table takes now: none before its first move (0 at other levels).
     std::size_t MasterMemory() const { return m_opponent->MemoryBytes(); }
     // The bytes of the table the master will take, sized from INFO max_memory.

@@ -44,8 +44,8 @@ void Answer(CBrain& brain, const CInputLine& line) {
     if (reply.starts_with("ERROR ") || reply.starts_with("UNKNOWN ")) {
         Check(brain.Grid() == grid && brain.Side() == colour);
     } else if (IsMove(reply, x, y)) {
-        Check(OnBoard(x, y) && brain.Side());
-        Check(brain.Grid()[CellIndex(x, y)] == StoneOf(*brain.Side()));
+        Check(OnBoard(x, y, brain.Size()) && brain.Side());
+        Check(brain.Grid()[CellIndex(x, y, brain.Size())] == StoneOf(*brain.Side()));
     } else {
         Check(reply.empty() || reply == "OK" || reply.starts_with("name=\"pelltar\"") ||
               reply.starts_with("MESSAGE "));
