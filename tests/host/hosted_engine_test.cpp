@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
+#include <QTest>
 #include <optional>
 
 namespace {
+
+// Only a hosted engine that fails to keep its own limits could take this long.
+constexpr int WaitMs = 10000;
 
 class CCatch : public COpponentListener {
   public:
@@ -66,22 +66,11 @@ class HostedEngineTest : public testing::Test {
                          [this](const QString& text) { messages << text; });
     }
 
-    // Runs the event loop until `done`, for at most ten seconds: only a hosted engine that
-    // fails to keep its own limits could take that long.
-    bool RunUntil(const std::function<bool()>& done) {
-        const QDeadlineTimer deadline(10000);
-        while (!done() && !deadline.hasExpired()) {
-            QEventLoop loop;
-            QTimer::singleShot(5, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return done();
-    }
-
     BoardPoint Ask(const CPosition& position, Colour colour) {
         const std::size_t before = answers.answers.size();
         engine->StartThinking(position, colour, answers);
-        EXPECT_TRUE(RunUntil([&] { return answers.answers.size() > before || !faults.empty(); }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return answers.answers.size() > before || !faults.empty(); }, WaitMs));
         return answers.answers.size() > before ? answers.answers.back() : BoardPoint{-1, -1};
     }
 
@@ -160,7 +149,8 @@ TEST_F(HostedEngineTest, SpeaksTheProtocolAsAManagerDoes) {
     CPosition position;
     position.SetRule(GameRule::Renju);
     engine->Start(GameRule::Renju);
-    EXPECT_TRUE(RunUntil([&] { return engine->Name() == QStringLiteral("broken-record"); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return engine->Name() == QStringLiteral("broken-record"); }, WaitMs));
     const BoardPoint first = Ask(position, Colour::Black);
     Play(position, first.x, first.y, Colour::Black);
     Play(position, 7, 7, Colour::White);
@@ -172,7 +162,7 @@ TEST_F(HostedEngineTest, SpeaksTheProtocolAsAManagerDoes) {
     Ask(position, Colour::Black);
     const qint64 pid = EnginePid();
     engine->NewGame();
-    EXPECT_TRUE(RunUntil([&] { return Gone(pid); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Gone(pid); }, WaitMs));
     QFile log(folder.filePath("log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -211,7 +201,7 @@ TEST_F(HostedEngineTest, EndsTheGameOfEveryBrokenBrain) {
         QElapsedTimer clock;
         clock.start();
         engine->StartThinking(position, Colour::White, answers);
-        ASSERT_TRUE(RunUntil([&] { return !faults.empty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faults.empty(); }, WaitMs));
         EXPECT_EQ(faults, std::vector<EHostFault>{c.fault});
         EXPECT_TRUE(answers.answers.empty());
         // Found out within its limit and the grace, and a little for the machine.
@@ -220,7 +210,7 @@ TEST_F(HostedEngineTest, EndsTheGameOfEveryBrokenBrain) {
                                                  : QStringLiteral("pbrain-broken-%1").arg(c.mode));
         const qint64 pid = EnginePid();
         // Even a brain deaf to END and SIGTERM is gone once its grace is over.
-        EXPECT_TRUE(RunUntil([&] { return Gone(pid); })) << pid;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Gone(pid); }, WaitMs)) << pid;
         engine.reset();
     }
     EXPECT_EQ(messages, QStringList{"I play where you played"});
@@ -239,7 +229,7 @@ TEST_F(HostedEngineTest, ReportsAProgramThatCannotRun) {
         faults.clear();
         Make(Quick(program));
         engine->Start(GameRule::Freestyle);
-        ASSERT_TRUE(RunUntil([&] { return !faults.empty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faults.empty(); }, WaitMs));
         EXPECT_EQ(faults, std::vector<EHostFault>{EHostFault::CannotStart});
         EXPECT_FALSE(engine->Running());
     }
@@ -250,7 +240,8 @@ TEST_F(HostedEngineTest, EndsTheProcessWithTheOpponent) {
     Make(Quick(Broken("late")));
     CPosition position;
     engine->StartThinking(position, Colour::Black, answers);
-    ASSERT_TRUE(RunUntil([&] { return EnginePid() > 0 && engine->Name() == "broken-late"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EnginePid() > 0 && engine->Name() == "broken-late"; },
+                                WaitMs));
     const qint64 pid = EnginePid();
     EXPECT_FALSE(Gone(pid));
     engine.reset();

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 #include <memory>
-#include <thread>
 
 #include "session/analysis_texts.h"
 #include "session/game.h"
@@ -18,15 +18,8 @@
 
 namespace {
 
-// Lets the events the analysis's thread posted arrive; bounded by turns of the loop, not time.
-template <class Done>
-bool ProcessUntil(Done done) {
-    for (int i = 0; i < 10000000 && !done(); ++i) {
-        QCoreApplication::processEvents();
-        std::this_thread::yield();
-    }
-    return done();
-}
+// Long enough for a loaded machine; the waits end as soon as the analysis's thread has posted.
+constexpr int WaitMs = 10000;
 
 CMasterProgress Progress(int score, int depth, std::initializer_list<BoardPoint> line) {
     CMasterProgress progress;
@@ -72,7 +65,8 @@ TEST_F(AnalysisTest, ThinksOnThePositionShownAndReportsThroughTheEventLoop) {
     EXPECT_TRUE(analysis->Thinking());
     // Nothing is shown before the window's thread takes the reports in.
     EXPECT_FALSE(analysis->Report());
-    ASSERT_TRUE(ProcessUntil([&] { return analysis->Report() && analysis->Report()->depth == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return analysis->Report() && analysis->Report()->depth == 2; }, WaitMs));
     const CAnalysisReport& r = *analysis->Report();
     EXPECT_EQ(r.toMove, Colour::White);
     EXPECT_EQ(r.line, (std::vector<BoardPoint>{{8, 8}, {6, 6}}));
@@ -110,7 +104,7 @@ TEST_F(AnalysisTest, StartsAnewOnEveryChangeAndStopsAtOnceWhenLeft) {
     EXPECT_EQ(asked[1].grid[CellIndex(7, 7)], Stone::Black);
     EXPECT_EQ(asked[2].grid, StoneGrid{});
     EXPECT_EQ(asked[2].toMove, Colour::Black);
-    ASSERT_TRUE(ProcessUntil([&] { return analysis->Report().has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return analysis->Report().has_value(); }, WaitMs));
     EXPECT_EQ(analysis->Report()->score, -200);
     EXPECT_LT(analysis->Report()->percent, 50);
 
@@ -139,7 +133,7 @@ TEST_F(AnalysisTest, NeverPlaysAndLeavesTheGameAsItWas) {
     const bool hint = game->HintPossible();
     trace.Take();
     analysis->SetActive(true);
-    ASSERT_TRUE(ProcessUntil([&] { return !analysis->Thinking(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->Thinking(); }, WaitMs));
     ASSERT_TRUE(analysis->Report());
     EXPECT_EQ(analysis->Report()->toMove, Colour::Black);
     EXPECT_EQ(Grid(), before);
@@ -199,7 +193,7 @@ TEST_F(AnalysisTest, TheMasterFindsAWinByFoursOnASetUpPosition) {
     }
     game->SetSetUpSide(Colour::Black);
     analysis->SetActive(true);
-    ASSERT_TRUE(ProcessUntil([&] { return !analysis->Thinking(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->Thinking(); }, WaitMs));
     ASSERT_TRUE(analysis->Report());
     const CAnalysisReport& r = *analysis->Report();
     EXPECT_NE(r.proof, EAnalysisProof::None);
@@ -225,7 +219,8 @@ TEST_F(AnalysisTest, TheMasterThinksOnPastAForcedBlock) {
     for (const BoardPoint p : {BoardPoint{5, 5}, {6, 6}, {8, 5}}) game->ClickAt(p.x, p.y, true);
     game->SetSetUpSide(Colour::Black);
     analysis->SetActive(true);
-    ASSERT_TRUE(ProcessUntil([&] { return analysis->Report() && analysis->Report()->depth >= 3; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return analysis->Report() && analysis->Report()->depth >= 3; }, WaitMs));
     const CAnalysisReport r = *analysis->Report();
     analysis->SetActive(false);
     ASSERT_GE(r.line.size(), 3u);

@@ -4,15 +4,15 @@
 // counts.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <functional>
+#include <QTest>
 
 #include "session/game.h"
 #include "tests/support/fake_game_services.h"
 
 namespace {
+
+// Only a hosted engine that fails to keep its own limits could take this long.
+constexpr int WaitMs = 10000;
 
 class HostedGameTest : public testing::Test, protected CFakeGameServices {
   protected:
@@ -37,17 +37,6 @@ class HostedGameTest : public testing::Test, protected CFakeGameServices {
         game->NewGame();
     }
 
-    // The event loop runs until `done`, for at most ten seconds.
-    bool RunUntil(const std::function<bool()>& done) {
-        const QDeadlineTimer deadline(10000);
-        while (!done() && !deadline.hasExpired()) {
-            QEventLoop loop;
-            QTimer::singleShot(5, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return done();
-    }
-
     CHostSetup limits;
     std::unique_ptr<CGame> game;
     QStringList overs;
@@ -60,18 +49,19 @@ QString Broken(const char* mode) {
 
 TEST_F(HostedGameTest, PlaysTheGamesOwnBrainAndCountsNothing) {
     Start(QStringLiteral(PBRAIN_PATH));
-    EXPECT_TRUE(RunUntil([&] { return opponent == QStringLiteral("对手: pelltar"); }))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return opponent == QStringLiteral("对手: pelltar"); }, WaitMs))
         << opponent.toStdString();
     game->ClickAt(7, 7, true);
     EXPECT_TRUE(game->Thinking());
     EXPECT_EQ(game->TurnLine(), QStringLiteral("玩家执黑!\n电脑思考中..."));
-    ASSERT_TRUE(RunUntil([&] { return game->Board().Steps() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->Board().Steps() == 2; }, WaitMs));
     EXPECT_FALSE(game->Thinking());
     // Taken back and played again: the engine hears the board anew.
     game->Undo();
     EXPECT_EQ(game->Board().Steps(), 0);
     game->ClickAt(6, 6, true);
-    ASSERT_TRUE(RunUntil([&] { return game->Board().Steps() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->Board().Steps() == 2; }, WaitMs));
     EXPECT_FALSE(game->GiveUpCounts());
     game->GiveUp();
     EXPECT_EQ(game->Session().Losses(), 0);
@@ -81,7 +71,7 @@ TEST_F(HostedGameTest, PlaysTheGamesOwnBrainAndCountsNothing) {
 TEST_F(HostedGameTest, AnEngineThatBreaksTheRulesLosesTheGame) {
     Start(Broken("illegal"));
     game->ClickAt(7, 7, true);
-    ASSERT_TRUE(RunUntil([&] { return !overs.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overs.isEmpty(); }, WaitMs));
     EXPECT_EQ(overs, QStringList{"broken-illegal 走了不合规则的一手: 7,7。\n引擎判负, 玩家获胜!"});
     EXPECT_EQ(game->Session().Outcome(), EGameOutcome::HumanWins);
     EXPECT_EQ(game->Session().Wins(), 0);
@@ -96,7 +86,7 @@ TEST_F(HostedGameTest, AnEngineThatStopsEndsTheGameWithoutAResult) {
         overs.clear();
         Start(Broken(mode));
         game->ClickAt(7, 7, true);
-        ASSERT_TRUE(RunUntil([&] { return !overs.isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !overs.isEmpty(); }, WaitMs));
         EXPECT_TRUE(overs.constFirst().endsWith(QStringLiteral("这一局没有结果, 棋子留在棋盘上。")))
             << overs.constFirst().toStdString();
         EXPECT_TRUE(game->Session().Over());

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include <thread>
 
 #include "session/analysis.h"
 #include "session/analysis_texts.h"
@@ -23,17 +22,11 @@
 
 namespace {
 
+// Long enough for a loaded machine; the waits end as soon as the window shows what they wait for.
+constexpr int WaitMs = 10000;
+
 constexpr int Centre(int k) {
     return BoardPitch * k + BoardMargin + 14;
-}
-
-template <class Done>
-bool ProcessUntil(Done done) {
-    for (int i = 0; i < 10000000 && !done(); ++i) {
-        QCoreApplication::processEvents();
-        std::this_thread::yield();
-    }
-    return done();
 }
 
 class AnalysisWindowTest : public testing::Test {
@@ -86,7 +79,7 @@ TEST_F(AnalysisWindowTest, KeyAShowsTheLineOverTheBoardUntilItIsPressedAgain) {
     EXPECT_TRUE(overlay.isVisible());
     engine.AwaitSent(1);
     EXPECT_EQ(engine.Asked()[0].toMove, Colour::White);
-    ASSERT_TRUE(ProcessUntil([&] { return overlay.Shown().has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay.Shown().has_value(); }, WaitMs));
     EXPECT_EQ(overlay.Shown()->line, (std::vector<BoardPoint>{{8, 8}, {6, 6}}));
     EXPECT_EQ(SearchText(*overlay.Shown()), "深度 7/0 节点 45.7K");
     // The overlay covers the view and lets its clicks through: the game goes on under it.
