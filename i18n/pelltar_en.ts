@@ -1066,6 +1066,16 @@ Under renju black may not play here; choose another point.</translation>
         <source>规则:</source>
         <translation>Rule:</translation>
     </message>
+    <message>
+        <source>另一个游戏正在写 INFO.INI，设置还没有保存。
+请稍后再按确定。</source>
+        <translation>Another game is writing INFO.INI; the settings are not saved yet.
+Press OK again in a moment.</translation>
+    </message>
+    <message>
+        <source>INFO.INI 不能写入，设置没有保存。</source>
+        <translation>INFO.INI cannot be written; the settings are not saved.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -2,6 +2,7 @@
 #include "store/settings_schema.h"
 
 #include <optional>
+#include <utility>
 
 #include "store/info_store.h"
 #include "store/info_value.h"
@@ -45,10 +46,17 @@ QString ReadEnginePath(CInfoStore& info) {
     return *path;
 }
 
-bool WriteEnginePath(CInfoStore& info, const QString& path) {
-    if (path.toUtf8().size() > 254) return false;
-    info.WriteInfoValue(Section, QString::fromLatin1(EnginePath), path);
-    return true;
+EFileWrite WriteDialogChoices(CInfoStore& info, const CDialogChoices& choices) {
+    InfoValueList values;
+    if (!choices.enginePath.isEmpty() && choices.enginePath.toUtf8().size() <= 254)
+        values.append({QString::fromLatin1(EnginePath), choices.enginePath});
+    for (const auto& [setting, value] :
+         {std::pair{Mode, choices.mode}, std::pair{Level, choices.level},
+          std::pair{BossKey, choices.bossKey}, std::pair{Sound, choices.sound},
+          std::pair{Rule, choices.rule}})
+        values.append({Key(setting), QString::number(value)});
+    values.append({QString::fromLatin1(User), choices.user});
+    return info.UpdateInfoValues(Section, [&](const InfoReader&) { return values; });
 }
 
 }  // namespace Settings

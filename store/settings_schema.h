@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "store/settings_file.h"
+
 class CInfoStore;
 
 // A number the game keeps. `missing` is what a missing key means: "1", the store's own rule,
@@ -83,7 +85,19 @@ void WriteUser(CInfoStore& info, const QString& name);
 // store keeps (254 UTF-8 bytes) is not stored.
 inline constexpr const char* EnginePath = "engine";
 QString ReadEnginePath(CInfoStore& info);
-// False, writing nothing, for a path the store would cut.
-bool WriteEnginePath(CInfoStore& info, const QString& path);
+
+// What the settings dialog keeps, written as one update: another game's write never lands
+// between its values, and a lock held past the store's wait is told (Busy), not passed over.
+struct CDialogChoices {
+    std::int32_t mode = 0;
+    std::int32_t level = 0;
+    std::int32_t bossKey = 0;
+    std::int32_t sound = 0;
+    std::int32_t rule = 0;
+    QString user;
+    // None chosen (empty), or one too long to keep: the stored one stays.
+    QString enginePath;
+};
+EFileWrite WriteDialogChoices(CInfoStore& info, const CDialogChoices& choices);
 
 }  // namespace Settings

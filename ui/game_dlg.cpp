@@ -639,8 +639,8 @@ void CGameDlg::ConnectNet() {
 // The dialogs sit over the main window; they pass nothing back but through the settings file.
 void CGameDlg::OnSettings() {
     Cue(ECue::Set);
-    CSettingsDlg dialog(m_services.info, m_services.cues, this, m_game->InPlay(),
-                        &m_services.files);
+    CSettingsDlg dialog(m_services.info, m_services.cues, this, m_game->InPlay(), &m_services.files,
+                        &m_services.messages);
     m_services.dialogs.Run(dialog);
     ReadSoundSwitch();
     m_game->SettingsChanged();

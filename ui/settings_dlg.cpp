@@ -24,6 +24,7 @@
 #include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialogs.h"
+#include "ui/message_box.h"
 #include "ui/text_room.h"
 
 namespace {
@@ -70,11 +71,12 @@ void SelectInGroup(QButtonGroup* group, int index) {
 }  // namespace
 
 CSettingsDlg::CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent, bool gameInPlay,
-                           CFileDialogs* files)
+                           CFileDialogs* files, CMessageService* messages)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_store(store),
       m_cue(cue),
-      m_files(files) {
+      m_files(files),
+      m_messages(messages) {
     m_playerName = Settings::ReadUser(m_store);
     m_bossKey = Settings::ReadNumber(m_store, Settings::BossKey);
     m_mode = Settings::ReadNumber(m_store, Settings::Mode);
@@ -364,14 +366,21 @@ void CSettingsDlg::OnConfirm() {
     if (m_levelGroup->checkedId() == static_cast<int>(AiLevel::Hosted) && m_enginePath.isEmpty() &&
         !ChooseEngine())
         return;
-    if (!m_enginePath.isEmpty()) Settings::WriteEnginePath(m_store, m_enginePath);
-    Settings::WriteNumber(m_store, Settings::Mode, m_mode);
-    Settings::WriteNumber(m_store, Settings::Level, m_level);
-    Settings::WriteNumber(m_store, Settings::BossKey, m_bossKey);
-    Settings::WriteNumber(m_store, Settings::Sound, m_sound);
-    Settings::WriteNumber(m_store, Settings::Rule, m_rule);
     m_playerName = CutToBytes(m_nameEdit->text(), kNameMaxBytes);
-    Settings::WriteUser(m_store, m_playerName);
+    const EFileWrite written = Settings::WriteDialogChoices(
+        m_store, {m_mode, m_level, m_bossKey, m_sound, m_rule, m_playerName, m_enginePath});
+    // The dialog stays with every choice in it, to be confirmed again or cancelled.
+    if (written != EFileWrite::Written) {
+        m_cue.PlayCue(ECue::Error);
+        CMessageBox own;
+        (m_messages ? *m_messages : static_cast<CMessageService&>(own))
+            .Show(this,
+                  written == EFileWrite::Busy
+                      ? tr("另一个游戏正在写 INFO.INI，设置还没有保存。\n请稍后再按确定。")
+                      : tr("INFO.INI 不能写入，设置没有保存。"),
+                  tr("功能设置"), MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
     m_cue.PlayCue(ECue::Set);
     DoDataExchange(true);
     accept();

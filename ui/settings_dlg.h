@@ -9,6 +9,7 @@
 class CCuePlayer;
 class CFileDialogs;
 class CInfoStore;
+class CMessageService;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -26,9 +27,11 @@ class CSettingsDlg : public QDialog {
 
     // Reads the settings from store at once; nothing is written unless "确定" is pressed. While a
     // game is in play the dialog says that the changes apply from the next game.
-    // The engine's file is chosen through `files`; none: the toolkit's own dialog.
+    // The engine's file is chosen through `files`, and a store that cannot be written is told
+    // through `messages`; none: the toolkit's own dialogs.
     CSettingsDlg(CInfoStore& store, CCuePlayer& cue, QWidget* parent = nullptr,
-                 bool gameInPlay = false, CFileDialogs* files = nullptr);
+                 bool gameInPlay = false, CFileDialogs* files = nullptr,
+                 CMessageService* messages = nullptr);
     ~CSettingsDlg() override;
 
   protected:
@@ -65,6 +68,7 @@ class CSettingsDlg : public QDialog {
     int m_level = 0;
     QString m_enginePath;
     CFileDialogs* m_files;
+    CMessageService* m_messages;
     // GameRule's number.
     int m_rule = 0;
 

@@ -22,6 +22,7 @@
 #include "tests/support/fake_cue_player.h"
 #include "tests/support/fake_file_dialogs.h"
 #include "tests/support/fake_info_store.h"
+#include "tests/support/fake_message_service.h"
 #include "ui/settings_dlg.h"
 
 namespace {
@@ -35,7 +36,8 @@ const QStringList kLevelButtons = {"levelWeak", "levelNormal", "levelSmart", "le
 class SettingsDlgTest : public testing::Test {
   protected:
     CSettingsDlg& Open(bool gameInPlay = false) {
-        m_dialog = std::make_unique<CSettingsDlg>(m_store, m_cue, nullptr, gameInPlay, &m_files);
+        m_dialog = std::make_unique<CSettingsDlg>(m_store, m_cue, nullptr, gameInPlay, &m_files,
+                                                  &m_messages);
         m_dialog->show();
         return *m_dialog;
     }
@@ -58,7 +60,19 @@ class SettingsDlgTest : public testing::Test {
     QStringList Lines(const char* kind) const {
         return m_trace.Lines().filter(QRegularExpression(QStringLiteral("^") + kind + " "));
     }
-    QStringList Writes() const { return Lines("write"); }
+    // The trace with the one update that "确定" makes shown key by key.
+    QStringList Trace() const {
+        QStringList lines;
+        for (const QString& line : m_trace.Lines()) {
+            if (!line.startsWith("write ")) {
+                lines << line;
+                continue;
+            }
+            for (const QString& pair : line.mid(6).split(", ")) lines << "write " + pair;
+        }
+        return lines;
+    }
+    QStringList Writes() const { return Trace().filter(QRegularExpression("^write ")); }
     QStringList Cues() const { return Lines("cue"); }
     // A fresh file and a fresh trace.
     void Reset() {
@@ -71,6 +85,7 @@ class SettingsDlgTest : public testing::Test {
     CFakeInfoStore m_store{m_trace};
     CFakeCuePlayer m_cue{m_trace};
     CFakeFileDialogs m_files{m_trace};
+    CFakeMessages m_messages{m_trace};
     std::unique_ptr<CSettingsDlg> m_dialog;
 };
 
@@ -113,13 +128,14 @@ TEST_F(SettingsDlgTest, StoredValuesAreShownAndWrittenBackUnchanged) {
         EXPECT_EQ(Checked(kLevelButtons), c.levelShown);
         EXPECT_EQ(Child("bossKeyCheck")->isChecked(), c.ticked);
         Click("confirmButton");
-        const QStringList writes = {"write model=" + c.written[0],
+        const QStringList writes = {"update waiting",
+                                    "write model=" + c.written[0],
                                     "write ai=" + c.written[1],
                                     "write esc=" + c.written[2],
                                     "write sound=1",
                                     "write rule=0",
                                     "write user=甲"};
-        EXPECT_EQ(m_trace.Lines(), kOpeningReads + writes + QStringList{kSetCue});
+        EXPECT_EQ(Trace(), kOpeningReads + writes + QStringList{kSetCue});
         EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
     }
 }
@@ -133,11 +149,31 @@ TEST_F(SettingsDlgTest, ClicksChangeWhatConfirmWrites) {
     Click("bossKeyCheck");
     Child<QLineEdit>("nameEdit")->setText(" 张三 ");
     Click("confirmButton");
+    EXPECT_EQ(Trace(), kOpeningReads + QStringList({"update waiting", "write model=0", "write ai=0",
+                                                    "write esc=0", "write sound=1", "write rule=0",
+                                                    "write user= 张三 ", kSetCue}));
+    EXPECT_FALSE(m_dialog->isVisible());
+}
+
+// Another game holding INFO.INI past the wait: nothing is written, the player is told, and the
+// dialog stays with the choices made, so a second "确定" saves them.
+TEST_F(SettingsDlgTest, ConfirmWhileTheFileIsHeldKeepsTheDialogAndItsChoices) {
+    Open();
+    Click("levelMaster");
+    m_store.locked = true;
+    m_trace.Take();
+    Click("confirmButton");
     EXPECT_EQ(
         m_trace.Lines(),
-        kOpeningReads + QStringList({"write model=0", "write ai=0", "write esc=0", "write sound=1",
-                                     "write rule=0", "write user= 张三 ", kSetCue}));
-    EXPECT_FALSE(m_dialog->isVisible());
+        (QStringList{"update waiting busy", "cue dat\\error.wav",
+                     "box 功能设置|另一个游戏正在写 INFO.INI，设置还没有保存。\n请稍后再按确定。"
+                     "|exclamation|ok"}));
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelMaster"});
+    m_store.locked = false;
+    Click("confirmButton");
+    EXPECT_EQ(m_store.Get("ai"), "3");
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(SettingsDlgTest, MasterClickWritesLevelThreeAndDefaultsGoBackToSmart) {
@@ -145,10 +181,9 @@ TEST_F(SettingsDlgTest, MasterClickWritesLevelThreeAndDefaultsGoBackToSmart) {
     Click("levelMaster");
     EXPECT_EQ(Checked(kLevelButtons), QStringList{"levelMaster"});
     Click("confirmButton");
-    EXPECT_EQ(
-        m_trace.Lines(),
-        kOpeningReads + QStringList({"write model=1", "write ai=3", "write esc=1", "write sound=1",
-                                     "write rule=0", "write user=1", kSetCue}));
+    EXPECT_EQ(Trace(), kOpeningReads + QStringList({"update waiting", "write model=1", "write ai=3",
+                                                    "write esc=1", "write sound=1", "write rule=0",
+                                                    "write user=1", kSetCue}));
     Reset();
     m_store.Set("ai", "3");
     Open();
@@ -348,9 +383,10 @@ TEST_F(SettingsDlgTest, EnterAnywhereSavesAndEscapeDoesNot) {
         QTest::keyClick(focus, c.key, c.modifiers);
         EXPECT_FALSE(m_dialog->isVisible());
         EXPECT_EQ(m_dialog->result(), c.result);
-        const QStringList saved{"write model=1", "write ai=1",       "write esc=1", "write sound=1",
-                                "write rule=0",  "write user=typed", kSetCue};
-        EXPECT_EQ(m_trace.Lines(), kOpeningReads + (c.saved ? saved : QStringList{}));
+        const QStringList saved{"update waiting",   "write model=1", "write ai=1",
+                                "write esc=1",      "write sound=1", "write rule=0",
+                                "write user=typed", kSetCue};
+        EXPECT_EQ(Trace(), kOpeningReads + (c.saved ? saved : QStringList{}));
     }
 }
 
