@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <memory>
 
+#include "app/first_paint.h"
 #include "app/first_paint_stamp.h"
+#include "app/late_cue_player.h"
 #include "app/quit_signals.h"
 #include "app/skin_kit.h"
 #include "i18n/translations.h"
@@ -50,7 +53,9 @@ bool CGameApp::InitInstance() {
     // A new player's name is the starting file's word for a player, in the player's language.
     if (firstRun && m_language == ELanguage::English)
         Settings::WriteUser(info, QCoreApplication::translate("CGameApp", "玩家"));
-    CSoundCuePlayer cues(directory);
+    // The sound server is reached once the window is on the screen, not while it is being made.
+    CLateCuePlayer cues([directory] { return std::make_unique<CSoundCuePlayer>(directory); });
+    AfterFirstPaint([&cues] { cues.Begin(); });
     CTimerWait wait;
     CMessageBox messages;
     CMonotonicClock clock;
