@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QTimer>
 #include <memory>
+#include <thread>
 
 #include "app/first_paint.h"
 #include "app/first_paint_stamp.h"
@@ -29,12 +31,17 @@
 
 int CGameApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Fontconfig's configuration and Qt's list of the installed faces take several milliseconds,
+    // which the window's first measured text would otherwise wait for: read on a thread of their
+    // own while the window is made, they are ready by then.
+    std::thread faceList([] { QFontDatabase::families(); });
     // The desktop's language for the game's texts and for Qt's own buttons.
     m_language = SystemLanguage();
     CTranslations translations;
     translations.Install(m_language);
     StampFirstPaintWhenAsked();
     InitInstance();
+    faceList.join();
     return ExitInstance();
 }
 
