@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QTimer>
+#include <memory>
+#include <thread>
 
+#include "app/first_paint.h"
 #include "app/first_paint_stamp.h"
+#include "app/late_cue_player.h"
 #include "app/quit_signals.h"
 #include "app/skin_kit.h"
 #include "i18n/translations.h"
@@ -26,12 +31,17 @@
 
 int CGameApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Fontconfig's configuration and Qt's list of the installed faces take several milliseconds,
+    // which the window's first measured text would otherwise wait for: read on a thread of their
+    // own while the window is made, they are ready by then.
+    std::thread faceList([] { QFontDatabase::families(); });
     // The desktop's language for the game's texts and for Qt's own buttons.
     m_language = SystemLanguage();
     CTranslations translations;
     translations.Install(m_language);
     StampFirstPaintWhenAsked();
     InitInstance();
+    faceList.join();
     return ExitInstance();
 }
 
@@ -50,7 +60,9 @@ bool CGameApp::InitInstance() {
     // A new player's name is the starting file's word for a player, in the player's language.
     if (firstRun && m_language == ELanguage::English)
         Settings::WriteUser(info, QCoreApplication::translate("CGameApp", "玩家"));
-    CSoundCuePlayer cues(directory);
+    // The sound server is reached once the window is on the screen, not while it is being made.
+    CLateCuePlayer cues([directory] { return std::make_unique<CSoundCuePlayer>(directory); });
+    AfterFirstPaint([&cues] { cues.Begin(); });
     CTimerWait wait;
     CMessageBox messages;
     CMonotonicClock clock;

@@ -48,7 +48,8 @@ class CAfterForcedMoves : public CMasterListener {
 }  // namespace
 
 void CMasterAnalysisEngine::Prepare() {
-    m_master.NewGame();
+    if (!m_master) m_master = std::make_unique<CMasterOpponent>();
+    m_master->NewGame();
     m_stopped.store(false);
 }
 
@@ -57,12 +58,12 @@ void CMasterAnalysisEngine::Analyse(const StoneGrid& grid, Colour toMove,
     StoneGrid position = grid;
     Colour mover = toMove;
     CAfterForcedMoves relay(listener);
-    m_master.SetListener(&relay);
+    m_master->SetListener(&relay);
     std::int64_t timeMs = FirstTimeMs;
     while (!m_stopped.load()) {
-        m_master.SetLimits({timeMs, 0, 0});
-        const BoardPoint move = m_master.ChooseMove(position, mover);
-        const CMasterStats& search = m_master.LastSearch();
+        m_master->SetLimits({timeMs, 0, 0});
+        const BoardPoint move = m_master->ChooseMove(position, mover);
+        const CMasterStats& search = m_master->LastSearch();
         if (search.forced && !search.forcedWin && move.x >= 0 && !relay.Full()) {
             position[CellIndex(move.x, move.y)] = StoneOf(mover);
             mover = Other(mover);
@@ -75,10 +76,11 @@ void CMasterAnalysisEngine::Analyse(const StoneGrid& grid, Colour toMove,
         if (search.forced || search.timeMs * 5 < timeMs * 2) break;
         timeMs = std::min(timeMs * TimeGrowth, LongestTimeMs);
     }
-    m_master.SetListener(nullptr);
+    m_master->SetListener(nullptr);
 }
 
 void CMasterAnalysisEngine::Stop() {
     m_stopped.store(true);
-    m_master.RequestStop();
+    // Before the first Prepare nothing runs that could be stopped.
+    if (m_master) m_master->RequestStop();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "ai/master/master_opponent.h"
 #include "session/analysis_engine.h"
@@ -20,6 +21,8 @@ class CMasterAnalysisEngine : public CAnalysisEngine {
     void Stop() override;
 
   private:
-    CMasterOpponent m_master;
+    // Made at the first analysis: its tables and search stacks cost a window that is never
+    // analysed nothing, at start or after.
+    std::unique_ptr<CMasterOpponent> m_master;
     std::atomic<bool> m_stopped{false};
 };
