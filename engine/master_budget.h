@@ -19,8 +19,8 @@ struct CManagerLimits {
 // Microseconds the master may think on its next move: what is left of the turn once the reply's
 // own way back to the manager is paid for.
 std::int64_t MasterMoveTimeUs(const CManagerLimits& limits);
-// Bytes of the master's transposition table: the memory limit less what the rest of the brain
-// takes.
+// Bytes of the master's transposition table, and of its helper threads' state when it has more
+// than one thread: the memory limit less what the rest of the brain takes.
 std::size_t MasterTableBytes(const CManagerLimits& limits);
 // The master's threads: one unless the manager allows more, and no more than the machine's cores.
 int MasterThreads(const CManagerLimits& limits);
