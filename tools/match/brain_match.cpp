@@ -178,12 +178,13 @@ int RunBrainMatch(const CBrainMatchOptions& options) {
     const double lower = SprtLower(options.alpha, options.beta);
     const double upper = SprtUpper(options.alpha, options.beta);
     std::printf(
-        "candidate %s (%d thread%s)\nbaseline  %s\n%ld ms a move, up to %ld games, %d at once; "
+        "candidate %s (%d thread%s)\nbaseline  %s (%d thread%s)\n%ld ms a move, up to %ld games, "
+        "%d at once; "
         "SPRT elo0 %.0f elo1 %.0f alpha %.2f beta %.2f, bounds [%.2f, %.2f]\n",
         options.candidate.c_str(), options.candidateThreads,
-        options.candidateThreads > 1 ? "s" : "", options.baseline.c_str(), options.timeMs,
-        maxPairs * 2, options.concurrency, options.elo0, options.elo1, options.alpha, options.beta,
-        lower, upper);
+        options.candidateThreads > 1 ? "s" : "", options.baseline.c_str(), options.baselineThreads,
+        options.baselineThreads > 1 ? "s" : "", options.timeMs, maxPairs * 2, options.concurrency,
+        options.elo0, options.elo1, options.alpha, options.beta, lower, upper);
     std::fflush(stdout);
 
     std::mutex lock;
@@ -200,7 +201,8 @@ int RunBrainMatch(const CBrainMatchOptions& options) {
     auto worker = [&] {
         CBrainSeat candidate(options.candidate, options.candidateArgs, options,
                              options.candidateThreads);
-        CBrainSeat baseline(options.baseline, options.baselineArgs, options, 1);
+        CBrainSeat baseline(options.baseline, options.baselineArgs, options,
+                            options.baselineThreads);
         CReplyTimes ownCandidate, ownBaseline;
         for (long pair = nextPair++; pair < maxPairs && !decided; pair = nextPair++) {
             const Opening& opening = openings[static_cast<std::size_t>(pair % openingCount)];

@@ -15,6 +15,7 @@ struct CBrainMatchOptions {
     long timeMs = 300;         // INFO timeout_turn for both
     long maxMemory = 0;        // INFO max_memory for both, when above 0
     int candidateThreads = 1;  // INFO thread_num for the candidate, when above 1
+    int baselineThreads = 1;   // and for the baseline
     int concurrency = 4;       // games at once
     int maxGames = 1000;
     int openings = 0;  // 0: all
