@@ -21,9 +21,10 @@ class CMasterPlayer : public COpponent {
         m_master.SetLimits(CMasterLimits{budget.timeMs, budget.nodes, budget.timeUs});
     }
     void SetMemory(std::size_t bytes) override { m_master.SetMemory(bytes); }
+    void SetThreads(int threads) override { m_master.SetThreads(threads); }
     // Nothing until the first move takes the table.
     std::size_t MemoryBytes() const override {
-        return m_master.TableAllocated() ? m_master.TableBytes() : 0;
+        return (m_master.TableAllocated() ? m_master.TableBytes() : 0) + m_master.HelperBytes();
     }
     COpponentSearch LastSearch() const override {
         const CMasterStats& stats = m_master.LastSearch();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ai/opponent_factory.h"
 
+#include <algorithm>
 #include <cassert>
+#include <thread>
 
 #include "ai/beginner_player.h"
 #include "ai/master_player.h"
@@ -39,6 +41,12 @@ std::unique_ptr<COpponent> MakeOpponent(AiLevel level, std::uint64_t seed) {
         default:
             return std::make_unique<CShapePlayer>(AiLevel::Normal);
     }
+}
+
+int WindowMasterThreads() {
+    // 0 when the system does not tell: one thread then.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, WindowMasterMaxThreads);
 }
 
 BoardPoint ChooseNow(COpponent& opponent, const CPosition& position, Colour colour) {

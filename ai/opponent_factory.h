@@ -17,6 +17,10 @@ constexpr std::int64_t SmartNodes = 10000;
 constexpr std::size_t SmartMemory = std::size_t{1} << 20;
 constexpr std::int64_t MasterTimeMs = 1000;
 std::unique_ptr<COpponent> MakeOpponent(AiLevel level, std::uint64_t seed = 0);
+// The threads of the master in the window: every core but one, so that the window stays quick,
+// and no more than WindowMasterMaxThreads. MakeOpponent gives every opponent one thread.
+constexpr int WindowMasterMaxThreads = 8;
+int WindowMasterThreads();
 
 // The answer of an opponent that thinks on the caller's thread, as made by MakeOpponent.
 BoardPoint ChooseNow(COpponent& opponent, const CPosition& position, Colour colour);

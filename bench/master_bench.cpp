@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The master's speed and reach: nodes a second, depth and selective depth in a given time on ten
-// middle-game positions, each reached by the master's own play from one of the match openings.
+// The master's speed and reach: nodes a second (of all its threads), depth and selective depth in a
+// given time on ten middle-game positions, each reached by the master's own play from one of the
+// match openings.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,8 +22,12 @@ constexpr std::int64_t SetUpNodes = 20000;
 
 int main(int argc, char** argv) {
     const long timeMs = argc > 1 ? std::atol(argv[1]) : 1000;
+    const int threads = argc > 2 ? std::atoi(argv[2]) : 1;
     auto master = std::make_unique<CMasterOpponent>();
-    std::printf("the master, %ld ms a position, one thread\n", timeMs);
+    // The positions come from node budgets, which search on one thread whatever is set.
+    master->SetThreads(threads);
+    std::printf("the master, %ld ms a position, %d thread%s\n", timeMs, master->Threads(),
+                master->Threads() > 1 ? "s" : "");
     std::printf("%-9s %7s %12s %10s %6s %9s %6s\n", "opening", "stones", "nodes", "nodes/s",
                 "depth", "selective", "score");
     double nodeSum = 0, msSum = 0;

@@ -50,6 +50,8 @@ class COpponent {
     // The budget of every later move, and the bytes its tables may take.
     virtual void SetBudget(const COpponentBudget& budget) { (void)budget; }
     virtual void SetMemory(std::size_t bytes) { (void)bytes; }
+    // The threads the search of every later move may use, 1 by default.
+    virtual void SetThreads(int threads) { (void)threads; }
     // The bytes its tables take now; 0 for one without large tables.
     virtual std::size_t MemoryBytes() const { return 0; }
     // While no search runs: the search behind the last answer.

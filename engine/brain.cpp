@@ -2,6 +2,7 @@
 // Commands are matched without regard to case; every refusal leaves the position as it was.
 #include "engine/brain.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <limits>
@@ -273,6 +274,7 @@ std::string CBrain::Info(std::string_view args) {
     if (key == "TIMEOUT_TURN") m_limits.timeoutTurn = number;
     if (key == "TIMEOUT_MATCH") m_limits.timeoutMatch = number;
     if (key == "TIME_LEFT") m_limits.timeLeft = number;
+    if (key == "THREAD_NUM") m_limits.threadNum = number;
     if (key == "MAX_MEMORY" && m_limits.maxMemory != number) {
         m_limits.maxMemory = number;
         if (m_level != AiLevel::Master) return {};
@@ -340,8 +342,10 @@ std::string CBrain::BoardDone() {
 }
 
 std::string CBrain::Answer() {
-    if (const std::optional<CMasterLimits> limits = MasterLimits())
+    if (const std::optional<CMasterLimits> limits = MasterLimits()) {
         m_opponent->SetBudget(COpponentBudget{limits->timeMs, limits->nodes, limits->timeUs});
+        m_opponent->SetThreads(MasterThreads(m_limits));
+    }
     {
         const std::lock_guard lock(m_searchLock);
         m_searching = true;

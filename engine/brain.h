@@ -49,8 +49,13 @@ class CBrain {
     std::optional<CMasterLimits> MasterLimits() const;
     // The bytes the master's table takes now: none before its first move (0 at other levels).
     std::size_t MasterMemory() const { return m_opponent->MemoryBytes(); }
-    // The bytes of the table the master will take, sized from INFO max_memory.
+    // The bytes of the table the master will take, sized from INFO max_memory, its threads'
+    // state included.
     std::size_t MasterTableSize() const;
+    // The threads of the master's next move (1 at other levels), from INFO thread_num.
+    int MasterThreadCount() const {
+        return m_level == AiLevel::Master ? MasterThreads(m_limits) : 1;
+    }
 
   private:
     std::string Dispatch(std::string_view word, std::string_view args);

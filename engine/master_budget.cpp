@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 #include "ai/master/master_opponent.h"
 
@@ -54,6 +55,14 @@ std::size_t MasterTableBytes(const CManagerLimits& limits) {
     if (limits.maxMemory <= 0) return CMasterOpponent::DefaultMemory;
     const std::int64_t share = std::max<std::int64_t>(limits.maxMemory - BrainReserve, 0);
     return std::clamp(static_cast<std::size_t>(share), MinimumTable, CMasterOpponent::MaxMemory);
+}
+
+int MasterThreads(const CManagerLimits& limits) {
+    // More threads than cores would only take turns on them; 0 cores is a system that does not
+    // tell.
+    const std::int64_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::int64_t most = std::min<std::int64_t>(cores, CMasterOpponent::MaxThreads);
+    return static_cast<int>(std::clamp<std::int64_t>(limits.threadNum, 1, most));
 }
 
 std::string MasterMemoryMessage(const CManagerLimits& limits) {

@@ -95,6 +95,7 @@ COpponent& CGame::Master() {
         COpponent* master = m_places.master;
         if (master == nullptr) {
             m_ownMaster = MakeOpponent(AiLevel::Master, FreshSeed());
+            m_ownMaster->SetThreads(WindowMasterThreads());
             master = m_ownMaster.get();
         }
         m_master = std::make_unique<CThreadedOpponent>(*master);

@@ -23,7 +23,18 @@ CMasterOpponent::CMasterOpponent() {
 }
 
 void CMasterOpponent::SetMemory(std::size_t bytes) {
-    m_table.Resize(std::min(bytes, MaxMemory));
+    m_memory = bytes;
+    const std::size_t each = CMasterHelpers::BytesEach();
+    m_helperCount = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(m_threadsAsked - 1), bytes / 2 / each));
+    m_table.Resize(std::min(bytes - static_cast<std::size_t>(m_helperCount) * each, MaxMemory));
+}
+
+void CMasterOpponent::SetThreads(int threads) {
+    threads = std::clamp(threads, 1, MaxThreads);
+    if (threads == m_threadsAsked) return;
+    m_threadsAsked = threads;
+    SetMemory(m_memory);
 }
 
 void CMasterOpponent::NewGame() {
@@ -31,6 +42,7 @@ void CMasterOpponent::NewGame() {
     m_table.Clear();
     m_threats.Clear();
     m_search.Clear();
+    m_helpers.Clear();
 }
 
 BoardPoint CMasterOpponent::ChooseMove(const CPosition& position, Colour colour) {
@@ -54,6 +66,9 @@ BoardPoint CMasterOpponent::ChooseMove(const StoneGrid& grid, Colour colour) {
 
 BoardPoint CMasterOpponent::Search(Colour colour) {
     m_table.Allocate();
+    const bool helped = m_helperCount > 0 && m_limits.nodes <= 0;
+    if (helped) m_helpers.Allocate(m_helperCount);
+    m_search.SetHelpers(helped ? &m_helpers : nullptr);
     m_board.SetSideToMove(colour);
     m_clock.Start(TimeLimitUs(m_limits), m_limits.nodes, &m_stop);
     const CMasterReport report = m_search.Run(m_seed, m_board.StoneCount() <= VarietyStones);
@@ -75,7 +90,7 @@ BoardPoint CMasterOpponent::Search(Colour colour) {
         cell < 0 ? BoardPoint{-1, -1} : BoardPoint{m_board.CellX(cell), m_board.CellY(cell)};
     m_stats.depth = report.depth;
     m_stats.selectiveDepth = report.selectiveDepth;
-    m_stats.nodes = m_clock.Nodes();
+    m_stats.nodes = m_clock.Nodes() + m_helpers.TakeNodes();
     m_stats.timeMs = m_clock.ElapsedMs();
     m_stats.score = report.score;
     m_stats.forcedWin = report.forcedWin;

@@ -9,6 +9,7 @@
 
 #include "ai/master/master_board.h"
 #include "ai/master/master_clock.h"
+#include "ai/master/master_helpers.h"
 #include "ai/master/master_listener.h"
 #include "ai/master/master_search.h"
 #include "ai/master/master_table.h"
@@ -44,6 +45,7 @@ class CMasterOpponent {
     static constexpr std::size_t MaxMemory = std::size_t{64} << 20;
     // Stones on the board up to which moves rated equal are picked among by its seed.
     static constexpr int VarietyStones = 6;
+    static constexpr int MaxThreads = CMasterHelpers::MaxHelpers + 1;
 
     CMasterOpponent();
     CMasterOpponent(const CMasterOpponent&) = delete;
@@ -51,12 +53,22 @@ class CMasterOpponent {
 
     void SetLimits(const CMasterLimits& limits) { m_limits = limits; }
     void SetSeed(std::uint64_t seed) { m_seed = seed; }
-    // Sizes the transposition table, at most MaxMemory bytes. The memory is taken at the next
-    // move, so the limits may be set first and a master that never moves costs nothing.
+    // Sizes the transposition table to what the bytes leave once the helper threads' state is
+    // paid for, at most MaxMemory bytes. The memory is taken at the next move, so the limits
+    // may be set first and a master that never moves costs nothing.
     void SetMemory(std::size_t bytes);
+    // The threads of every later search, from 1 to MaxThreads: the main one and helpers that
+    // search beside it on the shared table (Lazy SMP). The helpers take at most half the memory
+    // set, so a small memory gets fewer of them. A search on a node budget uses one thread
+    // whatever is set, so that its move depends on nothing else.
+    void SetThreads(int threads);
+    // The threads a search without a node budget uses.
+    int Threads() const { return m_helperCount + 1; }
     // The bytes of the table: as many whole entries as fit in the bytes asked.
     std::size_t TableBytes() const { return m_table.Bytes(); }
     bool TableAllocated() const { return m_table.Allocated(); }
+    // The bytes of the helper threads' state, made at the first search with helpers.
+    std::size_t HelperBytes() const { return m_helpers.Bytes(); }
     // Forgets everything learnt in earlier searches, and lifts a stop.
     void NewGame();
 
@@ -86,9 +98,13 @@ class CMasterOpponent {
     std::atomic<bool> m_stop{false};
     CMasterStats m_stats;
     CMasterListener* m_listener = nullptr;
+    std::size_t m_memory = DefaultMemory;
+    int m_threadsAsked = 1;
+    int m_helperCount = 0;
     CMasterBoard m_board;
     CMasterClock m_clock;
     CMasterTable m_table;
     CMasterThreats m_threats{m_board, m_clock};
     CMasterSearch m_search{m_board, m_clock, m_table, m_threats};
+    CMasterHelpers m_helpers{m_table};
 };

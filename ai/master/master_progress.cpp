@@ -77,7 +77,7 @@ void ReportIteration(CMasterListener& listener, CMasterBoard& board, const CMast
             break;
         } else if (board.ThreatCount(Other(me), ThreatFive)) {
             move = board.FindFive(Other(me));
-        } else if (const CMasterEntry* e = table.Probe(board.Hash())) {
+        } else if (const auto e = table.Probe(board.Hash())) {
             move = e->move;
         }
         if (move < 0 || !OnBoard(board.CellX(move), board.CellY(move), board.Size()) ||

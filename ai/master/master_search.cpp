@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ai/master/master_helpers.h"
 #include "ai/master/master_progress.h"
 
 namespace {
@@ -21,6 +22,13 @@ constexpr int Width = 10;
 constexpr int RootWidth = 20;
 constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
+// The iterations each helper leaves out, by its number: depth d is skipped where
+// (d + phase) / size is odd, so that the helpers spread over the depths around the main thread's.
+constexpr int SkipKinds = 20;
+constexpr std::array<int, SkipKinds> SkipSize{1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
+                                              3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::array<int, SkipKinds> SkipPhase{0, 1, 0, 1, 2, 3, 0, 1, 2, 3,
+                                               4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
 constexpr int DoubleThreeBonus = 600;
 
 int ToTable(int score, int ply) {
@@ -146,7 +154,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
 
     const std::uint64_t key = b.Hash();
     int ttMove = -1;
-    if (const CMasterEntry* e = m_table.Probe(key)) {
+    if (const auto e = m_table.Probe(key)) {
         ttMove = e->move;
         const int score = FromTable(e->score, ply);
         if (!pv && e->depth >= depth &&
@@ -363,6 +371,11 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     }
     if (m_clock.Stopped()) return report;
 
+    if (m_helpers) {
+        const std::int64_t limit = m_clock.TimeLimitUs();
+        m_helpers->Start(b, {m_moves[0].data(), static_cast<std::size_t>(count)},
+                         limit > 0 ? std::max<std::int64_t>(limit - m_clock.ElapsedUs(), 1) : 0);
+    }
     int bestScore = 0;
     int equalCount = 0;
     int lastBest = -1;
@@ -385,6 +398,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         lastBest = m_moves[0][0];
         if (StopsBeforeNextIteration(steady, dropped)) break;
     }
+    if (m_helpers) m_helpers->Stop();
     report.cell = m_moves[0][0];
     report.score = bestScore;
     report.selectiveDepth = m_selectiveDepth;
@@ -393,4 +407,25 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         report.cell =
             m_equalDone[MixBits(seed ^ b.Hash()) % static_cast<std::uint64_t>(equalCount)];
     return report;
+}
+
+void CMasterSearch::SetRoot(std::span<const std::int16_t> rootMoves) {
+    std::copy(rootMoves.begin(), rootMoves.end(), m_moves[0].begin());
+    m_rootCount = static_cast<int>(rootMoves.size());
+}
+
+void CMasterSearch::Help(int helper) {
+    m_aborted = false;
+    m_selectiveDepth = 0;
+    for (auto& side : m_history)
+        for (auto& h : side) h /= 4;
+    m_killers = {};
+    const int size = SkipSize[helper % SkipKinds];
+    const int phase = SkipPhase[helper % SkipKinds];
+    for (int depth = 1; depth <= MaxDepth; ++depth) {
+        if ((depth + phase) / size % 2 != 0) continue;
+        int equal = 0;
+        const int score = RootSearch(depth, m_rootCount, false, equal);
+        if (m_aborted || score > WinThreshold || score < -WinThreshold) break;
+    }
 }

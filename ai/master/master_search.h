@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "ai/master/master_board.h"
 #include "ai/master/master_clock.h"
@@ -21,6 +22,8 @@ struct CMasterReport {
     bool forced = false;     // only one move made sense, so no search ran
 };
 
+class CMasterHelpers;
+
 class CMasterSearch {
   public:
     static constexpr int WinScore = 30000;
@@ -37,6 +40,15 @@ class CMasterSearch {
     void Clear();
     // Told after every completed iteration; none by default.
     void SetListener(CMasterListener* listener) { m_listener = listener; }
+    // The helpers started beside the main search once its root moves are known, and stopped as
+    // it ends; none by default.
+    void SetHelpers(CMasterHelpers* helpers) { m_helpers = helpers; }
+
+    // A helper's search, on the board set up as the main search's: the root moves to search
+    // first, then Help on the helper's thread, which deepens with its own skips of depth,
+    // filling the shared table, until its clock stops it. `helper` counts from 0.
+    void SetRoot(std::span<const std::int16_t> rootMoves);
+    void Help(int helper);
 
   private:
     static constexpr int MaxPly = 64;
@@ -71,6 +83,8 @@ class CMasterSearch {
     CMasterTable& m_table;
     CMasterThreats& m_threats;
     CMasterListener* m_listener = nullptr;
+    CMasterHelpers* m_helpers = nullptr;
+    int m_rootCount = 0;
     bool m_aborted = false;
     int m_selectiveDepth = 0;
     std::array<std::array<std::int16_t, CMasterBoard::MaxPoints>, MaxPly> m_moves{};

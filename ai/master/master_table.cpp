@@ -5,41 +5,43 @@
 #include <cassert>
 
 void CMasterTable::Resize(std::size_t bytes) {
-    m_count = std::max(bytes / sizeof(CMasterEntry), MinimumEntries);
-    if (m_entries && m_allocatedCount != m_count) {
-        m_entries.reset();
+    m_count = std::max(bytes / sizeof(CSlot), MinimumEntries);
+    if (m_slots && m_allocatedCount != m_count) {
+        m_slots.reset();
         m_allocatedCount = 0;
     }
     Clear();
 }
 
 void CMasterTable::Allocate() {
-    if (m_entries) return;
+    if (m_slots) return;
     for (;;) {
-        static_assert(BoundNone == 0, "a zeroed entry is an empty one");
-        m_entries.reset(static_cast<CMasterEntry*>(std::calloc(m_count, sizeof(CMasterEntry))));
-        if (m_entries || m_count <= MinimumEntries) break;
+        static_assert(BoundNone == 0, "a zeroed slot is an empty entry");
+        m_slots.reset(static_cast<CSlot*>(std::calloc(m_count, sizeof(CSlot))));
+        if (m_slots || m_count <= MinimumEntries) break;
         m_count /= 2;
     }
-    assert(m_entries);
+    assert(m_slots);
     m_allocatedCount = m_count;
     m_age = 0;
 }
 
 void CMasterTable::Clear() {
-    if (m_entries) std::fill_n(m_entries.get(), m_allocatedCount, CMasterEntry{});
+    if (m_slots) std::fill_n(m_slots.get(), m_allocatedCount, CSlot{});
     m_age = 0;
 }
 
 void CMasterTable::Store(std::uint64_t key, int score, int move, int depth, TableBound bound) {
-    CMasterEntry& e = m_entries[Index(key)];
+    CSlot& slot = m_slots[Index(key)];
+    const CMasterEntry e = Read(slot);
     // Keep a deeper entry of the same search for another position.
     if (e.key != key && e.age == m_age && e.depth > depth && e.bound != BoundNone) return;
     if (e.key == key && move < 0) move = e.move;
-    e.key = key;
-    e.score = static_cast<std::int16_t>(score);
-    e.move = static_cast<std::int16_t>(move);
-    e.depth = static_cast<std::int8_t>(std::clamp(depth, -100, 100));
-    e.bound = bound;
-    e.age = m_age;
+    const std::uint64_t data =
+        std::uint64_t{static_cast<std::uint16_t>(score)} |
+        std::uint64_t{static_cast<std::uint16_t>(move)} << 16 |
+        std::uint64_t{static_cast<std::uint8_t>(std::clamp(depth, -100, 100))} << 32 |
+        std::uint64_t{bound} << 40 | std::uint64_t{m_age} << 48;
+    std::atomic_ref(slot.data).store(data, std::memory_order_relaxed);
+    std::atomic_ref(slot.check).store(key ^ data, std::memory_order_relaxed);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ai/opponent_factory.h"
@@ -106,6 +107,45 @@ TEST(MasterBrainTest, TableIsTakenAtTheFirstMoveWithTheSizeAskedAndTooLittleIsSa
     EXPECT_TRUE(brain.HandleLine("INFO max_memory 6000000").starts_with("MESSAGE "));
     EXPECT_TRUE(brain.HandleLine("INFO max_memory 1000000").starts_with("MESSAGE "));
     EXPECT_EQ(brain.HandleLine("INFO max_memory 0"), "");
+}
+
+TEST(MasterBrainTest, ThreadsOnlyWhenTheManagerAllowsThemWithinTheCoresAndTheMemory) {
+    const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
+                                 CMasterOpponent::MaxThreads);
+    const struct {
+        const char* what;
+        std::vector<std::string> info;
+        int threads;
+    } cases[] = {
+        {"one unless the manager says more", {}, 1},
+        {"as many as allowed", {"thread_num 3"}, std::min(3, cores)},
+        {"the last value holds", {"thread_num 3", "thread_num 2"}, std::min(2, cores)},
+        {"at least one", {"thread_num 0"}, 1},
+        {"no more than the cores", {"thread_num 100000"}, cores},
+        {"values that are not numbers are ignored",
+         {"thread_num 3", "thread_num x"},
+         std::min(3, cores)},
+    };
+    for (const auto& c : cases) {
+        CBrain brain(AiLevel::Master);
+        for (const std::string& line : c.info) EXPECT_EQ(brain.HandleLine("INFO " + line), "");
+        EXPECT_EQ(brain.MasterThreadCount(), c.threads) << c.what;
+    }
+    // The other levels ignore it.
+    CBrain normal(AiLevel::Normal);
+    normal.HandleLine("INFO thread_num 4");
+    EXPECT_EQ(normal.MasterThreadCount(), 1);
+
+    // The threads' state comes out of the memory the manager gives.
+    CBrain brain(AiLevel::Master);
+    brain.HandleLine("INFO max_memory 30000000");
+    brain.HandleLine("INFO thread_num 4");
+    brain.HandleLine("INFO timeout_turn 30");
+    ASSERT_EQ(brain.HandleLine("START 15"), "OK");
+    const std::string reply = brain.HandleLine("TURN 7,7");
+    EXPECT_FALSE(reply.empty() || reply.starts_with("ERROR")) << reply;
+    EXPECT_LE(brain.MasterMemory(), brain.MasterTableSize());
+    EXPECT_GT(brain.MasterMemory() + 16, brain.MasterTableSize());
 }
 
 TEST(MasterBrainTest, OtherLevelsIgnoreTheLimits) {

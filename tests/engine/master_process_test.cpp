@@ -20,10 +20,11 @@ long MsSince(Clock::time_point start) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-// A few moves of a game at the given memory limit; the process's peak memory in KiB.
-long PeakKiBOfAGame(const std::string& maxMemory) {
+// A few moves of a game at the given memory limit and threads; the process's peak memory in KiB.
+long PeakKiBOfAGame(const std::string& maxMemory, int threads) {
     CEngineProcess engine({"--level", "3"});
     engine.SendLine("INFO max_memory " + maxMemory);
+    engine.SendLine("INFO thread_num " + std::to_string(threads));
     engine.SendLine("INFO timeout_turn 100");
     engine.SendLine("START 15");
     // The table is taken at the first move, once the limits are known: never before.
@@ -50,10 +51,14 @@ TEST(MasterProcessTest, PeakMemoryStaysUnderMaxMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's shadow memory is no part of the brain's own";
 #endif
-    for (long limit : {6000000L, 12000000L, 40000000L}) {
-        const long peak = PeakKiBOfAGame(std::to_string(limit));
-        std::cout << "max_memory " << limit << ": peak " << peak << " KiB\n";
-        EXPECT_LT(peak * 1024, limit);
+    // The helper threads' state comes out of the same limit.
+    for (int threads : {1, 4}) {
+        for (long limit : {6000000L, 12000000L, 40000000L}) {
+            const long peak = PeakKiBOfAGame(std::to_string(limit), threads);
+            std::cout << "max_memory " << limit << ", " << threads << " threads: peak " << peak
+                      << " KiB\n";
+            EXPECT_LT(peak * 1024, limit) << threads << " threads";
+        }
     }
 }
 

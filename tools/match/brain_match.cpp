@@ -55,8 +55,8 @@ struct CGameOutcome {
 class CBrainSeat {
   public:
     CBrainSeat(const std::string& path, const std::vector<std::string>& args,
-               const CBrainMatchOptions& options)
-        : m_path(path), m_args(args), m_options(options) {}
+               const CBrainMatchOptions& options, int threads)
+        : m_path(path), m_args(args), m_options(options), m_threads(threads) {}
 
     // Ready for a new game: a process started, or the running one restarted.
     bool Ready() {
@@ -74,6 +74,7 @@ class CBrainSeat {
         m_process->SendLine("INFO timeout_turn " + std::to_string(m_options.timeMs));
         if (m_options.maxMemory > 0)
             m_process->SendLine("INFO max_memory " + std::to_string(m_options.maxMemory));
+        if (m_threads > 1) m_process->SendLine("INFO thread_num " + std::to_string(m_threads));
         return true;
     }
     CBrainProcess& Process() { return *m_process; }
@@ -84,6 +85,7 @@ class CBrainSeat {
     std::string m_path;
     std::vector<std::string> m_args;
     const CBrainMatchOptions& m_options;
+    int m_threads;
     std::unique_ptr<CBrainProcess> m_process;
 };
 
@@ -176,10 +178,13 @@ int RunBrainMatch(const CBrainMatchOptions& options) {
     const double lower = SprtLower(options.alpha, options.beta);
     const double upper = SprtUpper(options.alpha, options.beta);
     std::printf(
-        "candidate %s\nbaseline  %s\n%ld ms a move, up to %ld games, %d at once; "
+        "candidate %s (%d thread%s)\nbaseline  %s (%d thread%s)\n%ld ms a move, up to %ld games, "
+        "%d at once; "
         "SPRT elo0 %.0f elo1 %.0f alpha %.2f beta %.2f, bounds [%.2f, %.2f]\n",
-        options.candidate.c_str(), options.baseline.c_str(), options.timeMs, maxPairs * 2,
-        options.concurrency, options.elo0, options.elo1, options.alpha, options.beta, lower, upper);
+        options.candidate.c_str(), options.candidateThreads,
+        options.candidateThreads > 1 ? "s" : "", options.baseline.c_str(), options.baselineThreads,
+        options.baselineThreads > 1 ? "s" : "", options.timeMs, maxPairs * 2, options.concurrency,
+        options.elo0, options.elo1, options.alpha, options.beta, lower, upper);
     std::fflush(stdout);
 
     std::mutex lock;
@@ -194,8 +199,10 @@ int RunBrainMatch(const CBrainMatchOptions& options) {
     long decidedGames = 0;
 
     auto worker = [&] {
-        CBrainSeat candidate(options.candidate, options.candidateArgs, options);
-        CBrainSeat baseline(options.baseline, options.baselineArgs, options);
+        CBrainSeat candidate(options.candidate, options.candidateArgs, options,
+                             options.candidateThreads);
+        CBrainSeat baseline(options.baseline, options.baselineArgs, options,
+                            options.baselineThreads);
         CReplyTimes ownCandidate, ownBaseline;
         for (long pair = nextPair++; pair < maxPairs && !decided; pair = nextPair++) {
             const Opening& opening = openings[static_cast<std::size_t>(pair % openingCount)];

@@ -12,9 +12,11 @@ struct CBrainMatchOptions {
     std::string baseline;   // the brain it is measured against
     std::vector<std::string> candidateArgs{"--level", "3"};
     std::vector<std::string> baselineArgs{"--level", "3"};
-    long timeMs = 300;    // INFO timeout_turn for both
-    long maxMemory = 0;   // INFO max_memory for both, when above 0
-    int concurrency = 4;  // games at once
+    long timeMs = 300;         // INFO timeout_turn for both
+    long maxMemory = 0;        // INFO max_memory for both, when above 0
+    int candidateThreads = 1;  // INFO thread_num for the candidate, when above 1
+    int baselineThreads = 1;   // and for the baseline
+    int concurrency = 4;       // games at once
     int maxGames = 1000;
     int openings = 0;  // 0: all
     double elo0 = 0;

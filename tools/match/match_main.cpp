@@ -163,6 +163,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.baselineCommit = argv[++i];
         } else if (arg == "--candidate-brain" && hasValue) {
             options.brains.candidate = argv[++i];
+        } else if (arg == "--candidate-threads" && hasValue) {
+            options.brains.candidateThreads = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--baseline-threads" && hasValue) {
+            options.brains.baselineThreads = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--games" && hasValue) {
             options.brains.maxGames = std::max(2, std::atoi(argv[++i]));
         } else if (arg == "--max-memory" && hasValue) {
@@ -257,7 +261,9 @@ int main(int argc, char** argv) {
             "usage: pelltar_match [--time-ms N] [--nodes N] [--threads N] [--openings N]\n"
             "                     [--rival level1|bot|both] [--rule 0|1|4] [--quiet]\n"
             "       pelltar_match --baseline-commit COMMIT | --baseline-brain PATH\n"
-            "                     [--candidate-brain PATH] [--time-ms N] [--games N]\n"
+            "                     [--candidate-brain PATH] [--candidate-threads N]\n"
+            "                     [--baseline-threads N]\n"
+            "                     [--time-ms N] [--games N]\n"
             "                     [--concurrency N] [--max-memory BYTES] [--openings N]\n"
             "                     [--elo0 E] [--elo1 E] [--alpha A] [--beta B] [--quiet]\n"
             "       pelltar_match [--candidate LEVEL] --rival LEVEL | --ladder [--time-ms N]\n"
