@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // CMasterHelpers: the helper threads of a search on several threads, each with a board, clock,
-// threat search and move-ordering statistics of its own, all on the one shared table.
+// threat search and move-ordering statistics of its own, all on the one shared table. The threads
+// are made with their state and wait between searches, so a move starts none.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <thread>
 #include <utility>
@@ -25,12 +28,12 @@ class CMasterHelpers {
     explicit CMasterHelpers(CMasterTable& table) : m_table(table) {}
     CMasterHelpers(const CMasterHelpers&) = delete;
     CMasterHelpers& operator=(const CMasterHelpers&) = delete;
-    ~CMasterHelpers() { Stop(); }
+    ~CMasterHelpers();
 
     // What one helper's state and the stack of its thread take.
     static std::size_t BytesEach();
-    // Makes the state of so many helpers, up to MaxHelpers, keeping what exists and freeing any
-    // more; none runs.
+    // Makes the state and the thread of so many helpers, up to MaxHelpers, keeping what exists
+    // and ending any more; none searches.
     void Allocate(int count);
     int Count() const { return m_count; }
     // The bytes of the helpers' state made so far.
@@ -55,7 +58,15 @@ class CMasterHelpers {
         CMasterThreats threats{board, clock};
         CMasterSearch search;
         std::thread thread;
+        // Guarded by m_mutex: a search to run, or the thread to end.
+        bool go = false;
+        bool quit = false;
     };
+
+    // The thread of helper i: one search each time Start says go.
+    void Serve(int i);
+    // Ends the threads of the helpers from `count` on and frees them.
+    void Shrink(int count);
 
     CMasterTable& m_table;
     std::array<std::unique_ptr<CHelper>, MaxHelpers> m_helpers;
@@ -63,4 +74,9 @@ class CMasterHelpers {
     int m_running = 0;
     std::atomic<bool> m_stop{false};
     std::int64_t m_nodes = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    // Guarded by m_mutex: the helpers of the running search that have not yet finished.
+    int m_busy = 0;
 };
