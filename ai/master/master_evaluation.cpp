@@ -6,16 +6,17 @@
 namespace {
 
 // Fitted by tools/tune (pelltar_tune fit) to the results of 6,000 self-play games of the master
-// on 4,000 to 16,000 nodes a move: 148,000 quiet positions, log loss 0.633 -> 0.562 (0.633 ->
-// 0.561 on 16,700 positions held out). The lines and the points of a kind overlap (every
+// with these terms' first fit, on 4,000 to 16,000 nodes a move: 136,000 quiet positions, log loss
+// 0.553 -> 0.548 (0.565 -> 0.560 on 15,200 positions held out). The first fit had taken the hand
+// weights' log loss from 0.633 to 0.562. The lines and the points of a kind overlap (every
 // dead-four point lies on a dead-four line), so read a kind by its sum.
 constexpr CMasterEvaluation::Terms TunedWeights = {
     // The side to move: the lines, then the threat points.
-    1, 4, 15, 51, 271, 60, -15, -91, -212, 582, 225,
+    3, 5, 15, 50, 280, 60, -14, -57, -224, 604, 225,
     // The other side.
-    0, -2, -13, 74, 63, 13, -98, -124, -131, -301, -136,
+    -1, -3, -12, 83, 96, 109, -109, -190, -168, -398, -246,
     // The combinations.
-    750, -185, -143, -68};
+    829, -203, -188, -49, -273, -7};
 
 }  // namespace
 
@@ -38,6 +39,8 @@ CMasterEvaluation::Terms CMasterEvaluation::Count(const CMasterBoard& board) {
     terms[TermTheirDoubleThree] = board.ThreatCount(you, ThreatDoubleThree) > 0 && !myFour;
     terms[TermTheirFourThree] = board.ThreatCount(you, ThreatFourThree) > 0 && !myFour;
     terms[TermTheirOpenThree] = board.ThreatCount(you, ThreatFlexFour) > 0 && !myFour;
+    terms[TermTheirThrees] = board.ThreatCount(you, ThreatFlexFour) >= 3 && !myFour;
+    terms[TermTempo] = 1;
     return terms;
 }
 

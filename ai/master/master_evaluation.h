@@ -28,6 +28,10 @@ enum EvalTerm : int {
     TermTheirFourThree,
     // 1 where the other side has an open three to answer and we have no four.
     TermTheirOpenThree,
+    // 1 where it has three or more open-four points, most often two threes, and we no four.
+    TermTheirThrees,
+    // 1 always: what the move itself is worth.
+    TermTempo,
     EvalTermCount,
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ai/master/master_board.h"
+#include "core/position.h"
 
 namespace {
 
@@ -63,25 +64,36 @@ Vector Solve(std::array<Vector, N> a, Vector b) {
 
 }  // namespace
 
-void CollectPositions(const CPlayedGame& game, std::vector<CLabelledPosition>& out) {
+void CollectPositions(const CPlayedGame& game, std::vector<CLabelledPosition>& out,
+                      CMasterOpponent* searcher, int every) {
     auto board = std::make_unique<CMasterBoard>();
     board->Reset(BoardSize);
+    CPosition position;
+    int quiet = 0;
     for (std::size_t i = 0; i < game.moves.size(); ++i) {
         const Colour me = board->SideToMove();
         const Colour you = Other(me);
         if (i >= 3 && !board->ThreatCount(me, ThreatFive) && !board->ThreatCount(you, ThreatFive) &&
-            !board->CanMake(me, ThreatFlexFour)) {
+            !board->CanMake(me, ThreatFlexFour) && (!searcher || quiet++ % every == 0)) {
             CLabelledPosition p{};
             const auto terms = CMasterEvaluation::Count(*board);
             for (int t = 0; t < N; ++t) p.terms[t] = static_cast<std::int16_t>(terms[t]);
             const int mine = me == Colour::Black ? 1 : -1;
             p.result = game.winner == 0 ? 0.5f : game.winner == mine ? 1.0f : 0.0f;
+            if (searcher) {
+                searcher->NewGame();
+                searcher->ChooseMove(position, me);
+                // A forced move is played without a search, so its score says nothing.
+                p.searched = !searcher->LastSearch().forced;
+                p.score = searcher->LastSearch().score;
+            }
             out.push_back(p);
         }
         const BoardPoint m = game.moves[i];
         const int cell = board->Cell(m.x, m.y);
         if (!board->IsEmpty(cell)) return;
         board->Play(cell);
+        position.Put(m.x, m.y, StoneOf(me));
     }
 }
 
@@ -103,20 +115,25 @@ CFitResult FitWeights(const std::vector<CLabelledPosition>& train,
     const Vector start = Scaled(compiled, result.scale);
     result.trainBefore = Loss(train, start);
     result.testBefore = Loss(test, start);
+    std::vector<CLabelledPosition> labelled = train;
+    for (auto& p : labelled)
+        if (p.searched)
+            p.result = static_cast<float>(options.mix * p.result +
+                                          (1 - options.mix) * Sigmoid(p.score / result.scale));
 
     // Newton's steps on the mean log loss plus the prior's pull, halved while they do not help.
     const double count = static_cast<double>(std::max<std::size_t>(train.size(), 1));
     auto objective = [&](const Vector& w) {
         double pull = 0;
         for (int i = 0; i < N; ++i) pull += (w[i] - start[i]) * (w[i] - start[i]);
-        return Loss(train, w) + options.prior * pull;
+        return Loss(labelled, w) + options.prior * pull;
     };
     Vector w = start;
     double current = objective(w);
     for (int it = 0; it < options.iterations; ++it) {
         Vector grad{};
         std::array<Vector, N> hess{};
-        for (const auto& p : train) {
+        for (const auto& p : labelled) {
             const double q = Sigmoid(Dot(p, w));
             const double r = (q - p.result) / count, h = q * (1 - q) / count;
             for (int i = 0; i < N; ++i) {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // pelltar_tune: plays self-play games of the master, or fits its evaluation's weights to them.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/tune/self_play.h"
@@ -16,7 +20,8 @@ namespace {
 const char* const Usage =
     "usage: pelltar_tune play [--games N] [--threads N] [--nodes MIN MAX] [--random N]\n"
     "                         [--seed N]            games to stdout, one a line\n"
-    "       pelltar_tune fit [--iterations N] [--prior X] FILE...\n"
+    "       pelltar_tune fit [--iterations N] [--prior X] [--threads N]\n"
+    "                        [--search NODES EVERY MIX] FILE...\n"
     "                                               the fitted weights of the evaluation\n";
 
 int Fail() {
@@ -52,34 +57,64 @@ int Play(int argc, char** argv) {
 
 int Fit(int argc, char** argv) {
     CFitOptions options;
-    std::vector<CLabelledPosition> train, test;
-    int games = 0;
+    std::int64_t searchNodes = 0;
+    int every = 1;
+    int threads = 4;
+    std::vector<CPlayedGame> games;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--iterations" && i + 1 < argc) {
+        const bool more = i + 1 < argc;
+        if (arg == "--iterations" && more) {
             options.iterations = std::atoi(argv[++i]);
-            continue;
-        }
-        if (arg == "--prior" && i + 1 < argc) {
+        } else if (arg == "--prior" && more) {
             options.prior = std::atof(argv[++i]);
-            continue;
+        } else if (arg == "--search" && i + 3 < argc) {
+            searchNodes = std::atol(argv[++i]);
+            every = std::max(1, std::atoi(argv[++i]));
+            options.mix = std::clamp(std::atof(argv[++i]), 0.0, 1.0);
+        } else if (arg == "--threads" && more) {
+            threads = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::ifstream in(arg);
+            if (!in) {
+                std::fprintf(stderr, "pelltar_tune: cannot read %s\n", arg.c_str());
+                return 1;
+            }
+            std::string line;
+            CPlayedGame game;
+            while (std::getline(in, line))
+                if (ParseGame(line, game)) games.push_back(game);
         }
-        std::ifstream in(arg);
-        if (!in) {
-            std::fprintf(stderr, "pelltar_tune: cannot read %s\n", arg.c_str());
-            return 1;
+    }
+    // Each thread its games and its own searcher; the positions join in the games' order.
+    std::vector<std::vector<CLabelledPosition>> positions(games.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        std::unique_ptr<CMasterOpponent> searcher;
+        if (searchNodes > 0) {
+            searcher = std::make_unique<CMasterOpponent>();
+            searcher->SetMemory(std::size_t{8} << 20);
+            CMasterLimits limits;
+            limits.timeMs = 0;
+            limits.nodes = searchNodes;
+            searcher->SetLimits(limits);
         }
-        std::string line;
-        CPlayedGame game;
-        while (std::getline(in, line)) {
-            if (!ParseGame(line, game)) continue;
-            // Every tenth game measures the fit without taking part in it.
-            CollectPositions(game, games++ % 10 == 9 ? test : train);
-        }
+        for (std::size_t g = next++; g < games.size(); g = next++)
+            CollectPositions(games[g], positions[g], searcher.get(), every);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (auto& thread : pool) thread.join();
+    std::vector<CLabelledPosition> train, test;
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        // Every tenth game measures the fit without taking part in it.
+        auto& to = g % 10 == 9 ? test : train;
+        to.insert(to.end(), positions[g].begin(), positions[g].end());
     }
     if (train.empty()) return Fail();
     const CFitResult fit = FitWeights(train, test, options);
-    std::printf("%d games, %zu positions to fit, %zu to test\n", games, train.size(), test.size());
+    std::printf("%zu games, %zu positions to fit, %zu to test\n", games.size(), train.size(),
+                test.size());
     std::printf("scale of the weights now: %.1f a logit\n", fit.scale);
     std::printf("log loss fitted %.5f -> %.5f, tested %.5f -> %.5f\n", fit.trainBefore,
                 fit.trainAfter, fit.testBefore, fit.testAfter);
