@@ -22,6 +22,7 @@ declare -A may=(
     [app]="ui session i18n res sound store core"
     [engine]="ai ai/master core"
     [tools/match]="ai ai/master core"
+    [tools/tune]="tools/match ai/master core"
     [tools/pictures]=""
 )
 # The folder of each library target.
@@ -29,7 +30,7 @@ declare -A folder=(
     [pelltar_core]=core [pelltar_master]=ai/master [pelltar_ai]=ai [pelltar_record]=record
     [pelltar_record_file]=record [pelltar_store]=store [pelltar_sound]=sound [pelltar_res]=res
     [pelltar_net_wire]=net [pelltar_net]=net [pelltar_host]=host [pelltar_i18n]=i18n [pelltar_session]=session [pelltar_ui]=ui [pelltar_app]=app
-    [pelltar_engine]=engine [pelltar_match_lib]=tools/match
+    [pelltar_engine]=engine [pelltar_match_lib]=tools/match [pelltar_tune_lib]=tools/tune
 )
 
 # The folder a source path or include belongs to: ai/master and tools/* by their first two parts.

@@ -92,7 +92,10 @@ void CMasterBoard::Reset(int size, GameRule rule) {
     m_valueSum = {};
     m_threat = {};
     m_value = {};
+    m_combo = {};
+    m_lineCount = {};
     for (auto& counts : m_threatCount) counts[ThreatNone] = cells;
+    for (auto& counts : m_lineCount) counts[LineNone] = static_cast<std::int16_t>(cells * 4);
     for (int cell : Points()) Refresh(cell);
     m_moveCount = 0;
     m_savedCount = 0;
@@ -118,9 +121,11 @@ void CMasterBoard::Play(int cell) {
     const auto stone = CellOf(colour);
     m_countsBefore[m_moveCount] = m_threatCount;
     m_sumsBefore[m_moveCount] = m_valueSum;
+    m_linesBefore[m_moveCount] = m_lineCount;
     m_savedFrom[m_moveCount] = static_cast<std::int16_t>(m_savedCount);
     Save(cell);
     Count(cell, -1);
+    CountLines(cell, -1);
     m_cells[cell] = stone;
     m_threat[cell] = {};
     m_value[cell] = {};
@@ -148,6 +153,10 @@ void CMasterBoard::Play(int cell) {
             // A far stone often leaves the line's shape as it was.
             if (white == combos[0] && black == combos[1]) continue;
             Save(q);
+            --m_lineCount[0][(combos[0] >> shift) & 7];
+            --m_lineCount[1][(combos[1] >> shift) & 7];
+            ++m_lineCount[0][(white >> shift) & 7];
+            ++m_lineCount[1][(black >> shift) & 7];
             combos = {white, black};
             Combine(q, patterns);
         }
@@ -187,6 +196,7 @@ void CMasterBoard::Undo() {
     m_savedCount = from;
     m_threatCount = m_countsBefore[m_moveCount];
     m_valueSum = m_sumsBefore[m_moveCount];
+    m_lineCount = m_linesBefore[m_moveCount];
     m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
     --m_stoneCount;
     m_side = colour;
@@ -227,10 +237,12 @@ void CMasterBoard::Refresh(int cell) {
     }
     const CMasterPatterns& patterns = *m_patterns;
     const auto& keys = m_keys[cell];
+    CountLines(cell, -1);
     for (Colour colour : {Colour::White, Colour::Black})
         m_combo[cell][SideIndex(colour)] = static_cast<std::uint16_t>(
             patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
             patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9);
+    CountLines(cell, 1);
     Combine(cell, patterns);
 }
 
@@ -252,20 +264,32 @@ void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns) {
 // The same where exactly five may win, with the cells five apart.
 void CMasterBoard::RefreshWide(int cell) {
     Count(cell, -1);
+    CountLines(cell, -1);
     for (int side = 0; side < 2; ++side) {
         const auto colour = static_cast<Colour>(side);
         const int combo = Line(colour, cell, 0) | Line(colour, cell, 1) << 3 |
                           Line(colour, cell, 2) << 6 | Line(colour, cell, 3) << 9;
+        m_combo[cell][side] = static_cast<std::uint16_t>(combo);
         m_threat[cell][side] = m_patterns->Threat(combo);
         m_value[cell][side] = static_cast<std::int16_t>(m_patterns->Value(combo));
     }
     Count(cell, 1);
+    CountLines(cell, 1);
 }
 
 void CMasterBoard::Count(int cell, int sign) {
     for (int side = 0; side < 2; ++side) {
         m_threatCount[side][m_threat[cell][side]] += sign;
         m_valueSum[side] += sign * m_value[cell][side];
+    }
+}
+
+void CMasterBoard::CountLines(int cell, int sign) {
+    for (int side = 0; side < 2; ++side) {
+        const int combo = m_combo[cell][side];
+        for (int d = 0; d < DirectionCount; ++d)
+            m_lineCount[side][(combo >> (3 * d)) & 7] =
+                static_cast<std::int16_t>(m_lineCount[side][(combo >> (3 * d)) & 7] + sign);
     }
 }
 

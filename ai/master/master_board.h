@@ -115,6 +115,11 @@ class CMasterBoard {
     }
     // The sum of the values of all empty cells for the side.
     int ValueSum(Colour colour) const { return m_valueSum[SideIndex(colour)]; }
+    // The lines of empty cells where a stone of the side would make the pattern, each of a
+    // cell's four lines counted apart.
+    int LineCount(Colour colour, LinePattern pattern) const {
+        return m_lineCount[SideIndex(colour)][pattern];
+    }
     // The first empty cell where the side would make the threat, or -1.
     int FindThreat(Colour colour, PointThreat threat) const;
     // An empty cell where the side completes five, or -1.
@@ -141,6 +146,8 @@ class CMasterBoard {
     // Derives the cell's threats and values from its line patterns.
     void Combine(int cell, const CMasterPatterns& patterns);
     void Count(int cell, int sign);
+    // Adds the cell's four line patterns, for both sides, to the line counts or takes them off.
+    void CountLines(int cell, int sign);
     // Writes the cell's stone (0 for none) into the keys of the cells five apart along its
     // lines; a stone played also reads those cells' patterns again.
     void TouchOuter(int cell, unsigned stone, bool refresh);
@@ -189,12 +196,15 @@ class CMasterBoard {
     std::array<std::uint8_t, CellCount> m_near{};
     std::array<std::array<int, ThreatKinds>, 2> m_threatCount{};
     std::array<int, 2> m_valueSum{};
+    using LineCounts = std::array<std::array<std::int16_t, 8>, 2>;
+    LineCounts m_lineCount{};
     std::array<std::int16_t, MaxPoints> m_moves{};
     std::array<CSavedCell, MaxPoints * SavedPerMove> m_saved{};
     int m_savedCount = 0;
     std::array<std::int16_t, MaxPoints> m_savedFrom{};
     std::array<std::array<std::array<int, ThreatKinds>, 2>, MaxPoints> m_countsBefore{};
     std::array<std::array<int, 2>, MaxPoints> m_sumsBefore{};
+    std::array<LineCounts, MaxPoints> m_linesBefore{};
     int m_moveCount = 0;
     int m_stoneCount = 0;
     Colour m_side = Colour::Black;

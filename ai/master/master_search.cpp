@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ai/master/master_evaluation.h"
 #include "ai/master/master_helpers.h"
 #include "ai/master/master_progress.h"
 
@@ -29,7 +30,6 @@ constexpr std::array<int, SkipKinds> SkipSize{1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
                                               3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
 constexpr std::array<int, SkipKinds> SkipPhase{0, 1, 0, 1, 2, 3, 0, 1, 2, 3,
                                                4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
-constexpr int DoubleThreeBonus = 600;
 
 int ToTable(int score, int ply) {
     if (score > CMasterSearch::WinThreshold) return score + ply;
@@ -51,16 +51,7 @@ void CMasterSearch::Clear() {
 }
 
 int CMasterSearch::Evaluate() const {
-    const Colour me = m_board.SideToMove();
-    // The side to move acts on its chances first: they count half as much again as the other
-    // side's (against a quarter as much again, this weight won 60% of 120 games at 200 ms).
-    int score = (m_board.ValueSum(me) * 3 - m_board.ValueSum(Other(me)) * 2) / 2;
-    // A double three to play with no four of the other side to stop it wins in most positions,
-    // yet the threat searches do not see it at the horizon (300 won 60% of 120 games against
-    // none, 600 won 57% against 300).
-    if (m_board.ThreatCount(me, ThreatDoubleThree) && m_board.FourCount(Other(me)) == 0)
-        score += DoubleThreeBonus;
-    return std::clamp(score, -WinThreshold / 2, WinThreshold / 2);
+    return CMasterEvaluation::Score(m_board, WinThreshold / 2);
 }
 
 int CMasterSearch::OrderValue(int cell, Colour me) const {

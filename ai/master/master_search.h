@@ -54,8 +54,9 @@ class CMasterSearch {
     static constexpr int MaxPly = 64;
     static constexpr int MaxDepth = 40;
     // Root moves rated within this much of the best count as equal when variety is wanted:
-    // the search's width cut breaks the board's symmetries by a few points.
-    static constexpr int VarietyMargin = 6;
+    // the search's width cut breaks the board's symmetries by a few points (a dozen on the
+    // scale of the tuned evaluation).
+    static constexpr int VarietyMargin = 12;
 
     // Time control between iterations, in percent of the time limit: the optimum, and the less
     // of a best move that has held for so many iterations.

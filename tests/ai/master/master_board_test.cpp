@@ -5,18 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
-// Every cell's threat and value for both sides, the counts, the sums and the key.
+// Every cell's threat and value for both sides, the counts, the sums and the key; the line
+// counts also against a count of the lines themselves.
 void ExpectSame(const CMasterBoard& got, const CMasterBoard& want, const char* when) {
     ASSERT_EQ(got.Hash(), want.Hash()) << when;
     ASSERT_EQ(got.StoneCount(), want.StoneCount()) << when;
     for (Colour colour : {Colour::White, Colour::Black}) {
         ASSERT_EQ(got.ValueSum(colour), want.ValueSum(colour)) << when;
+        // The line counts against a count of every empty cell's lines.
+        std::array<int, 8> lines{};
+        for (int cell : want.Points())
+            if (want.IsEmpty(cell))
+                for (int d = 0; d < DirectionCount; ++d) ++lines[want.Line(colour, cell, d)];
+        for (int p = LineDeadTwo; p <= LineFive; ++p)
+            ASSERT_EQ(got.LineCount(colour, static_cast<LinePattern>(p)), lines[p])
+                << when << " pattern " << p;
         for (int t = 0; t < ThreatKinds; ++t)
             ASSERT_EQ(got.ThreatCount(colour, static_cast<PointThreat>(t)),
                       want.ThreatCount(colour, static_cast<PointThreat>(t)))
@@ -51,6 +61,7 @@ TEST(MasterBoard, TakenBackHoldsWhatABoardSetUpAfreshHolds) {
                     played->Play(cell);
                     stones.push_back(p);
                 }
+                ASSERT_NO_FATAL_FAILURE(ExpectSame(*played, *played, "after playing"));
                 // Back a few stones at a time, each time against a board set up afresh.
                 while (!stones.empty()) {
                     const int back = std::min<int>(1 + game % 3, static_cast<int>(stones.size()));
