@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cassert>
-#include <thread>
 
 #include "ai/beginner_player.h"
+#include "ai/master/master_opponent.h"
 #include "ai/master_player.h"
 #include "ai/shape_player.h"
 
@@ -44,9 +44,7 @@ std::unique_ptr<COpponent> MakeOpponent(AiLevel level, std::uint64_t seed) {
 }
 
 int WindowMasterThreads() {
-    // 0 when the system does not tell: one thread then.
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, WindowMasterMaxThreads);
+    return std::clamp(CMasterOpponent::UsableCores() - 1, 1, WindowMasterMaxThreads);
 }
 
 BoardPoint ChooseNow(COpponent& opponent, const CPosition& position, Colour colour) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <thread>
 
 #include "ai/master/master_opponent.h"
 
@@ -58,9 +57,8 @@ std::size_t MasterTableBytes(const CManagerLimits& limits) {
 }
 
 int MasterThreads(const CManagerLimits& limits) {
-    // More threads than cores would only take turns on them; 0 cores is a system that does not
-    // tell.
-    const std::int64_t cores = std::max(1u, std::thread::hardware_concurrency());
+    // More threads than cores would only take turns on them.
+    const std::int64_t cores = CMasterOpponent::UsableCores();
     const std::int64_t most = std::min<std::int64_t>(cores, CMasterOpponent::MaxThreads);
     return static_cast<int>(std::clamp<std::int64_t>(limits.threadNum, 1, most));
 }

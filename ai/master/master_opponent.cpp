@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ai/master/master_opponent.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <thread>
 
 #include "ai/master/master_progress.h"
 
@@ -96,4 +99,11 @@ BoardPoint CMasterOpponent::Search(Colour colour) {
     m_stats.forcedWin = report.forcedWin;
     m_stats.forced = report.forced;
     return m_stats.move;
+}
+
+int CMasterOpponent::UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }

@@ -62,6 +62,9 @@ class CMasterOpponent {
     // set, so a small memory gets fewer of them. A search on a node budget uses one thread
     // whatever is set, so that its move depends on nothing else.
     void SetThreads(int threads);
+    // The cores this process may run on: fewer than the machine's under a CPU mask (taskset, a
+    // container's quota of cores), at least 1.
+    static int UsableCores();
     // The threads a search without a node budget uses.
     int Threads() const { return m_helperCount + 1; }
     // The bytes of the table: as many whole entries as fit in the bytes asked.

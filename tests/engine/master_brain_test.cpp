@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ai/opponent_factory.h"
@@ -110,8 +109,7 @@ TEST(MasterBrainTest, TableIsTakenAtTheFirstMoveWithTheSizeAskedAndTooLittleIsSa
 }
 
 TEST(MasterBrainTest, ThreadsOnlyWhenTheManagerAllowsThemWithinTheCoresAndTheMemory) {
-    const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                 CMasterOpponent::MaxThreads);
+    const int cores = std::min(CMasterOpponent::UsableCores(), CMasterOpponent::MaxThreads);
     const struct {
         const char* what;
         std::vector<std::string> info;
