@@ -6,12 +6,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QTimer>
-#include <memory>
 #include <thread>
 
-#include "app/first_paint.h"
 #include "app/first_paint_stamp.h"
-#include "app/late_cue_player.h"
 #include "app/quit_signals.h"
 #include "app/skin_kit.h"
 #include "i18n/translations.h"
@@ -60,9 +57,7 @@ bool CGameApp::InitInstance() {
     // A new player's name is the starting file's word for a player, in the player's language.
     if (firstRun && m_language == ELanguage::English)
         Settings::WriteUser(info, QCoreApplication::translate("CGameApp", "玩家"));
-    // The sound server is reached once the window is on the screen, not while it is being made.
-    CLateCuePlayer cues([directory] { return std::make_unique<CSoundCuePlayer>(directory); });
-    AfterFirstPaint([&cues] { cues.Begin(); });
+    CSoundCuePlayer cues(directory);
     CTimerWait wait;
     CMessageBox messages;
     CMonotonicClock clock;
