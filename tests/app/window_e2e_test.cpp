@@ -204,9 +204,10 @@ class WindowEndToEnd : public testing::Test {
     // on the names.
     bool SyncWithManager() {
         const QString name = QStringLiteral("\"stamp %1\", ").arg(++m_stamps);
-        Run("xprop", {"-root", "-format", "_NET_DESKTOP_NAMES", "8u", "-set", "_NET_DESKTOP_NAMES",
-                      name.section('"', 1, 1)});
+        // Set again on each try: a manager still starting writes its own names over the stamp.
         return Eventually([&] {
+            Run("xprop", {"-root", "-format", "_NET_DESKTOP_NAMES", "8u", "-set",
+                          "_NET_DESKTOP_NAMES", name.section('"', 1, 1)});
             return Run("xprop", {"-root", "_NET_DESKTOP_NAMES"}).contains(name);
         });
     }
