@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -12,21 +11,11 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <functional>
+
+#include "tests/support/eventually.h"
+#include "tests/support/test_screen.h"
 
 namespace {
-
-constexpr int WaitLimitMs = 15000;
-
-bool Eventually(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < WaitLimitMs) {
-        if (done()) return true;
-        QThread::msleep(50);
-    }
-    return done();
-}
 
 // The centre of point k on the board, in the window's logical pixels.
 int Centre(int k) {
@@ -78,18 +67,9 @@ class NetWindowEndToEnd : public testing::Test {
         m_port = QString::number(probe.serverPort());
         probe.close();
 
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten",
-                                "tcp", "-noreset"});
-        ASSERT_TRUE(m_server.waitForStarted());
-        QString display;
-        ASSERT_TRUE(Eventually([&] {
-            m_server.waitForReadyRead(50);
-            display += QString::fromLatin1(m_server.readAllStandardOutput());
-            return display.endsWith('\n');
-        }));
-        m_display = ":" + display.trimmed();
+        ASSERT_TRUE(m_screen.Start("1280x800x24"));
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY", m_display);
+        m_env.insert("DISPLAY", m_screen.Display());
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
         m_env.remove("QT_SCALE_FACTOR");
@@ -103,25 +83,17 @@ class NetWindowEndToEnd : public testing::Test {
         m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_host.home.filePath("no-bus"));
 
         // A window manager, for the focus that xdotool gives the dialogs and boxes.
-        m_manager.setProcessEnvironment(m_env);
-        m_manager.start("openbox", {});
-        ASSERT_TRUE(m_manager.waitForStarted());
-        ASSERT_TRUE(Eventually([&] {
-            Run("xdotool", {"set_num_desktops", "3"});
-            return Run("xprop", {"-root", "_NET_NUMBER_OF_DESKTOPS"}).contains("= 3");
-        })) << "the window manager never answered";
+        ASSERT_TRUE(m_screen.StartManager(m_env));
+        m_env.insert("DISPLAY", m_screen.Display());
     }
 
     void TearDown() override {
-        for (QProcess* process : {&m_host.process, &m_joiner.process, &m_manager}) {
+        for (QProcess* process : {&m_host.process, &m_joiner.process}) {
             if (process->state() == QProcess::NotRunning) continue;
             process->kill();
             process->waitForFinished();
         }
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(3000)) m_server.kill();
-        }
+        m_screen.Stop();
     }
 
     void Prepare(CPlayer& player, const char* name) {
@@ -215,12 +187,12 @@ class NetWindowEndToEnd : public testing::Test {
     // than a PNG.
     QImage Shot(const CPlayer& player) {
         const QString file = player.home.filePath("window.ppm");
-        Run("import", {"-display", m_display, "-window", player.window, "ppm:" + file});
+        Run("import", {"-display", m_screen.Display(), "-window", player.window, "ppm:" + file});
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
     // The whole screen, kept beside the test program for a look after the run.
     void KeepScreen(const char* name) {
-        Run("import", {"-display", m_display, "-window", "root",
+        Run("import", {"-display", m_screen.Display(), "-window", "root",
                        QStringLiteral(SHOT_FOLDER "/net_e2e_%1.png").arg(name)});
     }
     bool StonesAre(CPlayer& player, int blacks, int whites) {
@@ -300,10 +272,8 @@ class NetWindowEndToEnd : public testing::Test {
         ASSERT_TRUE(BoxGone(player)) << "the box for " << shot << " stayed";
     }
 
-    QProcess m_server;
-    QProcess m_manager;
+    CTestScreen m_screen;
     QProcessEnvironment m_env;
-    QString m_display;
     QString m_port;
     CPlayer m_host;
     CPlayer m_joiner;

@@ -3,31 +3,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstring>
-#include <functional>
 #include <string>
 
+#include "tests/support/eventually.h"
+#include "tests/support/test_screen.h"
+
 namespace {
-
-constexpr int WaitLimitMs = 20000;
-
-bool Eventually(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < WaitLimitMs) {
-        if (done()) return true;
-        QThread::msleep(100);
-    }
-    return done();
-}
 
 // The stone (if any) on point (x, y): sampled inside its disc, away from the board's lines.
 enum class Seen { Board, Black, White };
@@ -52,7 +40,8 @@ class WindowEndToEnd : public testing::Test {
         ASSERT_NO_FATAL_FAILURE(WriteInfo(0));
 
         m_env = QProcessEnvironment::systemEnvironment();
-        ASSERT_NO_FATAL_FAILURE(StartServer());
+        ASSERT_TRUE(m_screen.Start(ScreenSize()));
+        m_env.insert("DISPLAY", m_screen.Display());
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
         // The game's own Chinese, whatever the desktop running the tests speaks.
@@ -64,47 +53,6 @@ class WindowEndToEnd : public testing::Test {
         // library forks a launcher from a thread of its own, and in a sanitized game that child
         // can block for good on the allocator's lock, and the game with it.
         m_env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home.filePath("no-bus"));
-    }
-
-    // An X server of the test's own, reached by the tools. Its display is drawn at random far
-    // above the ones that other servers on the machine pick as the lowest free (and do not
-    // lock), and locked: a number already taken ends that server at once, and another is drawn.
-    void StartServer() {
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QString display;
-        for (int attempt = 1; display.isEmpty(); ++attempt) {
-            ASSERT_LE(attempt, 10) << "no free display for the X server";
-            const QString number =
-                QString::number(QRandomGenerator::global()->bounded(1000, 30000));
-            // No reset when the last client leaves: a server resetting after one tool is done
-            // refuses the next client, the window manager or the game, for a moment.
-            m_server.start("Xvfb", {":" + number, "-displayfd", "1", "-screen", "0", ScreenSize(),
-                                    "-nolisten", "tcp", "-noreset"});
-            ASSERT_TRUE(m_server.waitForStarted());
-            QString announced;
-            Eventually([&] {
-                m_server.waitForReadyRead(100);
-                announced += QString::fromLatin1(m_server.readAllStandardOutput());
-                return announced.endsWith('\n') || m_server.state() == QProcess::NotRunning;
-            });
-            if (announced.trimmed() == number)
-                display = number;
-            else
-                StopServer();
-        }
-        m_display = ":" + display;
-        m_env.insert("DISPLAY", m_display);
-        // The server answers a client: a tool that cannot open the display prints nothing.
-        ASSERT_TRUE(Eventually([&] {
-            return Run("xprop", {"-root", "-len", "0"}).size() > 0;
-        })) << "no client reaches the X server on "
-            << m_display.toStdString();
-    }
-    void StopServer() {
-        if (m_server.state() == QProcess::NotRunning) return;
-        m_server.terminate();
-        if (!m_server.waitForFinished(3000)) m_server.kill();
-        m_server.waitForFinished();
     }
 
     // The settings the game starts with: a player, the boss key (none unless asked), the mode
@@ -128,33 +76,9 @@ class WindowEndToEnd : public testing::Test {
     // desktop would have one), and waits until its window is mapped and placed.
     void Launch(int scale = 1, bool windowManager = false) {
         // A second start in the same test keeps the manager already running.
-        if (windowManager && m_manager.state() == QProcess::NotRunning) {
-            ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty())
-                << "openbox is missing: tools/install_deps.sh installs it";
-            // Its complaints go to the test's log, where a manager that gave up says why.
-            m_manager.setProcessChannelMode(QProcess::ForwardedChannels);
-            // On a loaded machine that runs other X servers, openbox now and then cannot open a
-            // display that the tools reach, and gives up at once; the game has not started yet,
-            // so the server and the manager start again, on another display.
-            for (int attempt = 1;; ++attempt) {
-                m_manager.setProcessEnvironment(m_env);
-                m_manager.start("openbox", {});
-                ASSERT_TRUE(m_manager.waitForStarted());
-                ASSERT_TRUE(Eventually([&] {
-                    // With no event loop here, only a wait sees that openbox has ended.
-                    return m_manager.waitForFinished(0) ||
-                           m_manager.state() == QProcess::NotRunning ||
-                           Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
-                               .contains("window id");
-                })) << "the window manager never came up";
-                if (m_manager.state() == QProcess::Running) break;
-                ASSERT_LT(attempt, 3) << "the window manager could not open the display";
-                StopServer();
-                ASSERT_NO_FATAL_FAILURE(StartServer());
-            }
-            // The manager announces itself before its event loop runs, and a window mapped in
-            // between may never be managed: a request that only the loop answers shows it is up.
-            ASSERT_TRUE(SyncWithManager()) << "the window manager never answered";
+        if (windowManager && !m_screen.ManagerRunning()) {
+            ASSERT_TRUE(m_screen.StartManager(m_env));
+            m_env.insert("DISPLAY", m_screen.Display());
         }
         QProcessEnvironment env = m_env;
         m_scale = scale;
@@ -193,23 +117,9 @@ class WindowEndToEnd : public testing::Test {
         QPoint origin;
         QSize size;
         Geometry(m_window, origin, size);
-        if (!SyncWithManager()) return false;
+        if (!m_screen.SyncWithManager()) return false;
         Geometry(m_window, m_origin, m_size);
         return m_origin == origin && m_size == size;
-    }
-
-    // A round trip through the window manager: given fewer desktop names than desktops, openbox
-    // writes the names back with defaults for the others, from its event loop, after everything
-    // sent to it before, such as a request to minimise a window. Nothing on the screen depends
-    // on the names.
-    bool SyncWithManager() {
-        const QString name = QStringLiteral("\"stamp %1\", ").arg(++m_stamps);
-        // Set again on each try: a manager still starting writes its own names over the stamp.
-        return Eventually([&] {
-            Run("xprop", {"-root", "-format", "_NET_DESKTOP_NAMES", "8u", "-set",
-                          "_NET_DESKTOP_NAMES", name.section('"', 1, 1)});
-            return Run("xprop", {"-root", "_NET_DESKTOP_NAMES"}).contains(name);
-        });
     }
 
     // The window's client area on the screen; xwininfo, unlike xdotool, reports it right
@@ -266,11 +176,7 @@ class WindowEndToEnd : public testing::Test {
             m_game.kill();
             m_game.waitForFinished();
         }
-        if (m_manager.state() != QProcess::NotRunning) {
-            m_manager.kill();
-            m_manager.waitForFinished();
-        }
-        StopServer();
+        m_screen.Stop();
     }
 
     QString Run(const QString& program, const QStringList& arguments) {
@@ -299,31 +205,27 @@ class WindowEndToEnd : public testing::Test {
     }
     QImage Shot() {
         const QString file = m_home.filePath("screen.png");
-        Run("import", {"-display", m_display, "-window", "root", file});
+        Run("import", {"-display", m_screen.Display(), "-window", "root", file});
         return QImage(file).copy(QRect(m_origin, m_size)).convertToFormat(QImage::Format_RGB32);
     }
     // Another window of the game with its frame, or with no window the whole screen.
     QImage Shot(const QString& window) {
         const QString file = m_home.filePath("window.png");
-        Run("import",
-            {"-display", m_display, "-window", window.isEmpty() ? "root" : window, "-frame", file});
+        Run("import", {"-display", m_screen.Display(), "-window",
+                       window.isEmpty() ? "root" : window, "-frame", file});
         return QImage(file);
     }
 
     QTemporaryDir m_home;
-    QProcess m_server;
-    QProcess m_manager;
+    CTestScreen m_screen;
     QProcess m_game;
     QProcessEnvironment m_env;
-    QString m_display;
     QString m_window;
     QPoint m_origin;
     QSize m_size;
     // The client size the window opens at; none: the smallest.
     QSize m_expected;
     int m_scale = 1;
-    // The round trips through the manager so far, each named after its number.
-    int m_stamps = 0;
 };
 
 TEST_F(WindowEndToEnd, NewGameAndAClickShowTheStoneTheAnswerAndTheSteps) {
@@ -541,7 +443,7 @@ TEST_F(WindowEndToEnd, RedoByCtrlShiftZDoesNotMinimiseAndShiftAloneDoes) {
     // that a request to minimise sent before is done.
     Run("xdotool", {"key", "ctrl+z"});
     EXPECT_TRUE(StonesAre(0, 0)) << "the game did not take the key after Ctrl+Shift+Z";
-    ASSERT_TRUE(SyncWithManager());
+    ASSERT_TRUE(m_screen.SyncWithManager());
     EXPECT_TRUE(Viewable()) << "Ctrl+Shift+Z minimised the window";
     Keys(m_window, {"shift"});
     EXPECT_TRUE(Eventually([&] { return !Viewable(); })) << "SHIFT alone did not minimise";

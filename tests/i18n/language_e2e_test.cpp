@@ -4,29 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <functional>
+
+#include "tests/support/eventually.h"
+#include "tests/support/test_screen.h"
 
 namespace {
-
-constexpr int WaitLimitMs = 20000;
-
-bool Eventually(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < WaitLimitMs) {
-        if (done()) return true;
-        QThread::msleep(100);
-    }
-    return done();
-}
 
 struct CDesktop {
     const char* name;
@@ -59,33 +47,9 @@ class LanguageEndToEnd : public testing::TestWithParam<CDesktop> {
                 "recordtime=9999\nrecordstep=9999\n");
         }
 
-        // A display drawn at random far above the lowest free ones, which other servers on the
-        // machine pick without a lock, and locked: a number already taken ends the server at
-        // once, and another is drawn.
-        QString display;
-        for (int attempt = 1; display.isEmpty(); ++attempt) {
-            ASSERT_LE(attempt, 10) << "no free display for the X server";
-            const QString number =
-                QString::number(QRandomGenerator::global()->bounded(1000, 30000));
-            // No reset when the last client leaves, which would turn the next one away.
-            m_server.start("Xvfb", {":" + number, "-displayfd", "1", "-screen", "0", "1024x768x24",
-                                    "-nolisten", "tcp", "-noreset"});
-            ASSERT_TRUE(m_server.waitForStarted());
-            QString announced;
-            Eventually([&] {
-                m_server.waitForReadyRead(100);
-                announced += QString::fromLatin1(m_server.readAllStandardOutput());
-                return announced.endsWith('\n') || m_server.state() == QProcess::NotRunning;
-            });
-            if (announced.trimmed() == number) {
-                display = number;
-            } else {
-                m_server.kill();
-                m_server.waitForFinished();
-            }
-        }
+        ASSERT_TRUE(m_screen.Start("1024x768x24"));
         m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY", ":" + display.trimmed());
+        m_env.insert("DISPLAY", m_screen.Display());
         m_env.insert("QT_QPA_PLATFORM", "xcb");
         m_env.insert("QT_SCALE_FACTOR", "1");
         m_env.remove("QT_SCREEN_SCALE_FACTORS");
@@ -117,10 +81,7 @@ class LanguageEndToEnd : public testing::TestWithParam<CDesktop> {
             m_game.kill();
             m_game.waitForFinished();
         }
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(3000)) m_server.kill();
-        }
+        m_screen.Stop();
     }
 
     QString Run(const QString& program, const QStringList& arguments) {
@@ -188,7 +149,7 @@ class LanguageEndToEnd : public testing::TestWithParam<CDesktop> {
     }
 
     QTemporaryDir m_home;
-    QProcess m_server;
+    CTestScreen m_screen;
     QProcess m_game;
     QProcessEnvironment m_env;
     QProcessEnvironment m_toolEnv;
