@@ -2,6 +2,7 @@
 #include "session/net_module.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
 #include <QStringList>
 
@@ -14,9 +15,9 @@ struct CLoaded {
 
 CLoaded Load() {
     CLoaded loaded;
-    const QStringList places{
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../" PELLTAR_MODULE_DIR),
-        QStringLiteral(PELLTAR_BUILD_MODULE_DIR)};
+    const QStringList places{QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                             QStringLiteral("/../" PELLTAR_MODULE_DIR)),
+                             QStringLiteral(PELLTAR_BUILD_MODULE_DIR)};
     QStringList failures;
     for (const QString& place : places) {
         // Never unloaded: the module's objects live as long as the program.
