@@ -15,9 +15,11 @@ struct CLoaded {
 
 CLoaded Load() {
     CLoaded loaded;
-    const QStringList places{QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                             QStringLiteral("/../" PELLTAR_MODULE_DIR)),
-                             QStringLiteral(PELLTAR_BUILD_MODULE_DIR)};
+    // Beside the program first, where a game run from a folder of its own keeps its settings and
+    // cues too; then the private library folder of the prefix it is installed in.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QStringList places{
+        programDir, QDir::cleanPath(programDir + QStringLiteral("/../" PELLTAR_MODULE_DIR))};
     QStringList failures;
     for (const QString& place : places) {
         // Never unloaded: the module's objects live as long as the program.

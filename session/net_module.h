@@ -7,7 +7,7 @@
 
 #include "net/net_link.h"
 
-// The module's transport, loaded on the first call: from the private library folder beside the
-// program's (lib/<multiarch>/pelltar), then from the build's; null, with the reason in `why` when
-// given, when neither has it.
+// The module's transport, loaded on the first call: from beside the program, then from the
+// private library folder beside the program's (lib/<multiarch>/pelltar); null, with the reason in
+// `why` when given, when neither has it.
 CNetTransport* LoadNetTransport(QString* why);
