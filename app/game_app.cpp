@@ -30,8 +30,12 @@ int CGameApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
     // Fontconfig's configuration and Qt's list of the installed faces take several milliseconds,
     // which the window's first measured text would otherwise wait for: read on a thread of their
-    // own while the window is made, they are ready by then.
-    std::thread faceList([] { QFontDatabase::families(); });
+    // own while the window is made, they are ready by then. The game's own face is registered
+    // first, as registering it once the list is read would have the list read again.
+    std::thread faceList([] {
+        RegisterDialogFace();
+        QFontDatabase::families();
+    });
     // The desktop's language for the game's texts and for Qt's own buttons.
     m_language = SystemLanguage();
     CTranslations translations;

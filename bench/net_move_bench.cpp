@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     CSide host("Host");
     CSide joiner("Joiner");
-    if (!host.match->Host(QHostAddress::LocalHost, 0, Code, ENetBlack::Joiner)) return 1;
+    if (!host.match->Host(QStringLiteral("127.0.0.1"), 0, Code, ENetBlack::Joiner)) return 1;
     joiner.match->Join(QStringLiteral("127.0.0.1"), host.match->Port(), Code);
     if (!WaitFor([&] { return joiner.game->NetGame() && host.game->NetGame(); }, 5000)) return 1;
 

@@ -2,15 +2,18 @@
 #include "i18n/language.h"
 
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
-// "zh" of "zh-Hans-CN", "zh_TW.UTF-8" or "zh@latin".
+// "zh" of "zh-Hans-CN", "zh_TW.UTF-8" or "zh@latin". Read by hand: a regular expression here
+// would be the only one compiled at start.
 QString PrimaryLanguage(const QString& name) {
     QString primary = name.trimmed().toLower();
-    const qsizetype end = primary.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
-    if (end >= 0) primary.truncate(end);
+    const auto end = std::find_if(primary.cbegin(), primary.cend(), [](QChar c) {
+        return c == u'-' || c == u'_' || c == u'.' || c == u'@';
+    });
+    primary.truncate(end - primary.cbegin());
     return primary;
 }
 

@@ -553,6 +553,12 @@ with White to move Black one more, and no five.</translation>
         <source>禁手</source>
         <translation>Forbidden point</translation>
     </message>
+    <message>
+        <source>网络对弈的模块无法载入, 不能进行网络对弈。
+%1</source>
+        <translation>The network game's module cannot be loaded, so there is no network game.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CHelpDlg</name>

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "net/net_host.h"
 
+#include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 
-CNetHost::CNetHost(const CNetTimings& timings, QObject* parent)
-    : QObject(parent), m_timings(timings), m_server(new QTcpServer(this)) {
+CNetHost::CNetHost(const CNetTimings& timings, const CNetListenerEvents& events, QObject* parent)
+    : QObject(parent), m_timings(timings), m_events(events), m_server(new QTcpServer(this)) {
     // A joiner waits for its hello in the peer; the server keeps no queue of its own.
     m_server->setMaxPendingConnections(4);
     connect(m_server, &QTcpServer::newConnection, this, &CNetHost::Accept);
@@ -16,11 +17,11 @@ CNetHost::~CNetHost() {
     Close();
 }
 
-bool CNetHost::Listen(const QHostAddress& address, quint16 port, int code, const QString& name) {
+bool CNetHost::Listen(const QString& address, quint16 port, int code, const QString& name) {
     Close();
     m_code = code;
     m_name = name;
-    return m_server->listen(address, port);
+    return m_server->listen(address.isEmpty() ? QHostAddress::Any : QHostAddress(address), port);
 }
 
 void CNetHost::Close() {
@@ -60,7 +61,7 @@ void CNetHost::Accept() {
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             // One that never reads its goodbye is not kept waiting for.
             socket->setParent(this);
-            emit Refused(ENetFault::Busy);
+            m_events.refused(ENetFault::Busy);
             continue;
         }
         auto* peer = new CNetPeer(socket, m_code, m_name, m_timings, this);
@@ -68,12 +69,14 @@ void CNetHost::Accept() {
         connect(peer, &CNetPeer::Ready, this, [this, peer] {
             m_pending = nullptr;
             peer->disconnect(this);
-            emit Joined(peer);
+            // The receiver owns it from now on.
+            peer->setParent(nullptr);
+            m_events.joined(peer);
         });
         connect(peer, &CNetPeer::Lost, this, [this, peer](ENetFault fault) {
             m_pending = nullptr;
             peer->deleteLater();
-            emit Refused(fault);
+            m_events.refused(fault);
         });
     }
 }

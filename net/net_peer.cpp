@@ -70,6 +70,16 @@ void CNetPeer::Setup() {
         else
             Fail(ENetFault::Closed);
     });
+    // The owner's events; a joiner at the host has none until the host hands it over.
+    connect(this, &CNetPeer::Ready, this, [this](const QString& name) {
+        if (m_events.ready) m_events.ready(name);
+    });
+    connect(this, &CNetPeer::Received, this, [this](const CNetMessage& message) {
+        if (m_events.received) m_events.received(message);
+    });
+    connect(this, &CNetPeer::Lost, this, [this](ENetFault fault) {
+        if (m_events.lost) m_events.lost(fault);
+    });
     m_silence.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, [this] { Fail(ENetFault::Silent); });
     connect(&m_ping, &QTimer::timeout, this, [this] {

@@ -8,38 +8,12 @@
 #include <QString>
 #include <QTimer>
 
+#include "net/net_link.h"
 #include "net/net_wire.h"
 
 class QTcpSocket;
 
-// How often the peer is pinged, how long it may be silent, how many lines a second it may send.
-struct CNetTimings {
-    int pingMs = 1000;
-    int silenceMs = 4000;
-    int linesPerSecond = 40;
-};
-
-// How a connection ended.
-enum class ENetFault {
-    Refused,  // no game at that address and port
-    Closed,   // the other side went away
-    Silent,   // nothing heard for too long, or a line never ended
-    TooLong,  // a line over the limit
-    Garbage,  // a line that is no message, or not one expected now
-    Flood,    // too many lines too fast
-    Code,     // the join code was wrong
-    Version,  // the other side speaks another version
-    Busy,     // the host has a game with someone else
-    Left,     // the other side said goodbye
-    Illegal,  // a move against the rules or out of turn
-    Stopped,  // this side ended it
-    // The other side ended it, saying why: a line from here broke the rules, or it heard
-    // nothing from here for too long (this side's program stood still).
-    Faulted,
-    Unheard,
-};
-
-class CNetPeer : public QObject {
+class CNetPeer : public QObject, public CNetLink {
     Q_OBJECT
   public:
     // The host's side of an accepted socket, which it takes: it waits for the joiner's hello
@@ -50,16 +24,15 @@ class CNetPeer : public QObject {
     CNetPeer(int code, const QString& name, const CNetTimings& timings, QObject* parent = nullptr);
     ~CNetPeer() override;
 
-    void Connect(const QString& address, quint16 port);
-    // Sends a message once the hello is through; nothing after the end.
-    void Send(const CNetMessage& message);
-    // Ends the connection: a goodbye that names the fault where the other side can be told, once.
-    void Fail(ENetFault fault);
-    bool IsReady() const { return m_ready; }
+    void SetEvents(const CNetLinkEvents& events) override { m_events = events; }
+    void Connect(const QString& address, quint16 port) override;
+    void Send(const CNetMessage& message) override;
+    void Fail(ENetFault fault) override;
+    bool IsReady() const override { return m_ready; }
     bool IsOver() const { return m_over; }
-    QString RemoteName() const { return m_remoteName; }
-    // Bytes written since the start.
-    qint64 BytesSent() const { return m_sent; }
+    QString RemoteName() const override { return m_remoteName; }
+    qint64 BytesSent() const override { return m_sent; }
+    void Release() override { deleteLater(); }
 
   signals:
     // The hello is through: the other side's name.
@@ -75,6 +48,7 @@ class CNetPeer : public QObject {
     void Write(const CNetMessage& message);
     void Heard();
 
+    CNetLinkEvents m_events;
     QTcpSocket* m_socket;
     const bool m_host;
     const int m_code;

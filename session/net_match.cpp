@@ -6,6 +6,7 @@
 #include <random>
 
 #include "session/game.h"
+#include "session/net_module.h"
 #include "store/settings_schema.h"
 
 CNetMatch::CNetMatch(CGame& game, CInfoStore& info, const CNetTimings& timings, QObject* parent)
@@ -14,30 +15,38 @@ CNetMatch::CNetMatch(CGame& game, CInfoStore& info, const CNetTimings& timings, 
       m_info(info),
       m_timings(timings),
       m_listenAddress(qEnvironmentVariableIntValue("PELLTAR_NET_LOOPBACK") == 1
-                          ? QHostAddress::LocalHost
-                          : QHostAddress::Any) {
+                          ? QStringLiteral("127.0.0.1")
+                          : QString()) {
     connect(&m_game, &CGame::NetMovePlayed, this, &CNetMatch::MovePlayed);
     connect(&m_game, &CGame::GameOver, this, &CNetMatch::GameOver);
 }
 
 CNetMatch::~CNetMatch() {
-    if (!m_peer) return;
+    m_host.reset();
     // The other side hears goodbye; this side, going, hears nothing more.
-    m_peer->disconnect(this);
-    m_peer->Fail(ENetFault::Stopped);
+    if (CNetLink* peer = std::exchange(m_peer, nullptr)) {
+        peer->Fail(ENetFault::Stopped);
+        delete peer;
+    }
+}
+
+bool CNetMatch::Available(QString* why) {
+    if (!m_transport) m_transport = LoadNetTransport(why);
+    return m_transport != nullptr;
 }
 
 QStringList CNetMatch::Addresses() const {
-    if (m_listenAddress.isLoopback()) return {m_listenAddress.toString()};
-    return CNetHost::Addresses();
+    if (!m_listenAddress.isEmpty()) return {m_listenAddress};
+    return m_transport ? m_transport->Addresses() : QStringList();
 }
 
-bool CNetMatch::Host(const QHostAddress& address, quint16 port, int code, ENetBlack black) {
+bool CNetMatch::Host(const QString& address, quint16 port, int code, ENetBlack black) {
     Stop();
+    if (!Available()) return false;
     if (!m_host) {
-        m_host = new CNetHost(m_timings, this);
-        connect(m_host, &CNetHost::Joined, this, &CNetMatch::Adopt);
-        connect(m_host, &CNetHost::Refused, this, &CNetMatch::Refused);
+        m_host.reset(m_transport->MakeListener(m_timings,
+                                               {[this](CNetLink* peer) { Adopt(peer); },
+                                                [this](ENetFault fault) { emit Refused(fault); }}));
     }
     if (!m_host->Listen(address, port, code, Settings::ReadUser(m_info))) return false;
     m_hosting = true;
@@ -53,28 +62,35 @@ bool CNetMatch::Host(const QHostAddress& address, quint16 port, int code, ENetBl
 
 void CNetMatch::Join(const QString& address, quint16 port, int code) {
     Stop();
-    auto* peer = new CNetPeer(code, Settings::ReadUser(m_info), m_timings, this);
+    if (!Available()) {
+        emit Lost(ENetFault::Refused);
+        return;
+    }
+    CNetLink* peer = m_transport->MakeLink(code, Settings::ReadUser(m_info), m_timings);
     m_peer = peer;
-    connect(peer, &CNetPeer::Ready, this, [this](const QString& name) {
-        m_remoteName = name;
-        emit Joined(name);
-    });
-    connect(peer, &CNetPeer::Received, this, &CNetMatch::Received);
-    connect(peer, &CNetPeer::Lost, this, [this](ENetFault fault) {
-        DropPeer();
-        emit Lost(fault);
-    });
+    // A connection this side has let go of is heard no more.
+    peer->SetEvents({[this, peer](const QString& name) {
+                         if (peer != m_peer) return;
+                         m_remoteName = name;
+                         emit Joined(name);
+                     },
+                     [this, peer](const CNetMessage& message) {
+                         if (peer == m_peer) Received(message);
+                     },
+                     [this, peer](ENetFault fault) {
+                         if (peer != m_peer) return;
+                         DropPeer();
+                         emit Lost(fault);
+                     }});
     peer->Connect(address, port);
 }
 
 void CNetMatch::Stop() {
     m_asked.reset();
     m_asking.reset();
-    if (m_peer) {
-        m_peer->disconnect(this);
-        m_peer->Fail(ENetFault::Stopped);
-        m_peer->deleteLater();
-        m_peer = nullptr;
+    if (CNetLink* peer = std::exchange(m_peer, nullptr)) {
+        peer->Fail(ENetFault::Stopped);
+        peer->Release();
     }
     m_game.SetNetConnected(false);
     if (m_host) m_host->Close();
@@ -97,17 +113,20 @@ void CNetMatch::UpdateListening() {
     }
 }
 
-void CNetMatch::Adopt(CNetPeer* peer) {
-    peer->setParent(this);
+void CNetMatch::Adopt(CNetLink* peer) {
     m_peer = peer;
     m_remoteName = peer->RemoteName();
-    connect(peer, &CNetPeer::Received, this, &CNetMatch::Received);
-    connect(peer, &CNetPeer::Lost, this, [this](ENetFault fault) {
-        DropPeer();
-        emit Lost(fault);
-        // A game that is over waits for nobody.
-        if (m_hosting && !GameRunning()) Stop();
-    });
+    peer->SetEvents({{},
+                     [this, peer](const CNetMessage& message) {
+                         if (peer == m_peer) Received(message);
+                     },
+                     [this, peer](ENetFault fault) {
+                         if (peer != m_peer) return;
+                         DropPeer();
+                         emit Lost(fault);
+                         // A game that is over waits for nobody.
+                         if (m_hosting && !GameRunning()) Stop();
+                     }});
     UpdateListening();
     emit Joined(m_remoteName);
     // A joiner coming back goes on with the game the host kept.
@@ -122,7 +141,7 @@ void CNetMatch::Adopt(CNetPeer* peer) {
 void CNetMatch::DropPeer() {
     m_asked.reset();
     m_asking.reset();
-    if (m_peer) m_peer->deleteLater();
+    if (m_peer) m_peer->Release();
     m_peer = nullptr;
     m_game.SetNetConnected(false);
     UpdateListening();
@@ -222,7 +241,7 @@ bool CNetMatch::Say(const QString& text) {
 }
 
 void CNetMatch::Received(const CNetMessage& message) {
-    CNetPeer* peer = m_peer;
+    CNetLink* peer = m_peer;
     if (!peer) return;
     switch (message.kind) {
         case ENetKind::Game: {

@@ -3,14 +3,13 @@
 // colours, the moves, the requests and their answers, a lost peer and the way back.
 #pragma once
 
-#include <QHostAddress>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <memory>
+#include <optional>
 
-#include "net/net_host.h"
+#include "net/net_link.h"
 #include "net/net_opponent.h"
-#include "net/net_peer.h"
 
 class CGame;
 class CInfoStore;
@@ -27,9 +26,13 @@ class CNetMatch : public QObject {
               QObject* parent = nullptr);
     ~CNetMatch() override;
 
-    // Hosting: listens on `address` and `port` for a joiner with `code`; false when the port
-    // cannot be had. The socket listens while a game waits for its joiner or runs.
-    bool Host(const QHostAddress& address, quint16 port, int code, ENetBlack black);
+    // Whether the network module is there, loading it the first time; `why` says what is wrong
+    // when it is not. Hosting and joining need it.
+    bool Available(QString* why = nullptr);
+    // Hosting: listens on `address` (empty: every address) and `port` for a joiner with `code`;
+    // false when the port cannot be had. The socket listens while a game waits for its joiner or
+    // runs.
+    bool Host(const QString& address, quint16 port, int code, ENetBlack black);
     // Joining: dials and says hello; the host's game follows. A joiner that lost the host joins
     // again the same way and goes on from the host's position.
     void Join(const QString& address, quint16 port, int code);
@@ -41,9 +44,9 @@ class CNetMatch : public QObject {
     bool Connected() const { return m_peer && m_peer->IsReady(); }
     quint16 Port() const { return m_host ? m_host->Port() : 0; }
     QString RemoteName() const { return m_remoteName; }
-    // Where hosting listens: every address, or 127.0.0.1 alone when the game was started with
-    // PELLTAR_NET_LOOPBACK=1 (a game tried on one computer, the end-to-end tests).
-    QHostAddress ListenAddress() const { return m_listenAddress; }
+    // Where hosting listens: every address (empty), or 127.0.0.1 alone when the game was started
+    // with PELLTAR_NET_LOOPBACK=1 (a game tried on one computer, the end-to-end tests).
+    QString ListenAddress() const { return m_listenAddress; }
     // The addresses a joiner can dial this computer on while it hosts there.
     QStringList Addresses() const;
     // Bytes sent on the connection of now.
@@ -74,7 +77,7 @@ class CNetMatch : public QObject {
     void HostingEnded();
 
   private:
-    void Adopt(CNetPeer* peer);
+    void Adopt(CNetLink* peer);
     void DropPeer();
     void Received(const CNetMessage& message);
     void MovePlayed(int number, BoardPoint point, Colour colour);
@@ -89,11 +92,13 @@ class CNetMatch : public QObject {
     CInfoStore& m_info;
     CNetTimings m_timings;
     CNetOpponent m_opponent;
-    CNetHost* m_host = nullptr;
-    QHostAddress m_listenAddress;
-    QPointer<CNetPeer> m_peer;
+    // The network module's, made when first needed.
+    CNetTransport* m_transport = nullptr;
+    std::unique_ptr<CNetListener> m_host;
+    QString m_listenAddress;
+    CNetLink* m_peer = nullptr;
     bool m_hosting = false;
-    QHostAddress m_address;
+    QString m_address;
     quint16 m_port = 0;
     int m_code = 0;
     // The host's game count and the joiner's colour in the next game.

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "core/types.h"
-#include "net/net_peer.h"
+#include "net/net_link.h"
 
 // The turn line: the player's colour, then whose turn it is, that the other side is awaited,
 // that the connection is down, or who won.

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 
 #include "store/folder_lock.h"
@@ -107,6 +107,16 @@ QString FolderOf(const QString& path) {
     return path.left(path.lastIndexOf(u'/') + 1);
 }
 
+// A temporary file of `name` as QSaveFile and QTemporaryFile make them: the name, a dot and six
+// letters or digits. Read by hand, as no other regular expression is compiled at start.
+bool IsTemporaryOf(const QString& entry, const QString& name) {
+    if (entry.size() != name.size() + 7 || !entry.startsWith(name) || entry[name.size()] != u'.')
+        return false;
+    return std::all_of(entry.cbegin() + name.size() + 1, entry.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+}
+
 }  // namespace
 
 EFileRead ReadBoundedFile(const QString& path, qint64 limit, QByteArray& bytes) {
@@ -174,13 +184,11 @@ void RemoveLeftoverTemporaries(const QString& folder, const QString& name, int l
     // is held here belongs to a writer at work; the age spares writers that take no lock.
     const CFolderLock lock(folder, lockWaitMs);
     if (!lock.Locked()) return;
-    const QRegularExpression temporary(u'^' + QRegularExpression::escape(name) +
-                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     const qint64 cutoff = QDateTime::currentSecsSinceEpoch() - 60;
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     for (const QString& entry : names) {
-        if (!temporary.match(entry).hasMatch()) continue;
+        if (!IsTemporaryOf(entry, name)) continue;
         const QByteArray path = Name(prefix + entry);
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;

@@ -563,6 +563,13 @@ CNetChatDlg& CGameDlg::Chat() {
 
 // The dialog stays open beside the window, which goes on while it connects.
 void CGameDlg::OnNetwork() {
+    QString why;
+    if (!m_net->Available(&why)) {
+        m_services.messages.Show(this,
+                                 tr("网络对弈的模块无法载入, 不能进行网络对弈。\n%1").arg(why),
+                                 tr("网络对弈"), MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
     if (!m_netDlg) {
         m_netDlg = new CNetDlg(*m_net, this);
         m_netDlg->setAttribute(Qt::WA_DeleteOnClose);

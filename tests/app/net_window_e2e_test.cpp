@@ -99,6 +99,8 @@ class NetWindowEndToEnd : public testing::Test {
     void Prepare(CPlayer& player, const char* name) {
         ASSERT_TRUE(player.home.isValid());
         ASSERT_TRUE(QFile::copy(GAME_EXECUTABLE, player.home.filePath("pelltar")));
+        // The network module beside the copy, where a game run from a folder of its own has it.
+        ASSERT_TRUE(QFile::copy(NET_MODULE, player.home.filePath("pelltar_net.so")));
         QFile info(player.home.filePath("INFO.INI"));
         ASSERT_TRUE(info.open(QIODevice::WriteOnly));
         info.write(QByteArray("[PLT]\nuser=") + name +

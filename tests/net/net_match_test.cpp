@@ -89,7 +89,7 @@ class NetHostile : public testing::Test {
   protected:
     CSide host{"Host"};
     void SetUp() override {
-        ASSERT_TRUE(host.match->Host(QHostAddress::LocalHost, 0, Code, ENetBlack::Host));
+        ASSERT_TRUE(host.match->Host(QStringLiteral("127.0.0.1"), 0, Code, ENetBlack::Host));
     }
 };
 
@@ -148,7 +148,7 @@ TEST_F(NetHostile, EveryFaultEndsTheConnectionWithItsReason) {
         // The game is kept, and the host waits for the joiner again.
         EXPECT_TRUE(host.match->Listening());
         EXPECT_FALSE(host.match->Connected());
-        host.match->Host(QHostAddress::LocalHost, 0, Code, ENetBlack::Host);
+        host.match->Host(QStringLiteral("127.0.0.1"), 0, Code, ENetBlack::Host);
     }
 }
 
@@ -242,7 +242,7 @@ class NetGame : public testing::Test {
         ASSERT_TRUE(WaitFor([&] { return joiner.game->NetGame() && host.game->NetGame(); }));
     }
     void SetUp() override {
-        ASSERT_TRUE(host.match->Host(QHostAddress::LocalHostIPv6, 0, Code, ENetBlack::Joiner));
+        ASSERT_TRUE(host.match->Host(QStringLiteral("::1"), 0, Code, ENetBlack::Joiner));
         Connect();
     }
     // `side` clicks and the stone arrives on the other side.
