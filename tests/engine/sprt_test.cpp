@@ -40,6 +40,16 @@ TEST(SprtTest, StrongCandidateIsAcceptedWithItsElo) {
     EXPECT_NEAR(EstimateElo(weak).elo, -elo.elo, 1e-9);
 }
 
+// Pairs of one win each, as black wins most games: the first ten decide nothing, while hundreds
+// of them show that neither side is stronger.
+TEST(SprtTest, PairsAllOfOneScoreDecideOnlyOnceThereAreMany) {
+    EXPECT_GT(SprtLlr(Pairs(0, 0, 10, 0, 0), 0, 10), SprtLower(0.05, 0.05) / 4);
+    EXPECT_GT(SprtLlr(Pairs(0, 0, 50, 0, 0), 0, 10), SprtLower(0.05, 0.05));
+    EXPECT_LT(SprtLlr(Pairs(0, 0, 300, 0, 0), 0, 10), SprtLower(0.05, 0.05));
+    // A run of wins in both colours is still seen early.
+    EXPECT_GT(SprtLlr(Pairs(0, 0, 2, 0, 30), 0, 10), SprtUpper(0.05, 0.05));
+}
+
 TEST(SprtTest, AScoreOfAllHasAFiniteElo) {
     const CEloEstimate elo = EstimateElo(Pairs(0, 0, 0, 0, 30));
     EXPECT_TRUE(std::isfinite(elo.elo));
