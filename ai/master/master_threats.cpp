@@ -134,7 +134,7 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
     CMasterBoard& b = m_board;
     const Colour me = b.SideToMove();
     const Colour you = Other(me);
-    if (Vcf(fourDepth, move)) return true;
+    if (QuickVcf(fourDepth, move)) return true;
     if (b.ThreatCount(you, ThreatFive) > 1) return false;
     if (depth <= 0 || m_clock.Stopped() || m_clock.CapHit() || m_clock.Tick()) return false;
     const int forced = b.FindFive(you);

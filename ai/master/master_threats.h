@@ -18,8 +18,8 @@ class CMasterThreats {
     // A quicker and less thorough Vcf: after its first four, only the fours on the lines of the
     // attacker's last stone. A win it finds is a win; a win it misses may still be there.
     bool QuickVcf(int depth, int& move);
-    // Vcf with open threes allowed among the attacking moves; `fourDepth` bounds the chains of
-    // fours that finish it off.
+    // Vcf with open threes allowed among the attacking moves; the chains of fours that finish
+    // it off are QuickVcf's, of at most `fourDepth`.
     bool Vct(int depth, int fourDepth, int& move);
     // Forgets what was proven: positions of an earlier game are no guide.
     void Clear();
