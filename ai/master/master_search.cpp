@@ -137,7 +137,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     }
     if (depth <= 0) {
         int move = -1;
-        if (b.FourCount(me) && m_threats.Vcf(LeafFourDepth, move))
+        if (b.FourCount(me) && m_threats.QuickVcf(LeafFourDepth, move))
             return WinScore - ply - 2 * LeafFourDepth;
         if (m_clock.Stopped()) m_aborted = true;
         return Evaluate();

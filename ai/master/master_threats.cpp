@@ -1,19 +1,60 @@
 // SPDX-License-Identifier: MIT
 #include "ai/master/master_threats.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint64_t VcfSalt = 0x6a09e667f3bcc908ull;
+constexpr std::uint64_t QuickSalt = 0x3c6ef372fe94f82bull;
 constexpr std::uint64_t VctSalt = 0xbb67ae8584caa73bull;
 constexpr std::uint64_t DepthMix = 0x9e3779b97f4a7c15ull;
 
 }  // namespace
 
 void CMasterThreats::Clear() {
-    m_failed.fill(0);
+    m_known.fill(CKnown{});
+}
+
+bool CMasterThreats::Recall(std::uint64_t key, int depth, bool& win, int& move) const {
+    const CKnown& k = m_known[key & (CacheSize - 1)];
+    if (k.key != key) return false;
+    if (depth <= k.noWin) {
+        win = false;
+        return true;
+    }
+    if (depth >= k.win) {
+        win = true;
+        move = k.move;
+        return true;
+    }
+    return false;
+}
+
+void CMasterThreats::RememberNoWin(std::uint64_t key, int depth) {
+    CKnown& k = m_known[key & (CacheSize - 1)];
+    if (k.key != key) k = CKnown{key};
+    k.noWin = static_cast<std::int8_t>(std::max<int>(k.noWin, depth));
+}
+
+void CMasterThreats::RememberWin(std::uint64_t key, int depth, int move) {
+    CKnown& k = m_known[key & (CacheSize - 1)];
+    if (k.key != key) k = CKnown{key};
+    if (depth < k.win) {
+        k.win = static_cast<std::int8_t>(depth);
+        k.move = static_cast<std::int16_t>(move);
+    }
 }
 
 bool CMasterThreats::Vcf(int depth, int& move) {
+    return Fours(depth, false, -1, move);
+}
+
+bool CMasterThreats::QuickVcf(int depth, int& move) {
+    return Fours(depth, true, -1, move);
+}
+
+bool CMasterThreats::Fours(int depth, bool quick, int last, int& move) {
     CMasterBoard& b = m_board;
     const Colour me = b.SideToMove();
     const Colour you = Other(me);
@@ -31,13 +72,16 @@ bool CMasterThreats::Vcf(int depth, int& move) {
         return true;
     }
     if (depth <= 0 || b.FourCount(me) == 0 || m_clock.Tick()) return false;
-    const std::uint64_t key = b.Hash() ^ VcfSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
-    if (Failed(key)) return false;
-    for (int cell : b.Points()) {
-        if (forced >= 0
-                ? cell != forced
-                : !b.IsEmpty(cell) || !IsFour(b.Threat(me, cell)) || b.IsForbidden(me, cell))
-            continue;
+    const bool focused = quick && last >= 0 && forced < 0;
+    // What the thorough search learnt holds for the quick one too, not the other way round: the
+    // quick one's "no win" is only for its own choice of fours, which follows the last stone.
+    const std::uint64_t fullKey = b.Hash() ^ VcfSalt;
+    const std::uint64_t key =
+        quick ? b.Hash() ^ QuickSalt ^ static_cast<std::uint64_t>(last + 1) * DepthMix : fullKey;
+    if (bool win = false;
+        Recall(key, depth, win, move) || (quick && Recall(fullKey, depth, win, move)))
+        return win;
+    const auto tryFour = [&](int cell) {
         b.Play(cell);
         const int reply = b.FiveNear(me, cell);
         // A four whose answer is forbidden to the other side wins at once.
@@ -45,17 +89,44 @@ bool CMasterThreats::Vcf(int depth, int& move) {
         if (reply >= 0 && !win) {
             b.Play(reply);
             int next = -1;
-            win = Vcf(depth - 1, next);
+            win = Fours(depth - 1, quick, cell, next);
             b.Undo();
         }
         b.Undo();
-        if (win) {
+        return win;
+    };
+    const auto playable = [&](int cell) {
+        return b.IsEmpty(cell) && IsFour(b.Threat(me, cell)) && !b.IsForbidden(me, cell);
+    };
+    if (focused) {
+        // The fours that the last one made possible: the rest were there before it, and a chain
+        // that needs them finds them from its start.
+        for (int direction = 0; direction < DirectionCount; ++direction) {
+            const int step = b.Step(direction);
+            for (int distance = -4; distance <= 4; ++distance) {
+                const int cell = last + distance * step;
+                if (distance == 0 || !playable(cell)) continue;
+                if (tryFour(cell)) {
+                    RememberWin(key, depth, cell);
+                    move = cell;
+                    return true;
+                }
+                if (m_clock.Stopped() || m_clock.CapHit()) return false;
+            }
+        }
+        RememberNoWin(key, depth);
+        return false;
+    }
+    for (int cell : b.Points()) {
+        if (forced >= 0 ? cell != forced : !playable(cell)) continue;
+        if (tryFour(cell)) {
+            RememberWin(key, depth, cell);
             move = cell;
             return true;
         }
         if (m_clock.Stopped() || m_clock.CapHit()) return false;
     }
-    MarkFailed(key);
+    RememberNoWin(key, depth);
     return false;
 }
 
@@ -63,14 +134,14 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
     CMasterBoard& b = m_board;
     const Colour me = b.SideToMove();
     const Colour you = Other(me);
-    if (Vcf(fourDepth, move)) return true;
+    if (QuickVcf(fourDepth, move)) return true;
     if (b.ThreatCount(you, ThreatFive) > 1) return false;
     if (depth <= 0 || m_clock.Stopped() || m_clock.CapHit() || m_clock.Tick()) return false;
     const int forced = b.FindFive(you);
     // Against an open three of the other side, only fours keep the initiative.
     const bool foursOnly = b.CanMake(you, ThreatFlexFour);
-    const std::uint64_t key = b.Hash() ^ VctSalt ^ static_cast<std::uint64_t>(depth) * DepthMix;
-    if (Failed(key)) return false;
+    const std::uint64_t key = b.Hash() ^ VctSalt ^ static_cast<std::uint64_t>(fourDepth) * DepthMix;
+    if (bool win = false; Recall(key, depth, win, move)) return win;
     for (int cell : b.Points()) {
         if (forced >= 0 && cell != forced) continue;
         if (!b.IsEmpty(cell) || b.IsForbidden(me, cell)) continue;
@@ -80,12 +151,13 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
         const bool win = AllDefencesLose(depth - 1, fourDepth);
         b.Undo();
         if (win) {
+            RememberWin(key, depth, cell);
             move = cell;
             return true;
         }
         if (m_clock.Stopped() || m_clock.CapHit()) return false;
     }
-    MarkFailed(key);
+    RememberNoWin(key, depth);
     return false;
 }
 

@@ -15,22 +15,40 @@ class CMasterThreats {
     // Whether the side to move wins by fours alone within `depth` of its own moves; `move`
     // receives the first. The board is left as it was. False also when the clock ran out.
     bool Vcf(int depth, int& move);
-    // The same with open threes allowed among the attacking moves; `fourDepth` bounds the chains
-    // of fours that finish it off.
+    // A quicker and less thorough Vcf: after its first four, only the fours on the lines of the
+    // attacker's last stone. A win it finds is a win; a win it misses may still be there.
+    bool QuickVcf(int depth, int& move);
+    // Vcf with open threes allowed among the attacking moves; the chains of fours that finish
+    // it off are QuickVcf's, of at most `fourDepth`.
     bool Vct(int depth, int fourDepth, int& move);
     // Forgets what was proven: positions of an earlier game are no guide.
     void Clear();
 
   private:
-    static constexpr int CacheSize = 1 << 16;
+    static constexpr int CacheSize = 1 << 15;
 
-    bool Failed(std::uint64_t key) const { return m_failed[key & (CacheSize - 1)] == key; }
-    void MarkFailed(std::uint64_t key) { m_failed[key & (CacheSize - 1)] = key; }
+    // What one kind of search has learnt of a position: no win within `noWin` of the attacker's
+    // moves, and a win by `move` within `win`. A search cut short by the clock teaches nothing.
+    struct CKnown {
+        std::uint64_t key = 0;
+        std::int16_t move = -1;
+        std::int8_t noWin = -1;
+        std::int8_t win = INT8_MAX;
+    };
+
+    // The chains of fours of Vcf, and of QuickVcf with `quick`; `last` is the attacker's stone
+    // before, or -1 at the start.
+    bool Fours(int depth, bool quick, int last, int& move);
+    // Whether the cache settles the search of `depth` moves: `win` and `move` then say how.
+    bool Recall(std::uint64_t key, int depth, bool& win, int& move) const;
+    void RememberNoWin(std::uint64_t key, int depth);
+    void RememberWin(std::uint64_t key, int depth, int move);
     // Whether every answer of the defender to the attacker's threat just made still loses.
     bool AllDefencesLose(int depth, int fourDepth);
 
     CMasterBoard& m_board;
     CMasterClock& m_clock;
-    // Keys of positions (with the depth and kind of search mixed in) known to hold no win.
-    std::array<std::uint64_t, CacheSize> m_failed{};
+    // By position key, with the kind of search mixed in; a depth asked for again is answered by
+    // a deeper search that found no win or a shallower one that found a win.
+    std::array<CKnown, CacheSize> m_known{};
 };

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "ai/master/master_board.h"
+#include "ai/master/master_clock.h"
 #include "ai/master/master_listener.h"
 #include "ai/master/master_opponent.h"
 #include "ai/master/master_patterns.h"
+#include "ai/master/master_threats.h"
 #include "tests/ai/master/four_oracle.h"
 
 namespace {
@@ -180,6 +182,89 @@ TEST(MasterThreats, FindsEveryWinByFours) {
         EXPECT_TRUE(master.LastSearch().forcedWin) << w.black;
         EXPECT_TRUE(OracleVcfStartsAt(grid, w.colour, move, w.fours + 2))
             << w.black << ": played " << move.x << "," << move.y;
+    }
+}
+
+// The threat searches straight on a board of the position, with the side to move set.
+struct CThreatsOn {
+    CMasterBoard board;
+    CMasterClock clock;
+    CMasterThreats threats{board, clock};
+
+    CThreatsOn(const Grid& grid, Colour colour) {
+        board.Reset(BoardSize);
+        for (int x = 0; x < BoardSize; ++x)
+            for (int y = 0; y < BoardSize; ++y)
+                if (const Stone s = grid[CellIndex(x, y)]; s != Stone::Empty)
+                    board.PlaceStone(x, y, s == Stone::Black ? Colour::Black : Colour::White);
+        board.SetSideToMove(colour);
+        clock.Start(0, 0, nullptr);
+    }
+    BoardPoint PointOf(int cell) const { return {board.CellX(cell), board.CellY(cell)}; }
+};
+
+// The fewest of its own fours the master's search needs for the win, on a cache of its own (an
+// open four ends the chain without counting, so it may be one less than the fours given).
+int FoursNeeded(const Grid& grid, Colour colour) {
+    CThreatsOn t(grid, colour);
+    int move = -1;
+    int depth = 1;
+    while (depth < 12 && !t.threats.Vcf(depth, move)) ++depth;
+    return depth;
+}
+
+TEST(MasterThreats, WhatIsKnownOfAPositionAnswersOnlyTheDepthsItCovers) {
+    for (const FourWin& w : FourWins) {
+        Grid grid = Position(w.black, w.white);
+        const int fours = FoursNeeded(grid, w.colour);
+        ASSERT_LT(fours, 12) << w.black;
+        CThreatsOn t(grid, w.colour);
+        int move = -1;
+        // No win one four short must not answer for the depth that has it, nor a win found at
+        // one depth for a shallower one.
+        EXPECT_FALSE(t.threats.Vcf(fours - 1, move)) << w.black;
+        EXPECT_TRUE(t.threats.Vcf(fours, move)) << w.black;
+        EXPECT_TRUE(OracleVcfStartsAt(grid, w.colour, t.PointOf(move), w.fours)) << w.black;
+        EXPECT_FALSE(t.threats.Vcf(fours - 1, move)) << w.black;
+        EXPECT_TRUE(t.threats.Vcf(fours + 4, move)) << w.black;
+        EXPECT_TRUE(OracleVcfStartsAt(grid, w.colour, t.PointOf(move), w.fours)) << w.black;
+    }
+}
+
+TEST(MasterThreats, TheQuickSearchFindsOnlyRealWinsAndMissesNoneForTheThoroughOne) {
+    int found = 0;
+    for (const FourWin& w : FourWins) {
+        Grid grid = Position(w.black, w.white);
+        const int fours = FoursNeeded(grid, w.colour);
+        CThreatsOn t(grid, w.colour);
+        int move = -1;
+        EXPECT_FALSE(t.threats.QuickVcf(fours - 1, move)) << w.black;
+        if (t.threats.QuickVcf(fours + 2, move)) {
+            ++found;
+            EXPECT_TRUE(OracleVcfStartsAt(grid, w.colour, t.PointOf(move), w.fours + 2)) << w.black;
+        }
+        // Whatever the quick search missed, the thorough one still finds.
+        EXPECT_TRUE(t.threats.Vcf(fours, move)) << w.black;
+        EXPECT_TRUE(OracleVcfStartsAt(grid, w.colour, t.PointOf(move), w.fours)) << w.black;
+    }
+    // Wins met in play mostly follow their last stone.
+    EXPECT_GE(found * 4, static_cast<int>(std::size(FourWins)) * 3) << found;
+
+    // Black wins by fours where a four must come that the last one did not make possible.
+    const FourWin missed[] = {
+        {Colour::Black, "3,8 5,9 8,4 8,6 9,5 9,7 9,9 10,5 11,10",
+         "3,9 3,11 4,8 6,4 7,9 8,5 8,7 9,10 11,7", 0},
+        {Colour::Black, "4,3 5,6 6,6 6,8 6,10 7,4 7,7 10,3 10,10",
+         "3,8 5,7 7,6 7,8 7,9 8,3 8,6 10,6 11,4", 0},
+    };
+    for (const FourWin& w : missed) {
+        Grid grid = Position(w.black, w.white);
+        const int fours = FoursNeeded(grid, w.colour);
+        CThreatsOn t(grid, w.colour);
+        int move = -1;
+        ASSERT_FALSE(t.threats.QuickVcf(fours + 4, move)) << w.black;
+        EXPECT_TRUE(t.threats.Vcf(fours, move)) << w.black;
+        EXPECT_TRUE(OracleVcfStartsAt(grid, w.colour, t.PointOf(move), fours + 1)) << w.black;
     }
 }
 
