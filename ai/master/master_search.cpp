@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "ai/master/master_evaluation.h"
 #include "ai/master/master_helpers.h"
@@ -18,21 +17,11 @@ constexpr int ThreatFourDepth = 12;
 // Attacking moves (threes and fours) of the threat search before the first iteration.
 constexpr int RootThreatDepth = 8;
 constexpr int DefenceThreatDepth = 6;
-// Late-move reductions, in plies by depth and by the move's place in the list: they grow with
-// the logarithm of both.
-constexpr int ReductionPlaces = 64;
-using ReductionTable = std::array<std::array<std::int8_t, ReductionPlaces>, 41>;
-const ReductionTable Reductions = [] {
-    ReductionTable table{};
-    for (int depth = 1; depth < static_cast<int>(table.size()); ++depth)
-        for (int place = 1; place < ReductionPlaces; ++place)
-            table[depth][place] = static_cast<std::int8_t>(
-                0.5 + std::log(static_cast<double>(depth)) * std::log(static_cast<double>(place)) /
-                          2.0);
-    return table;
-}();
+// Moves searched at an inner node that is not answering an open three, best first.
+constexpr int Width = 10;
 // Root moves searched, best first by their order after the defence check.
 constexpr int RootWidth = 20;
+constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
 // The iterations each helper leaves out, by its number: depth d is skipped where
 // (d + phase) / size is odd, so that the helpers spread over the depths around the main thread's.
@@ -68,96 +57,54 @@ int CMasterSearch::Evaluate() const {
 int CMasterSearch::OrderValue(int cell, Colour me) const {
     const int attack = m_board.Value(me, cell);
     const int defence = m_board.Value(Other(me), cell);
-    // The history, from -HistoryMax to HistoryMax, breaks ties of the pattern value.
-    return (attack * 4 + defence * 3) * 1024 + (m_history[SideIndex(me)][cell] + HistoryMax) / 32;
-}
-
-int CMasterSearch::Reduction(int depth, int place) {
-    return Reductions[std::min(depth, static_cast<int>(Reductions.size()) - 1)]
-                     [std::min(place, ReductionPlaces - 1)];
-}
-
-int CMasterSearch::PruneCount(int depth) {
-    return 3 + depth * depth;
-}
-
-void CMasterSearch::UpdateHistory(Colour me, int ply, int cut, int depth) {
-    const CMasterBoard& b = m_board;
-    auto& history = m_history[SideIndex(me)];
-    // Each change moves the entry part of the way to the bound, so entries stay within it and
-    // the recent cuts weigh most.
-    const int bonus = std::min(depth * depth * 32, HistoryMax / 4);
-    const auto add = [&](int cell, int change) {
-        int& h = history[cell];
-        h += change - h * std::abs(change) / HistoryMax;
-    };
-    add(m_moves[ply][cut], bonus);
-    // The quiet moves searched before the cut did not refute the move before.
-    for (int i = 0; i < cut; ++i) {
-        const int cell = m_moves[ply][i];
-        if (b.Threat(me, cell) < ThreatThree && !IsFour(b.Threat(Other(me), cell)))
-            add(cell, -bonus);
-    }
+    return (attack * 4 + defence * 3) * 1024 + std::min(m_history[SideIndex(me)][cell], 1023);
 }
 
 bool CMasterSearch::MustDefendThree() const {
     return m_board.CanMake(Other(m_board.SideToMove()), ThreatFlexFour);
 }
 
-bool CMasterSearch::IsCandidate(int cell, bool defend) const {
+int CMasterSearch::Generate(int ply, int ttMove, int cap) {
     const CMasterBoard& b = m_board;
     const Colour me = b.SideToMove();
-    if (!b.IsEmpty(cell) || b.IsForbidden(me, cell)) return false;
-    if (defend) return IsFour(b.Threat(Other(me), cell)) || IsFour(b.Threat(me, cell));
-    return b.IsNear(cell);
-}
-
-int CMasterSearch::Generate(int ply, int ttMove, int start, bool defend) {
-    const CMasterBoard& b = m_board;
-    const Colour me = b.SideToMove();
+    const Colour you = Other(me);
+    const bool defend = MustDefendThree();
     auto& moves = m_moves[ply];
     auto& order = m_order[ply];
-    int n = start;
+    int n = 0;
     for (int cell : b.Points()) {
-        if (cell == ttMove || !IsCandidate(cell, defend)) continue;
+        if (!b.IsEmpty(cell)) continue;
+        if (b.IsForbidden(me, cell)) continue;
+        if (defend) {
+            if (!IsFour(b.Threat(you, cell)) && !IsFour(b.Threat(me, cell))) continue;
+        } else if (!b.IsNear(cell)) {
+            continue;
+        }
         int value = OrderValue(cell, me);
-        if (cell == m_killers[ply][0] || cell == m_killers[ply][1]) value += KillerBonus;
-        moves[n] = static_cast<std::int16_t>(cell);
-        order[n++] = value;
+        if (cell == ttMove) {
+            value = TableMoveOrder;
+        } else if (cell == m_killers[ply][0] || cell == m_killers[ply][1]) {
+            value += KillerBonus;
+        }
+        // Insertion keeps the list sorted, best first; a full list drops its last.
+        if (n == cap) {
+            if (order[n - 1] >= value) continue;
+            --n;
+        }
+        int i = n++;
+        while (i > 0 && order[i - 1] < value) {
+            moves[i] = moves[i - 1];
+            order[i] = order[i - 1];
+            --i;
+        }
+        moves[i] = static_cast<std::int16_t>(cell);
+        order[i] = value;
     }
     if (n == 0 && b.StoneCount() == 0) {
         moves[0] = static_cast<std::int16_t>(b.Cell(b.Size() / 2, b.Size() / 2));
-        order[0] = 0;
         n = 1;
     }
     return n;
-}
-
-void CMasterSearch::PickBest(int ply, int from, int count) {
-    auto& moves = m_moves[ply];
-    auto& order = m_order[ply];
-    int best = from;
-    for (int i = from + 1; i < count; ++i)
-        if (order[i] > order[best]) best = i;
-    std::swap(moves[from], moves[best]);
-    std::swap(order[from], order[best]);
-}
-
-void CMasterSearch::SortMoves(int ply, int count) {
-    // Insertion keeps moves of equal order in the order of their cells.
-    auto& moves = m_moves[ply];
-    auto& order = m_order[ply];
-    for (int j = 1; j < count; ++j) {
-        const std::int16_t move = moves[j];
-        const std::int32_t value = order[j];
-        int i = j;
-        for (; i > 0 && order[i - 1] < value; --i) {
-            moves[i] = moves[i - 1];
-            order[i] = order[i - 1];
-        }
-        moves[i] = move;
-        order[i] = value;
-    }
 }
 
 int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
@@ -207,46 +154,24 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
             return score;
     }
 
-    // The table's move is tried before the others are generated: its cut saves generating them.
     const bool defending = MustDefendThree();
-    auto& moves = m_moves[ply];
-    int count = 0;
-    if (ttMove >= 0 && IsCandidate(ttMove, defending)) {
-        moves[0] = static_cast<std::int16_t>(ttMove);
-        count = 1;
-    }
-    bool generated = false;
+    const int count = Generate(ply, ttMove, defending ? CMasterBoard::MaxPoints : Width);
+    if (count == 0) return Evaluate();
+
     const int startAlpha = alpha;
     int best = -WinScore;
     int bestMove = -1;
-    for (int i = 0;; ++i) {
-        if (i == count) {
-            if (generated) break;
-            count = Generate(ply, ttMove, count, defending);
-            generated = true;
-            if (i == count) break;
-        }
-        if (generated) PickBest(ply, i, count);
-        const int cell = moves[i];
+    for (int i = 0; i < count; ++i) {
+        const int cell = m_moves[ply][i];
         const bool quiet = b.Threat(me, cell) < ThreatThree && !IsFour(b.Threat(you, cell));
-        const bool late = quiet && !defending && i > 0;
-        // Near the horizon a late quiet move is left out once enough moves have been searched.
-        if (late && best > -WinThreshold && i >= PruneCount(depth)) continue;
-        const int history = m_history[SideIndex(me)][cell];
         b.Play(cell);
         int score;
         if (i == 0) {
             score = -Pvs(depth - 1, -beta, -alpha, ply + 1, pv);
         } else {
-            // Late quiet moves get a shallower look first: more so the later they come and the
-            // worse their history, less on the principal variation and for a killer.
-            int reduction = 0;
-            if (late && depth >= 3 && i >= 3) {
-                reduction = Reduction(depth, i) - history * 2 / HistoryMax;
-                if (pv) --reduction;
-                if (cell == m_killers[ply][0] || cell == m_killers[ply][1]) --reduction;
-                reduction = std::clamp(reduction, 0, depth - 2);
-            }
+            // Late quiet moves get a shallower look first, two plies less deep in big trees.
+            const int reduction =
+                depth >= 3 && i >= 4 && quiet && !defending ? (depth >= 5 && i >= 8 ? 2 : 1) : 0;
             score = -Pvs(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false);
             if (score > alpha && reduction)
                 score = -Pvs(depth - 1, -alpha - 1, -alpha, ply + 1, false);
@@ -264,12 +189,11 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
                     m_killers[ply][1] = m_killers[ply][0];
                     m_killers[ply][0] = static_cast<std::int16_t>(cell);
                 }
-                UpdateHistory(me, ply, i, depth);
+                m_history[SideIndex(me)][cell] += depth * depth;
                 break;
             }
         }
     }
-    if (count == 0) return Evaluate();
     const TableBound bound = best >= beta        ? BoundLower
                              : best > startAlpha ? BoundExact
                                                  : BoundUpper;
@@ -418,8 +342,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
         return report;
     }
 
-    int count = Generate(0, -1, 0, MustDefendThree());
-    SortMoves(0, count);
+    int count = Generate(0, -1, CMasterBoard::MaxPoints);
     m_clock.SetCap(shareNodes, shareUs);
     count = DefendAgainstThreats(count);
     m_clock.ClearCap();

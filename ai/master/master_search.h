@@ -53,7 +53,6 @@ class CMasterSearch {
   private:
     static constexpr int MaxPly = 64;
     static constexpr int MaxDepth = 40;
-    static constexpr int HistoryMax = 16384;
     // Root moves rated within this much of the best count as equal when variety is wanted:
     // the search's width cut breaks the board's symmetries by a few points (a dozen on the
     // scale of the tuned evaluation).
@@ -70,19 +69,8 @@ class CMasterSearch {
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
     // Whether the time spent leaves the next iteration too little to be worth starting.
     bool StopsBeforeNextIteration(int steady, bool dropped) const;
-    // Whether the empty cell is a move worth searching: near the stones, or where an open three
-    // must be answered, a four or a block of one.
-    bool IsCandidate(int cell, bool defend) const;
-    // Appends the ply's moves but the table's, from `start`, unordered, and returns the count.
-    int Generate(int ply, int ttMove, int start, bool defend);
-    // Brings the best of the moves from `from` to it.
-    void PickBest(int ply, int from, int count);
-    void SortMoves(int ply, int count);
-    static int Reduction(int depth, int place);
-    // Quiet moves searched at a node of the depth before the rest are left out.
-    static int PruneCount(int depth);
-    // Rewards the move that cut at place `cut`, and the quiet moves before it the other way.
-    void UpdateHistory(Colour me, int ply, int cut, int depth);
+    // Fills the ply's move list with its best `cap` moves, best first, and returns how many.
+    int Generate(int ply, int ttMove, int cap);
     // The root moves that keep out of a forced win the other side threatens (by fours, or by
     // fours and threes), or all of them when none does or none helps.
     int DefendAgainstThreats(int count);
