@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -204,8 +205,9 @@ class WindowEndToEnd : public testing::Test {
             }
     }
     QImage Shot() {
-        const QString file = m_home.filePath("screen.png");
-        Run("import", {"-display", m_screen.Display(), "-window", "root", file});
+        // Uncompressed: a wait that polls the screen sees it several times as often.
+        const QString file = m_home.filePath("screen.ppm");
+        Run("import", {"-display", m_screen.Display(), "-window", "root", "ppm:" + file});
         return QImage(file).copy(QRect(m_origin, m_size)).convertToFormat(QImage::Format_RGB32);
     }
     // Another window of the game with its frame, or with no window the whole screen.
@@ -552,11 +554,17 @@ TEST_F(WindowEndToEnd, MasterThinksWhileTheWindowShowsTheMoveAndTheTurn) {
     Click(29 * 7 + 21, 29 * 7 + 21);
     QImage thinking;
     int blacks = 0, whites = 0;
-    ASSERT_TRUE(Eventually([&] {
+    // The master may answer within half a second: the screen is read back to back, not polled.
+    bool seen = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!seen && timer.elapsed() < 20000) {
         thinking = Shot();
         Count(thinking, blacks, whites);
-        return blacks == 1 && thinking.copy(turnLabel) != started.copy(turnLabel);
-    })) << "the turn line did not change while the master thought";
+        seen = blacks == 1 && thinking.copy(turnLabel) != started.copy(turnLabel);
+        if (whites > 0) break;
+    }
+    ASSERT_TRUE(seen) << "the turn line did not change while the master thought";
     ASSERT_EQ(whites, 0) << "the answer came before the thinking was seen";
     thinking.save(QStringLiteral(SHOT_FOLDER "/window_e2e_master_thinking.png"));
     QImage answered;
