@@ -23,6 +23,9 @@ constexpr int Width = 10;
 constexpr int RootWidth = 20;
 constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
+// A node this near the horizon whose score lies so far below alpha gives up its moves.
+constexpr int RazorDepth = 2;
+constexpr std::array<int, RazorDepth> RazorMargin{250, 500};
 // The iterations each helper leaves out, by its number: depth d is skipped where
 // (d + phase) / size is odd, so that the helpers spread over the depths around the main thread's.
 constexpr int SkipKinds = 20;
@@ -135,13 +138,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
         b.Undo();
         return score;
     }
-    if (depth <= 0) {
-        int move = -1;
-        if (b.FourCount(me) && m_threats.QuickVcf(LeafFourDepth, move))
-            return WinScore - ply - 2 * LeafFourDepth;
-        if (m_clock.Stopped()) m_aborted = true;
-        return Evaluate();
-    }
+    if (depth <= 0) return Horizon(ply);
 
     const std::uint64_t key = b.Hash();
     int ttMove = -1;
@@ -153,6 +150,8 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
              (e->bound == BoundUpper && score <= alpha)))
             return score;
     }
+
+    if (int score = 0; !pv && Razors(depth, alpha, ply, score)) return score;
 
     const bool defending = MustDefendThree();
     const int count = Generate(ply, ttMove, defending ? CMasterBoard::MaxPoints : Width);
@@ -199,6 +198,24 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
                                                  : BoundUpper;
     m_table.Store(key, ToTable(best, ply), bestMove, depth, bound);
     return best;
+}
+
+int CMasterSearch::Horizon(int ply) {
+    int move = -1;
+    if (m_board.FourCount(m_board.SideToMove()) && m_threats.QuickVcf(LeafFourDepth, move))
+        return WinScore - ply - 2 * LeafFourDepth;
+    if (m_clock.Stopped()) m_aborted = true;
+    return Evaluate();
+}
+
+bool CMasterSearch::Razors(int depth, int alpha, int ply, int& score) {
+    if (depth > RazorDepth) return false;
+    const int margin = RazorMargin[depth - 1];
+    if (alpha > WinThreshold || Evaluate() + margin > alpha) return false;
+    // The horizon's look, a chain of fours included: a side that far behind seldom finds more
+    // in the moves of a ply or two.
+    score = Horizon(ply);
+    return score <= alpha;
 }
 
 int CMasterSearch::DefendAgainstThreats(int count) {
