@@ -26,6 +26,7 @@ constexpr int KillerBonus = 40 * 1024;
 // A node this near the horizon whose score lies so far below alpha gives up its moves.
 constexpr int RazorDepth = 2;
 constexpr std::array<int, RazorDepth> RazorMargin{250, 500};
+constexpr int IidDepth = 4;
 // The iterations each helper leaves out, by its number: depth d is skipped where
 // (d + phase) / size is odd, so that the helpers spread over the depths around the main thread's.
 constexpr int SkipKinds = 20;
@@ -152,6 +153,12 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     }
 
     if (int score = 0; !pv && Razors(depth, alpha, ply, score)) return score;
+    // A principal variation node the table knows no move for finds one by a shallower search.
+    if (pv && ttMove < 0 && depth >= IidDepth) {
+        Pvs(depth - 2, alpha, beta, ply, true);
+        if (m_aborted) return 0;
+        if (const auto e = m_table.Probe(key)) ttMove = e->move;
+    }
 
     const bool defending = MustDefendThree();
     const int count = Generate(ply, ttMove, defending ? CMasterBoard::MaxPoints : Width);
