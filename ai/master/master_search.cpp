@@ -329,8 +329,11 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     m_aborted = false;
     m_selectiveDepth = 0;
     m_table.NextAge();
-    for (auto& side : m_history)
-        for (auto& h : side) h /= 4;
+    // A search stopped before it starts forgets nothing, so that every such search of a position
+    // orders its moves alike and returns the same one.
+    if (!m_clock.Stopped())
+        for (auto& side : m_history)
+            for (auto& h : side) h /= 4;
     m_killers = {};
 
     if (b.StoneCount() >= b.PointCount()) return report;
