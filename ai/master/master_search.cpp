@@ -26,6 +26,7 @@ constexpr int KillerBonus = 40 * 1024;
 // A node this near the horizon whose score lies so far below alpha gives up its moves.
 constexpr int RazorDepth = 2;
 constexpr std::array<int, RazorDepth> RazorMargin{150, 300};
+// A principal variation node this deep without a table move searches shallower first.
 constexpr int IidDepth = 4;
 // The iterations each helper leaves out, by its number: depth d is skipped where
 // (d + phase) / size is odd, so that the helpers spread over the depths around the main thread's.
