@@ -23,6 +23,11 @@ constexpr int Width = 10;
 constexpr int RootWidth = 20;
 constexpr int TableMoveOrder = INT_MAX;
 constexpr int KillerBonus = 40 * 1024;
+// A node this near the horizon whose score lies so far below alpha gives up its moves.
+constexpr int RazorDepth = 2;
+constexpr std::array<int, RazorDepth> RazorMargin{150, 300};
+// A principal variation node this deep without a table move searches shallower first.
+constexpr int IidDepth = 4;
 // The iterations each helper leaves out, by its number: depth d is skipped where
 // (d + phase) / size is odd, so that the helpers spread over the depths around the main thread's.
 constexpr int SkipKinds = 20;
@@ -135,13 +140,7 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
         b.Undo();
         return score;
     }
-    if (depth <= 0) {
-        int move = -1;
-        if (b.FourCount(me) && m_threats.QuickVcf(LeafFourDepth, move))
-            return WinScore - ply - 2 * LeafFourDepth;
-        if (m_clock.Stopped()) m_aborted = true;
-        return Evaluate();
-    }
+    if (depth <= 0) return Horizon(ply);
 
     const std::uint64_t key = b.Hash();
     int ttMove = -1;
@@ -152,6 +151,14 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
             (e->bound == BoundExact || (e->bound == BoundLower && score >= beta) ||
              (e->bound == BoundUpper && score <= alpha)))
             return score;
+    }
+
+    if (int score = 0; !pv && Razors(depth, alpha, ply, score)) return score;
+    // A principal variation node the table knows no move for finds one by a shallower search.
+    if (pv && ttMove < 0 && depth >= IidDepth) {
+        Pvs(depth - 2, alpha, beta, ply, true);
+        if (m_aborted) return 0;
+        if (const auto e = m_table.Probe(key)) ttMove = e->move;
     }
 
     const bool defending = MustDefendThree();
@@ -199,6 +206,24 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
                                                  : BoundUpper;
     m_table.Store(key, ToTable(best, ply), bestMove, depth, bound);
     return best;
+}
+
+int CMasterSearch::Horizon(int ply) {
+    int move = -1;
+    if (m_board.FourCount(m_board.SideToMove()) && m_threats.QuickVcf(LeafFourDepth, move))
+        return WinScore - ply - 2 * LeafFourDepth;
+    if (m_clock.Stopped()) m_aborted = true;
+    return Evaluate();
+}
+
+bool CMasterSearch::Razors(int depth, int alpha, int ply, int& score) {
+    if (depth > RazorDepth) return false;
+    const int margin = RazorMargin[depth - 1];
+    if (alpha > WinThreshold || Evaluate() + margin > alpha) return false;
+    // The horizon's look, a chain of fours included: a side that far behind seldom finds more
+    // in the moves of a ply or two.
+    score = Horizon(ply);
+    return score <= alpha;
 }
 
 int CMasterSearch::DefendAgainstThreats(int count) {
@@ -305,8 +330,11 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     m_aborted = false;
     m_selectiveDepth = 0;
     m_table.NextAge();
-    for (auto& side : m_history)
-        for (auto& h : side) h /= 4;
+    // A search stopped before it starts forgets nothing, so that every such search of a position
+    // orders its moves alike and returns the same one.
+    if (!m_clock.Stopped())
+        for (auto& side : m_history)
+            for (auto& h : side) h /= 4;
     m_killers = {};
 
     if (b.StoneCount() >= b.PointCount()) return report;

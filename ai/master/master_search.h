@@ -67,6 +67,10 @@ class CMasterSearch {
     static constexpr int ScoreDrop = 30;
 
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
+    // The score where the depth runs out: a win by a quick chain of fours, or the evaluation.
+    int Horizon(int ply);
+    // Whether a node of `depth` is given up without its moves as hopeless, `score` its result.
+    bool Razors(int depth, int alpha, int ply, int& score);
     // Whether the time spent leaves the next iteration too little to be worth starting.
     bool StopsBeforeNextIteration(int steady, bool dropped) const;
     // Fills the ply's move list with its best `cap` moves, best first, and returns how many.

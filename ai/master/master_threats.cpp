@@ -81,22 +81,30 @@ bool CMasterThreats::Fours(int depth, bool quick, int last, int& move) {
     if (bool win = false;
         Recall(key, depth, win, move) || (quick && Recall(fullKey, depth, win, move)))
         return win;
-    const auto tryFour = [&](int cell) {
+    const auto playable = [&](int cell) {
+        return b.IsEmpty(cell) && IsFour(b.Threat(me, cell)) && !b.IsForbidden(me, cell);
+    };
+    // Plays the four at `cell` and its answer and follows the chain: true once that settles the
+    // search, by a win (kept, with its move) or by the clock; `won` says which.
+    bool won = false;
+    const auto settles = [&](int cell) {
         b.Play(cell);
         const int reply = b.FiveNear(me, cell);
         // A four whose answer is forbidden to the other side wins at once.
-        bool win = reply >= 0 && b.IsForbidden(you, reply);
-        if (reply >= 0 && !win) {
+        won = reply >= 0 && b.IsForbidden(you, reply);
+        if (reply >= 0 && !won) {
             b.Play(reply);
             int next = -1;
-            win = Fours(depth - 1, quick, cell, next);
+            won = Fours(depth - 1, quick, cell, next);
             b.Undo();
         }
         b.Undo();
-        return win;
-    };
-    const auto playable = [&](int cell) {
-        return b.IsEmpty(cell) && IsFour(b.Threat(me, cell)) && !b.IsForbidden(me, cell);
+        if (won) {
+            RememberWin(key, depth, cell);
+            move = cell;
+            return true;
+        }
+        return m_clock.Stopped() || m_clock.CapHit();
     };
     if (focused) {
         // The fours that the last one made possible: the rest were there before it, and a chain
@@ -105,26 +113,13 @@ bool CMasterThreats::Fours(int depth, bool quick, int last, int& move) {
             const int step = b.Step(direction);
             for (int distance = -4; distance <= 4; ++distance) {
                 const int cell = last + distance * step;
-                if (distance == 0 || !playable(cell)) continue;
-                if (tryFour(cell)) {
-                    RememberWin(key, depth, cell);
-                    move = cell;
-                    return true;
-                }
-                if (m_clock.Stopped() || m_clock.CapHit()) return false;
+                if (distance != 0 && playable(cell) && settles(cell)) return won;
             }
         }
-        RememberNoWin(key, depth);
-        return false;
-    }
-    for (int cell : b.Points()) {
-        if (forced >= 0 ? cell != forced : !playable(cell)) continue;
-        if (tryFour(cell)) {
-            RememberWin(key, depth, cell);
-            move = cell;
-            return true;
+    } else {
+        for (int cell : b.Points()) {
+            if ((forced >= 0 ? cell == forced : playable(cell)) && settles(cell)) return won;
         }
-        if (m_clock.Stopped() || m_clock.CapHit()) return false;
     }
     RememberNoWin(key, depth);
     return false;
