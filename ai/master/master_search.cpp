@@ -17,6 +17,9 @@ constexpr int ThreatFourDepth = 12;
 // Attacking moves (threes and fours) of the threat search before the first iteration.
 constexpr int RootThreatDepth = 8;
 constexpr int DefenceThreatDepth = 6;
+// The shares of the threat searches' budget that checking the root moves against a threat found
+// may spend.
+constexpr int DefenceShares = 2;
 // Moves searched at an inner node that is not answering an open three, best first.
 constexpr int Width = 10;
 // Root moves searched, best first by their order after the defence check.
@@ -226,15 +229,22 @@ bool CMasterSearch::Razors(int depth, int alpha, int ply, int& score) {
     return score <= alpha;
 }
 
-int CMasterSearch::DefendAgainstThreats(int count) {
+int CMasterSearch::DefendAgainstThreats(int count, std::int64_t shareNodes, std::int64_t shareUs) {
     CMasterBoard& b = m_board;
     const Colour me = b.SideToMove();
     int threat = -1;
+    m_clock.SetCap(shareNodes, shareUs);
     b.PassTurn();
     const bool byFours = m_threats.Vcf(RootFourDepth, threat);
     const bool byThrees = !byFours && m_threats.Vct(DefenceThreatDepth, ThreatFourDepth, threat);
     b.PassTurn();
-    if (!byFours && !byThrees) return count;
+    if (!byFours && !byThrees) {
+        m_clock.ClearCap();
+        return count;
+    }
+    // Finding the threat must not leave its refutation unchecked: the moves that lose to it show
+    // quickly, those that hold cost a whole search each, so the check gets a share of its own.
+    m_clock.SetCap(shareNodes * DefenceShares, shareUs * DefenceShares);
     auto& moves = m_moves[0];
     auto& order = m_order[0];
     // Moves whose check ran out of time are neither safe nor lost: they follow the safe ones.
@@ -250,7 +260,7 @@ int CMasterSearch::DefendAgainstThreats(int count) {
             b.Play(cell);
             int move = -1;
             keep = byFours ? !m_threats.Vcf(RootFourDepth, move)
-                           : !m_threats.Vct(DefenceThreatDepth, ThreatFourDepth, move);
+                           : !m_threats.Vct(DefenceThreatDepth, ThreatFourDepth, move, threat);
             checked = !m_clock.CapHit() && !m_clock.Stopped();
             b.Undo();
         }
@@ -262,6 +272,7 @@ int CMasterSearch::DefendAgainstThreats(int count) {
             ++kept;
         }
     }
+    m_clock.ClearCap();
     for (int i = 0; i < unknownCount; ++i) moves[kept++] = unknown[i];
     return kept ? kept : count;
 }
@@ -371,9 +382,7 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     }
 
     int count = Generate(0, -1, CMasterBoard::MaxPoints);
-    m_clock.SetCap(shareNodes, shareUs);
-    count = DefendAgainstThreats(count);
-    m_clock.ClearCap();
+    count = DefendAgainstThreats(count, shareNodes, shareUs);
     report.cell = m_moves[0][0];
     if (count == 1) return report;
     report.forced = false;

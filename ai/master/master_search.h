@@ -77,7 +77,7 @@ class CMasterSearch {
     int Generate(int ply, int ttMove, int cap);
     // The root moves that keep out of a forced win the other side threatens (by fours, or by
     // fours and threes), or all of them when none does or none helps.
-    int DefendAgainstThreats(int count);
+    int DefendAgainstThreats(int count, std::int64_t shareNodes, std::int64_t shareUs);
     int Evaluate() const;
     int OrderValue(int cell, Colour me) const;
     int RootSearch(int depth, int count, bool vary, int& equalCount);

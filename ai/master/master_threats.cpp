@@ -125,7 +125,7 @@ bool CMasterThreats::Fours(int depth, bool quick, int last, int& move) {
     return false;
 }
 
-bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
+bool CMasterThreats::Vct(int depth, int fourDepth, int& move, int first) {
     CMasterBoard& b = m_board;
     const Colour me = b.SideToMove();
     const Colour you = Other(me);
@@ -137,15 +137,22 @@ bool CMasterThreats::Vct(int depth, int fourDepth, int& move) {
     const bool foursOnly = b.CanMake(you, ThreatFlexFour);
     const std::uint64_t key = b.Hash() ^ VctSalt ^ static_cast<std::uint64_t>(fourDepth) * DepthMix;
     if (bool win = false; Recall(key, depth, win, move)) return win;
-    for (int cell : b.Points()) {
-        if (forced >= 0 && cell != forced) continue;
-        if (!b.IsEmpty(cell) || b.IsForbidden(me, cell)) continue;
+    const auto wins = [&](int cell) {
+        if (forced >= 0 && cell != forced) return false;
+        if (!b.IsEmpty(cell) || b.IsForbidden(me, cell)) return false;
+        // The block of a four is played whatever it makes: the threats standing before it
+        // may still win, and the defender's answers are judged after it.
         const PointThreat t = b.Threat(me, cell);
-        if (t < ThreatThree || (foursOnly && !IsFour(t))) continue;
+        if (forced < 0 && (t < ThreatThree || (foursOnly && !IsFour(t)))) return false;
         b.Play(cell);
         const bool win = AllDefencesLose(depth - 1, fourDepth);
         b.Undo();
-        if (win) {
+        return win;
+    };
+    for (int i = first >= 0 ? -1 : 0; i < b.PointCount(); ++i) {
+        const int cell = i < 0 ? first : b.Points()[i];
+        if (i >= 0 && cell == first) continue;
+        if (wins(cell)) {
             RememberWin(key, depth, cell);
             move = cell;
             return true;

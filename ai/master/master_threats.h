@@ -19,8 +19,9 @@ class CMasterThreats {
     // attacker's last stone. A win it finds is a win; a win it misses may still be there.
     bool QuickVcf(int depth, int& move);
     // Vcf with open threes allowed among the attacking moves; the chains of fours that finish
-    // it off are QuickVcf's, of at most `fourDepth`.
-    bool Vct(int depth, int fourDepth, int& move);
+    // it off are QuickVcf's, of at most `fourDepth`. The cell `first`, when given, is tried
+    // before the others: a win known in a position next to this one is likely to hold here.
+    bool Vct(int depth, int fourDepth, int& move, int first = -1);
     // Forgets what was proven: positions of an earlier game are no guide.
     void Clear();
 

@@ -268,6 +268,47 @@ TEST(MasterThreats, TheQuickSearchFindsOnlyRealWinsAndMissesNoneForTheThoroughOn
     }
 }
 
+// Black to move makes a three that white can answer only with a four: the block of the four
+// makes nothing for black, and the win goes on through it.
+TEST(MasterThreats, AWinByThreesGoesOnThroughTheBlockOfAFour) {
+    const struct {
+        const char* what;
+        const char* black;
+        const char* white;
+        int depth;
+        BoardPoint win;  // (-1, -1): none
+    } cases[] = {
+        {"a double three outlasts a closed four on the top row",
+         "5,7 6,7 7,5 7,6 9,1",
+         "10,1 11,1 12,1 13,13 1,13",
+         2,
+         {7, 7}},
+        {"a single open three does not",
+         "5,7 6,7 7,5 7,6 9,1",
+         "7,8 10,1 11,1 12,1 13,13 1,13",
+         2,
+         {-1, -1}},
+        // A game lost as white to level 1: before white's fourth stone, black to move as if white
+        // had passed; white's four down the column only delays the attack.
+        {"the attack white left in the game outlasts its closed four",
+         "7,7 5,6 6,6 9,8",
+         "9,9 9,10 9,11",
+         4,
+         {5, 5}},
+    };
+    for (const auto& c : cases) {
+        CThreatsOn t(Position(c.black, c.white), Colour::Black);
+        t.clock.Start(0, 100000, nullptr);
+        int move = -1;
+        const bool wins = c.win.x >= 0;
+        EXPECT_EQ(t.threats.Vct(c.depth, 12, move), wins) << c.what;
+        EXPECT_FALSE(t.clock.Stopped()) << c.what;
+        if (wins) {
+            EXPECT_EQ(t.PointOf(move), c.win) << c.what;
+        }
+    }
+}
+
 TEST(MasterLegality, PlaysOnlyEmptyPoints) {
     std::mt19937 random(11);
     CSmallMaster master(3000);
