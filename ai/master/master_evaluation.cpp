@@ -6,17 +6,17 @@
 namespace {
 
 // Fitted by tools/tune (pelltar_tune fit) to the results of 6,000 self-play games of the master
-// with these terms' first fit, on 4,000 to 16,000 nodes a move: 136,000 quiet positions, log loss
-// 0.553 -> 0.548 (0.565 -> 0.560 on 15,200 positions held out). The first fit had taken the hand
-// weights' log loss from 0.633 to 0.562. The lines and the points of a kind overlap (every
-// dead-four point lies on a dead-four line), so read a kind by its sum.
+// with its quick search by fours at the horizon, on 4,000 to 16,000 nodes a move: 127,500 quiet
+// positions where that search found no win, log loss 0.557 -> 0.554 (0.568 -> 0.566 on 14,600
+// positions held out). The lines and the points of a kind overlap (every dead-four point lies on
+// a dead-four line), and so do the combinations with the counts, so read a kind by its sum.
 constexpr CMasterEvaluation::Terms TunedWeights = {
     // The side to move: the lines, then the threat points.
-    3, 5, 15, 50, 280, 60, -14, -57, -224, 604, 225,
+    1, 7, 14, -112, 79, 60, 158, 151, -31, 209, 225,
     // The other side.
-    -1, -3, -12, 83, 96, 109, -109, -190, -168, -398, -246,
+    0, -5, -15, -58, 58, 45, 23, 98, -130, -318, -193,
     // The combinations.
-    829, -203, -188, -49, -273, -7};
+    1066, -127, -84, -111, -537, 43, 80, 74, -145, -31, 92};
 
 }  // namespace
 
@@ -41,6 +41,13 @@ CMasterEvaluation::Terms CMasterEvaluation::Count(const CMasterBoard& board) {
     terms[TermTheirOpenThree] = board.ThreatCount(you, ThreatFlexFour) > 0 && !myFour;
     terms[TermTheirThrees] = board.ThreatCount(you, ThreatFlexFour) >= 3 && !myFour;
     terms[TermTempo] = 1;
+    terms[TermOwnFour] = myFour;
+    terms[TermTheirFour] = yourFour;
+    terms[TermTheirOpenThreeCountered] = board.ThreatCount(you, ThreatFlexFour) > 0 && myFour;
+    terms[TermTheirDoubleThreeCountered] = (board.ThreatCount(you, ThreatDoubleThree) > 0 ||
+                                            board.ThreatCount(you, ThreatFourThree) > 0) &&
+                                           myFour;
+    terms[TermOwnDoubleThreeStoppable] = board.ThreatCount(me, ThreatDoubleThree) > 0 && yourFour;
     return terms;
 }
 

@@ -32,6 +32,15 @@ enum EvalTerm : int {
     TermTheirThrees,
     // 1 always: what the move itself is worth.
     TermTempo,
+    // 1 where the side to move has a four to make (with no quick win by fours, which the
+    // search has looked for first), and where the other side has one.
+    TermOwnFour,
+    TermTheirFour,
+    // The other side's threats above where we do have a four to answer with: a counter-attack
+    // that may hold or may only delay. And our double three that a four of theirs can stop.
+    TermTheirOpenThreeCountered,
+    TermTheirDoubleThreeCountered,
+    TermOwnDoubleThreeStoppable,
     EvalTermCount,
 };
 

@@ -30,6 +30,21 @@ TEST(TuneGames, ReadBackAsWrittenAndRefuseOtherLines) {
         EXPECT_FALSE(ParseGame(bad, read)) << bad;
 }
 
+TEST(TunePositions, LeaveOutThoseTheSearchWinsByFoursBeforeAsking) {
+    // Black's closed three on row 7 and its two on column 10 meet at (10,7), a four-three point
+    // from which the quick chain of fours wins; white has nothing. The positions before black's
+    // last two stones are asked of the evaluation, the one with the four-three point is not.
+    CPlayedGame game;
+    game.moves = {{7, 7},  {0, 0}, {8, 7},  {6, 7}, {9, 7}, {0, 2},
+                  {10, 8}, {0, 4}, {10, 9}, {0, 6}, {10, 7}};
+    game.winner = 1;
+    std::vector<CLabelledPosition> positions;
+    CollectPositions(game, positions);
+    ASSERT_EQ(positions.size(), 7u);  // before the stones from the fourth to the tenth
+    for (const auto& p : positions) EXPECT_EQ(p.terms[TermThreatFourThree], 0);
+    EXPECT_GT(positions.back().terms[SideTerms + TermThreatFourThree], 0);
+}
+
 TEST(TuneFit, FindsTheWeightsBehindTheResults) {
     // Results made by a logistic model of two counts: our open threes worth +0.8 a logit, the
     // other side's dead fours -0.5; every other count is zero and keeps its weight.

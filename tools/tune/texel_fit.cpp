@@ -6,11 +6,15 @@
 #include <memory>
 
 #include "ai/master/master_board.h"
+#include "ai/master/master_clock.h"
+#include "ai/master/master_threats.h"
 #include "core/position.h"
 
 namespace {
 
 constexpr int N = EvalTermCount;
+// The longest chain of fours the search tries at its horizon before it asks the evaluation.
+constexpr int HorizonFours = 8;
 using Vector = std::array<double, N>;
 
 double Dot(const CLabelledPosition& p, const Vector& w) {
@@ -68,13 +72,19 @@ void CollectPositions(const CPlayedGame& game, std::vector<CLabelledPosition>& o
                       CMasterOpponent* searcher, int every) {
     auto board = std::make_unique<CMasterBoard>();
     board->Reset(BoardSize);
+    CMasterClock clock;
+    clock.Start(0, 0, nullptr);
+    auto threats = std::make_unique<CMasterThreats>(*board, clock);
     CPosition position;
     int quiet = 0;
     for (std::size_t i = 0; i < game.moves.size(); ++i) {
         const Colour me = board->SideToMove();
         const Colour you = Other(me);
+        int win = -1;
         if (i >= 3 && !board->ThreatCount(me, ThreatFive) && !board->ThreatCount(you, ThreatFive) &&
-            !board->CanMake(me, ThreatFlexFour) && (!searcher || quiet++ % every == 0)) {
+            !board->CanMake(me, ThreatFlexFour) &&
+            !(board->FourCount(me) && threats->QuickVcf(HorizonFours, win)) &&
+            (!searcher || quiet++ % every == 0)) {
             CLabelledPosition p{};
             const auto terms = CMasterEvaluation::Count(*board);
             for (int t = 0; t < N; ++t) p.terms[t] = static_cast<std::int16_t>(terms[t]);

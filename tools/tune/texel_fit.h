@@ -22,7 +22,8 @@ struct CLabelledPosition {
 };
 
 // The positions of a game where the evaluation would be asked: after the opening's three
-// stones, neither side with a five to make and the side to move with no open four to make.
+// stones, neither side with a five to make and the side to move with no open four to make and
+// no win by the quick chain of fours the search tries first.
 // With a searcher, only every `every`-th of them, each with the score of its search.
 void CollectPositions(const CPlayedGame& game, std::vector<CLabelledPosition>& out,
                       CMasterOpponent* searcher = nullptr, int every = 1);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The evaluation's counts: each side's in its own half, from the side to move's view, and the
-// combination terms only where no four of the other side answers them.
+// combination terms apart where a four of the other side answers them and where none does.
 #include "ai/master/master_evaluation.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST(MasterEvaluation, CountsEachSideInItsOwnHalf) {
     }
 }
 
-TEST(MasterEvaluation, CombinationsCountOnlyWhereNoFourAnswers) {
+TEST(MasterEvaluation, CombinationsTellWhetherAFourAnswers) {
     const struct {
         const char* black;
         const char* white;
@@ -63,6 +63,17 @@ TEST(MasterEvaluation, CombinationsCountOnlyWhereNoFourAnswers) {
         // Black's four-three point at 7,7: a closed four down and an open three across.
         {"7,4 7,5 7,6 5,7 6,7", "7,3 1,1", Colour::White, TermTheirFourThree, 1},
         {"7,4 7,5 7,6 5,7 6,7", "7,3 0,0 1,0 2,0", Colour::White, TermTheirFourThree, 0},
+        // The same threats where a four answers them, and each side's four itself.
+        {"6,7 7,7 8,7", "1,1", Colour::White, TermTheirOpenThreeCountered, 0},
+        {"6,7 7,7 8,7", "0,0 1,0 2,0", Colour::White, TermTheirOpenThreeCountered, 1},
+        {"7,5 7,6 5,7 6,7", "1,1", Colour::White, TermTheirDoubleThreeCountered, 0},
+        {"7,5 7,6 5,7 6,7", "0,0 1,0 2,0", Colour::White, TermTheirDoubleThreeCountered, 1},
+        {"7,4 7,5 7,6 5,7 6,7", "7,3 0,0 1,0 2,0", Colour::White, TermTheirDoubleThreeCountered, 1},
+        {"7,5 7,6 5,7 6,7", "1,1", Colour::Black, TermOwnDoubleThreeStoppable, 0},
+        {"7,5 7,6 5,7 6,7", "0,0 1,0 2,0", Colour::Black, TermOwnDoubleThreeStoppable, 1},
+        {"7,5 7,6 5,7 6,7", "0,0 1,0 2,0", Colour::Black, TermOwnFour, 0},
+        {"7,5 7,6 5,7 6,7", "0,0 1,0 2,0", Colour::Black, TermTheirFour, 1},
+        {"7,5 7,6 5,7 6,7", "0,0 1,0 2,0", Colour::White, TermOwnFour, 1},
     };
     auto board = std::make_unique<CMasterBoard>();
     for (const auto& c : cases) {
