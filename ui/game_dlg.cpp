@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -51,8 +52,10 @@ namespace {
 
 // The pause between the exit's cue and its question.
 constexpr int ExitPause = 500;
-// Long enough for a window manager to frame a new window and report its frame.
+// Long enough for a window manager to frame a new window and report its frame; a window still
+// unframed is looked at again, a few times, as no manager may come.
 constexpr int FramePlacementDelay = 300;
+constexpr int FrameLooks = 5;
 // Left of the client area below the 443 rows of the board pictures, and behind the board view.
 constexpr QRgb BoardGround = 0xFF3A2414;
 
@@ -865,13 +868,30 @@ void CGameDlg::KeepTitleBarOnScreen() {
     place.setX(std::max(place.x(), available.left()));
     place.setY(std::max(place.y(), available.top()));
     move(place);
-    // A window manager may still push a window that does not fit up and out of the screen; once
-    // its frame is known, the frame's corner goes back on the screen.
-    QTimer::singleShot(FramePlacementDelay, this, [this, available] {
-        const QRect frame = frameGeometry();
-        if (frame.top() >= available.top() && frame.left() >= available.left()) return;
-        move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-    });
+    // A window manager may still push a window that does not fit up and out of the screen.
+    QTimer::singleShot(FramePlacementDelay, this,
+                       [this, available] { PutFrameOnScreen(available, FrameLooks); });
+}
+
+// Once the window manager has framed the window, the frame's corner goes back on the screen. The
+// frame is asked of the platform window, as the widget's copy can still hold what it read before
+// the frame came; the client is placed, since a manager may still read a frame's place as the
+// client's while it frames the window.
+void CGameDlg::PutFrameOnScreen(const QRect& available, int looksLeft) {
+    QWindow* window = windowHandle();
+    if (window == nullptr) return;
+    const QMargins margins = window->frameMargins();
+    if (margins.isNull()) {
+        if (looksLeft > 1)
+            QTimer::singleShot(FramePlacementDelay, this, [this, available, looksLeft] {
+                PutFrameOnScreen(available, looksLeft - 1);
+            });
+        return;
+    }
+    const QRect frame = window->frameGeometry();
+    if (frame.top() >= available.top() && frame.left() >= available.left()) return;
+    window->setPosition(std::max(frame.left(), available.left()) + margins.left(),
+                        std::max(frame.top(), available.top()) + margins.top());
 }
 
 void CGameDlg::OnSaveRecord() {

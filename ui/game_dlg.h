@@ -129,6 +129,7 @@ class CGameDlg : public QDialog, private CPauseListener {
     void ShowCommands();
     void ShowMarks();
     void KeepTitleBarOnScreen();
+    void PutFrameOnScreen(const QRect& available, int looksLeft);
     // The board takes what the window has beyond the panel; the panel keeps its layout beside it.
     void LayOut();
     void ShowCoordinates(bool shown);
