@@ -18,8 +18,10 @@ constexpr int ThreatFourDepth = 12;
 constexpr int RootThreatDepth = 8;
 constexpr int DefenceThreatDepth = 6;
 // The shares of the threat searches' budget that checking the root moves against a threat found
-// may spend.
-constexpr int DefenceShares = 2;
+// may spend: the searches that find a threat or a win get a sixteenth of the budget each, since
+// most of what they find shows early, and the check, whose safe moves cost a whole search each,
+// a quarter.
+constexpr int DefenceShares = 4;
 // Moves searched at an inner node that is not answering an open three, best first.
 constexpr int Width = 10;
 // Root moves searched, best first by their order after the defence check.
@@ -251,7 +253,9 @@ int CMasterSearch::DefendAgainstThreats(int count, std::int64_t shareNodes, std:
     std::array<std::int16_t, CMasterBoard::MaxPoints> unknown{};
     int unknownCount = 0;
     int kept = 0;
-    for (int i = 0; i < count; ++i) {
+    // The root searches no more than its width of moves, so once that many are shown safe the
+    // moves after them, each a whole search if it holds, need no check.
+    for (int i = 0; i < count && kept < RootWidth; ++i) {
         const int cell = moves[i];
         // A four of our own must be answered first; the main search judges what follows.
         bool keep = IsFour(b.Threat(me, cell));
@@ -277,15 +281,18 @@ int CMasterSearch::DefendAgainstThreats(int count, std::int64_t shareNodes, std:
     return kept ? kept : count;
 }
 
-int CMasterSearch::RootSearch(int depth, int count, bool vary, int& equalCount) {
+int CMasterSearch::RootSearch(int depth, int count, bool vary, int& equalCount, bool& overtaken) {
     CMasterBoard& b = m_board;
     auto& moves = m_moves[0];
     int alpha = -WinScore;
     const int beta = WinScore;
     int best = -WinScore;
     equalCount = 0;
+    overtaken = false;
+    auto& effort = m_rootNodes;
     for (int i = 0; i < count; ++i) {
         const int cell = moves[i];
+        const std::int64_t nodesBefore = m_clock.Nodes();
         b.Play(cell);
         int score;
         if (i == 0) {
@@ -295,19 +302,47 @@ int CMasterSearch::RootSearch(int depth, int count, bool vary, int& equalCount) 
             // of a window that much below it.
             const int floor = vary ? alpha - VarietyMargin - 1 : alpha;
             score = -Pvs(depth - 1, -floor - 1, -floor, 1, false);
-            if (score > alpha) score = -Pvs(depth - 1, -beta, -alpha, 1, true);
+            if (score > alpha && !m_aborted) {
+                const int bound = score;
+                score = -Pvs(depth - 1, -beta, -alpha, 1, true);
+                // Beating the best on the narrow window has shown it better, so it leads even
+                // when the clock cuts its full search short, with that window's bound.
+                if (m_aborted) {
+                    b.Undo();
+                    std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
+                    overtaken = true;
+                    return bound;
+                }
+            }
         }
         b.Undo();
         if (m_aborted) break;
+        effort[i] = m_clock.Nodes() - nodesBefore;
         if (score > best) {
             best = score;
             alpha = std::max(alpha, score);
             // The best so far leads: an unfinished iteration still leaves it in front.
             std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
+            std::rotate(effort.begin(), effort.begin() + i, effort.begin() + i + 1);
         }
         if (vary && score >= best - VarietyMargin) {
             m_equal[equalCount] = static_cast<std::int16_t>(cell);
             m_equalScores[equalCount++] = score;
+        }
+    }
+    // Behind the best, the moves that took the most nodes to refute come first: they are the
+    // likeliest to overtake it, the more so in an iteration the clock cuts short.
+    if (!m_aborted) {
+        for (int i = 2; i < count; ++i) {
+            const std::int16_t cell = moves[i];
+            const std::int64_t nodes = effort[i];
+            int j = i;
+            for (; j > 1 && effort[j - 1] < nodes; --j) {
+                moves[j] = moves[j - 1];
+                effort[j] = effort[j - 1];
+            }
+            moves[j] = cell;
+            effort[j] = nodes;
         }
     }
     // Keep the moves that are still within the margin of the final best.
@@ -368,8 +403,8 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     }
 
     // The threat searches get a share of the budget; the main search has the rest.
-    const std::int64_t shareNodes = m_clock.NodeLimit() ? m_clock.NodeLimit() / 8 : INT64_MAX / 4;
-    const std::int64_t shareUs = m_clock.TimeLimitUs() / 8;
+    const std::int64_t shareNodes = m_clock.NodeLimit() ? m_clock.NodeLimit() / 16 : INT64_MAX / 4;
+    const std::int64_t shareUs = m_clock.TimeLimitUs() / 16;
     int move = -1;
     m_clock.SetCap(shareNodes, shareUs);
     const bool fourWin = b.FourCount(me) && m_threats.Vcf(RootFourDepth, move);
@@ -410,9 +445,21 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     int steady = 0;
     for (int depth = 1; depth <= MaxDepth; ++depth) {
         int equal = 0;
-        const int score = RootSearch(depth, count, vary, equal);
-        // A partly searched iteration has still moved any better move to the front.
-        if (m_aborted) break;
+        bool overtaken = false;
+        const int score = RootSearch(depth, count, vary, equal, overtaken);
+        // A partly searched iteration has still moved any better move to the front; one shown
+        // better than the last iteration's best is played, told as the iteration's result.
+        if (m_aborted) {
+            if (overtaken) {
+                bestScore = score;
+                equalCount = 0;
+                report.depth = depth;
+                if (m_listener)
+                    ReportIteration(*m_listener, m_board, m_table, m_moves[0][0],
+                                    {score, depth, m_selectiveDepth, m_clock.Nodes()});
+            }
+            break;
+        }
         const bool dropped = depth > 1 && score < bestScore - ScoreDrop;
         bestScore = score;
         equalCount = equal;
@@ -453,7 +500,8 @@ void CMasterSearch::Help(int helper) {
     for (int depth = 1; depth <= MaxDepth; ++depth) {
         if ((depth + phase) / size % 2 != 0) continue;
         int equal = 0;
-        const int score = RootSearch(depth, m_rootCount, false, equal);
+        bool overtaken = false;
+        const int score = RootSearch(depth, m_rootCount, false, equal, overtaken);
         if (m_aborted || score > WinThreshold || score < -WinThreshold) break;
     }
 }

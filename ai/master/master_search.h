@@ -16,7 +16,7 @@
 struct CMasterReport {
     int cell = -1;           // the chosen cell of the master's board, -1 when none is empty
     int score = 0;           // from the mover's side; beyond WinThreshold a proven result
-    int depth = 0;           // the last iteration completed
+    int depth = 0;           // the last iteration completed, or cut short by a better move
     int selectiveDepth = 0;  // the deepest ply the main search reached
     bool forcedWin = false;  // a win was proven
     bool forced = false;     // only one move made sense, so no search ran
@@ -80,7 +80,9 @@ class CMasterSearch {
     int DefendAgainstThreats(int count, std::int64_t shareNodes, std::int64_t shareUs);
     int Evaluate() const;
     int OrderValue(int cell, Colour me) const;
-    int RootSearch(int depth, int count, bool vary, int& equalCount);
+    // One iteration over the root moves, best first after it; `overtaken` tells that the clock
+    // cut it short after a move had beaten the best on the narrow window, its bound returned.
+    int RootSearch(int depth, int count, bool vary, int& equalCount, bool& overtaken);
     bool MustDefendThree() const;
 
     CMasterBoard& m_board;
@@ -95,6 +97,8 @@ class CMasterSearch {
     std::array<std::array<std::int16_t, CMasterBoard::MaxPoints>, MaxPly> m_moves{};
     std::array<std::array<std::int32_t, CMasterBoard::MaxPoints>, MaxPly> m_order{};
     std::array<std::array<std::int16_t, 2>, MaxPly> m_killers{};
+    // The nodes each root move took in the last iteration, in the order of the root's moves.
+    std::array<std::int64_t, CMasterBoard::MaxPoints> m_rootNodes{};
     std::array<std::array<std::int32_t, CMasterBoard::CellCount>, 2> m_history{};
     // The root moves rated equal to the best, in the running and in the last whole iteration.
     std::array<std::int16_t, CMasterBoard::MaxPoints> m_equal{};
