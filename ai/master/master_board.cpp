@@ -137,33 +137,13 @@ void CMasterBoard::Play(int cell) {
     const CMasterPatterns& patterns = *m_patterns;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
-        const int shift = 3 * d;
         for (int k = -Reach; k <= Reach; ++k) {
             if (k == 0) continue;
             const int q = cell + k * step;
             const auto key = static_cast<std::uint16_t>(m_keys[q][d] | stone << 2 * Slot(-k));
             m_keys[q][d] = key;
             if (m_cells[q] != EmptyCell) continue;
-            if (m_wide) {
-                Save(q);
-                RefreshWide(q);
-                continue;
-            }
-            auto& combos = m_combo[q];
-            const unsigned lines = patterns.Lines(key);
-            const auto white =
-                static_cast<std::uint16_t>((combos[0] & ~(7 << shift)) | (lines & 7) << shift);
-            const auto black =
-                static_cast<std::uint16_t>((combos[1] & ~(7 << shift)) | (lines >> 3) << shift);
-            // A far stone often leaves the line's shape as it was.
-            if (white == combos[0] && black == combos[1]) continue;
-            Save(q);
-            --m_lineCount[0][(combos[0] >> shift) & 7];
-            --m_lineCount[1][(combos[1] >> shift) & 7];
-            ++m_lineCount[0][(white >> shift) & 7];
-            ++m_lineCount[1][(black >> shift) & 7];
-            combos = {white, black};
-            Combine(q, patterns);
+            SetLine(q, d, m_wide ? BothLines(q, d) : patterns.Lines(key), patterns);
         }
     }
     if (m_wide) TouchOuter(cell, stone, true);
@@ -235,12 +215,28 @@ void CMasterBoard::TouchOuter(int cell, unsigned stone, bool refresh) {
             const int shift = 2 * OuterSlot(-k);
             m_outer[q][d] =
                 static_cast<std::uint8_t>((m_outer[q][d] & ~(3 << shift)) | stone << shift);
-            if (refresh && m_cells[q] == EmptyCell) {
-                Save(q);
-                RefreshWide(q);
-            }
+            if (refresh && m_cells[q] == EmptyCell) SetLine(q, d, BothLines(q, d), *m_patterns);
         }
     }
+}
+
+void CMasterBoard::SetLine(int cell, int direction, unsigned lines,
+                           const CMasterPatterns& patterns) {
+    const int shift = 3 * direction;
+    auto& combos = m_combo[cell];
+    const auto white =
+        static_cast<std::uint16_t>((combos[0] & ~(7 << shift)) | (lines & 7) << shift);
+    const auto black =
+        static_cast<std::uint16_t>((combos[1] & ~(7 << shift)) | (lines >> 3) << shift);
+    // A far stone often leaves the line's shape as it was.
+    if (white == combos[0] && black == combos[1]) return;
+    Save(cell);
+    --m_lineCount[0][(combos[0] >> shift) & 7];
+    --m_lineCount[1][(combos[1] >> shift) & 7];
+    ++m_lineCount[0][(white >> shift) & 7];
+    ++m_lineCount[1][(black >> shift) & 7];
+    combos = {white, black};
+    Combine(cell, patterns);
 }
 
 void CMasterBoard::PassTurn() {
