@@ -116,6 +116,53 @@ void CMasterBoard::SetSideToMove(Colour side) {
     if (side != m_side) PassTurn();
 }
 
+// Inline: each runs for every cell a stone changes.
+inline void CMasterBoard::Save(int cell) {
+    m_saved[m_savedCount++] = {static_cast<std::int16_t>(cell), m_combo[cell], m_threat[cell],
+                               m_value[cell]};
+}
+
+inline void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns,
+                                  std::array<int, 2>& valueSum) {
+    for (int side = 0; side < 2; ++side) {
+        const std::uint32_t point = patterns.Point(m_combo[cell][side]);
+        const auto threat = static_cast<std::uint8_t>(point);
+        const auto value = static_cast<std::int16_t>(point >> 8);
+        auto& oldThreat = m_threat[cell][side];
+        // Seldom: most changed lines leave the point's threat as it was.
+        if (threat != oldThreat) {
+            if (IsFour(static_cast<PointThreat>(threat)) !=
+                IsFour(static_cast<PointThreat>(oldThreat)))
+                m_fourPoints[side][cell >> 6] ^= std::uint64_t{1} << (cell & 63);
+            --m_threatCount[side][oldThreat];
+            ++m_threatCount[side][threat];
+            oldThreat = threat;
+        }
+        auto& oldValue = m_value[cell][side];
+        valueSum[side] += value - oldValue;
+        oldValue = value;
+    }
+}
+
+inline void CMasterBoard::SetLine(int cell, int direction, unsigned lines,
+                                  const CMasterPatterns& patterns, std::array<int, 2>& valueSum) {
+    const int shift = 3 * direction;
+    auto& combos = m_combo[cell];
+    const auto white =
+        static_cast<std::uint16_t>((combos[0] & ~(7 << shift)) | (lines & 7) << shift);
+    const auto black =
+        static_cast<std::uint16_t>((combos[1] & ~(7 << shift)) | (lines >> 3) << shift);
+    // A far stone often leaves the line's shape as it was.
+    if (white == combos[0] && black == combos[1]) return;
+    Save(cell);
+    --m_lineCount[0][(combos[0] >> shift) & 7];
+    --m_lineCount[1][(combos[1] >> shift) & 7];
+    ++m_lineCount[0][(white >> shift) & 7];
+    ++m_lineCount[1][(black >> shift) & 7];
+    combos = {white, black};
+    Combine(cell, patterns, valueSum);
+}
+
 void CMasterBoard::Play(int cell) {
     assert(m_cells[cell] == EmptyCell);
     const Colour colour = m_side;
@@ -135,6 +182,8 @@ void CMasterBoard::Play(int cell) {
     MarkFour(cell, 1, ThreatNone);
     Count(cell, 1);
     const CMasterPatterns& patterns = *m_patterns;
+    // Kept in registers while the neighbours change, in place of a chain of stores.
+    std::array<int, 2> valueSum = m_valueSum;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
         for (int k = -Reach; k <= Reach; ++k) {
@@ -143,9 +192,10 @@ void CMasterBoard::Play(int cell) {
             const auto key = static_cast<std::uint16_t>(m_keys[q][d] | stone << 2 * Slot(-k));
             m_keys[q][d] = key;
             if (m_cells[q] != EmptyCell) continue;
-            SetLine(q, d, m_wide ? BothLines(q, d) : patterns.Lines(key), patterns);
+            SetLine(q, d, m_wide ? BothLines(q, d) : patterns.Lines(key), patterns, valueSum);
         }
     }
+    m_valueSum = valueSum;
     if (m_wide) TouchOuter(cell, stone, true);
     // The empty points of the five rows of five around the stone become candidates, a row at a
     // time (a row crosses at most one boundary of the mask's words).
@@ -200,11 +250,6 @@ void CMasterBoard::Undo() {
     m_side = colour;
 }
 
-void CMasterBoard::Save(int cell) {
-    m_saved[m_savedCount++] = {static_cast<std::int16_t>(cell), m_combo[cell], m_threat[cell],
-                               m_value[cell]};
-}
-
 void CMasterBoard::TouchOuter(int cell, unsigned stone, bool refresh) {
     // Where the path to a cell five apart leaves the board it ends in the frame, whose keys
     // nothing reads.
@@ -215,28 +260,10 @@ void CMasterBoard::TouchOuter(int cell, unsigned stone, bool refresh) {
             const int shift = 2 * OuterSlot(-k);
             m_outer[q][d] =
                 static_cast<std::uint8_t>((m_outer[q][d] & ~(3 << shift)) | stone << shift);
-            if (refresh && m_cells[q] == EmptyCell) SetLine(q, d, BothLines(q, d), *m_patterns);
+            if (refresh && m_cells[q] == EmptyCell)
+                SetLine(q, d, BothLines(q, d), *m_patterns, m_valueSum);
         }
     }
-}
-
-void CMasterBoard::SetLine(int cell, int direction, unsigned lines,
-                           const CMasterPatterns& patterns) {
-    const int shift = 3 * direction;
-    auto& combos = m_combo[cell];
-    const auto white =
-        static_cast<std::uint16_t>((combos[0] & ~(7 << shift)) | (lines & 7) << shift);
-    const auto black =
-        static_cast<std::uint16_t>((combos[1] & ~(7 << shift)) | (lines >> 3) << shift);
-    // A far stone often leaves the line's shape as it was.
-    if (white == combos[0] && black == combos[1]) return;
-    Save(cell);
-    --m_lineCount[0][(combos[0] >> shift) & 7];
-    --m_lineCount[1][(combos[1] >> shift) & 7];
-    ++m_lineCount[0][(white >> shift) & 7];
-    ++m_lineCount[1][(black >> shift) & 7];
-    combos = {white, black};
-    Combine(cell, patterns);
 }
 
 void CMasterBoard::PassTurn() {
@@ -257,25 +284,7 @@ void CMasterBoard::Refresh(int cell) {
             patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
             patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9);
     CountLines(cell, 1);
-    Combine(cell, patterns);
-}
-
-void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns) {
-    for (int side = 0; side < 2; ++side) {
-        const std::uint32_t point = patterns.Point(m_combo[cell][side]);
-        const auto threat = static_cast<std::uint8_t>(point);
-        const auto value = static_cast<std::int16_t>(point >> 8);
-        auto& oldThreat = m_threat[cell][side];
-        // Seldom: most stones change no point's four.
-        if (IsFour(static_cast<PointThreat>(threat)) != IsFour(static_cast<PointThreat>(oldThreat)))
-            m_fourPoints[side][cell >> 6] ^= std::uint64_t{1} << (cell & 63);
-        auto& oldValue = m_value[cell][side];
-        --m_threatCount[side][oldThreat];
-        ++m_threatCount[side][threat];
-        m_valueSum[side] += value - oldValue;
-        oldThreat = threat;
-        oldValue = value;
-    }
+    Combine(cell, patterns, m_valueSum);
 }
 
 // The same where exactly five may win, with the cells five apart.

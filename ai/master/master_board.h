@@ -156,13 +156,14 @@ class CMasterBoard {
     void Save(int cell);
     // Sets one line pattern of the cell for both sides (white's in the low three bits of
     // `lines`, black's above) and, where it changed, what follows from it, saved for Undo.
-    void SetLine(int cell, int direction, unsigned lines, const CMasterPatterns& patterns);
+    void SetLine(int cell, int direction, unsigned lines, const CMasterPatterns& patterns,
+                 std::array<int, 2>& valueSum);
     // Both sides' patterns of the line as SetLine takes them, for the rule of the position.
     unsigned BothLines(int cell, int direction) const {
         return Line(Colour::White, cell, direction) | Line(Colour::Black, cell, direction) << 3;
     }
     // Derives the cell's threats and values from its line patterns.
-    void Combine(int cell, const CMasterPatterns& patterns);
+    void Combine(int cell, const CMasterPatterns& patterns, std::array<int, 2>& valueSum);
     void Count(int cell, int sign);
     // Adds the cell's four line patterns, for both sides, to the line counts or takes them off.
     void CountLines(int cell, int sign);
