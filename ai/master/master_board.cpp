@@ -12,7 +12,8 @@ struct CZobrist {
     std::array<std::array<std::uint64_t, 2>, CMasterBoard::CellCount> stones{};
     std::uint64_t blackToMove = 0;
 
-    CZobrist() {
+    // Made by the compiler, so that no guard of a static is read at every stone.
+    constexpr CZobrist() {
         std::uint64_t state = 0x5eed'0f'7a11'a5e5ull;
         auto next = [&state] {
             const std::uint64_t z = MixBits(state);
@@ -30,10 +31,7 @@ struct CZobrist {
     }
 };
 
-const CZobrist& Zobrist() {
-    static const CZobrist zobrist;
-    return zobrist;
-}
+constexpr CZobrist ZobristKeys;
 
 // The key slot of a neighbour at the given offset (-4..-1, 1..4) along the line, and that of
 // the outermost two (-5, 5) in their own byte.
@@ -87,13 +85,16 @@ void CMasterBoard::Reset(int size, GameRule rule) {
             m_outer[cell][d] = outer;
         }
     }
-    m_near.fill(0);
+    m_emptyPoints = {};
+    for (int cell : Points()) m_emptyPoints[cell >> 6] |= std::uint64_t{1} << (cell & 63);
     m_threatCount = {};
     m_valueSum = {};
     m_threat = {};
     m_value = {};
     m_combo = {};
     m_lineCount = {};
+    m_candidates = {};
+    m_fourPoints = {};
     for (auto& counts : m_threatCount) counts[ThreatNone] = cells;
     for (auto& counts : m_lineCount) counts[LineNone] = static_cast<std::int16_t>(cells * 4);
     for (int cell : Points()) Refresh(cell);
@@ -101,7 +102,7 @@ void CMasterBoard::Reset(int size, GameRule rule) {
     m_savedCount = 0;
     m_stoneCount = 0;
     m_side = Colour::Black;
-    m_hash = Zobrist().blackToMove;
+    m_hash = ZobristKeys.blackToMove;
 }
 
 void CMasterBoard::PlaceStone(int x, int y, Colour colour) {
@@ -115,6 +116,53 @@ void CMasterBoard::SetSideToMove(Colour side) {
     if (side != m_side) PassTurn();
 }
 
+// Inline: each runs for every cell a stone changes.
+inline void CMasterBoard::Save(int cell) {
+    m_saved[m_savedCount++] = {static_cast<std::int16_t>(cell), m_combo[cell], m_threat[cell],
+                               m_value[cell]};
+}
+
+inline void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns,
+                                  std::array<int, 2>& valueSum) {
+    for (int side = 0; side < 2; ++side) {
+        const std::uint32_t point = patterns.Point(m_combo[cell][side]);
+        const auto threat = static_cast<std::uint8_t>(point);
+        const auto value = static_cast<std::int16_t>(point >> 8);
+        auto& oldThreat = m_threat[cell][side];
+        // Seldom: most changed lines leave the point's threat as it was.
+        if (threat != oldThreat) {
+            if (IsFour(static_cast<PointThreat>(threat)) !=
+                IsFour(static_cast<PointThreat>(oldThreat)))
+                m_fourPoints[side][cell >> 6] ^= std::uint64_t{1} << (cell & 63);
+            --m_threatCount[side][oldThreat];
+            ++m_threatCount[side][threat];
+            oldThreat = threat;
+        }
+        auto& oldValue = m_value[cell][side];
+        valueSum[side] += value - oldValue;
+        oldValue = value;
+    }
+}
+
+inline void CMasterBoard::SetLine(int cell, int direction, unsigned lines,
+                                  const CMasterPatterns& patterns, std::array<int, 2>& valueSum) {
+    const int shift = 3 * direction;
+    auto& combos = m_combo[cell];
+    const auto white =
+        static_cast<std::uint16_t>((combos[0] & ~(7 << shift)) | (lines & 7) << shift);
+    const auto black =
+        static_cast<std::uint16_t>((combos[1] & ~(7 << shift)) | (lines >> 3) << shift);
+    // A far stone often leaves the line's shape as it was.
+    if (white == combos[0] && black == combos[1]) return;
+    Save(cell);
+    --m_lineCount[0][(combos[0] >> shift) & 7];
+    --m_lineCount[1][(combos[1] >> shift) & 7];
+    ++m_lineCount[0][(white >> shift) & 7];
+    ++m_lineCount[1][(black >> shift) & 7];
+    combos = {white, black};
+    Combine(cell, patterns, valueSum);
+}
+
 void CMasterBoard::Play(int cell) {
     assert(m_cells[cell] == EmptyCell);
     const Colour colour = m_side;
@@ -122,6 +170,7 @@ void CMasterBoard::Play(int cell) {
     m_countsBefore[m_moveCount] = m_threatCount;
     m_sumsBefore[m_moveCount] = m_valueSum;
     m_linesBefore[m_moveCount] = m_lineCount;
+    m_masksBefore[m_moveCount] = {m_candidates, m_fourPoints};
     m_savedFrom[m_moveCount] = static_cast<std::int16_t>(m_savedCount);
     Save(cell);
     Count(cell, -1);
@@ -129,42 +178,39 @@ void CMasterBoard::Play(int cell) {
     m_cells[cell] = stone;
     m_threat[cell] = {};
     m_value[cell] = {};
+    MarkFour(cell, 0, ThreatNone);
+    MarkFour(cell, 1, ThreatNone);
     Count(cell, 1);
     const CMasterPatterns& patterns = *m_patterns;
+    // Kept in registers while the neighbours change, in place of a chain of stores.
+    std::array<int, 2> valueSum = m_valueSum;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
-        const int shift = 3 * d;
         for (int k = -Reach; k <= Reach; ++k) {
             if (k == 0) continue;
             const int q = cell + k * step;
             const auto key = static_cast<std::uint16_t>(m_keys[q][d] | stone << 2 * Slot(-k));
             m_keys[q][d] = key;
             if (m_cells[q] != EmptyCell) continue;
-            if (m_wide) {
-                Save(q);
-                RefreshWide(q);
-                continue;
-            }
-            auto& combos = m_combo[q];
-            const auto white = static_cast<std::uint16_t>(
-                (combos[0] & ~(7 << shift)) | patterns.Line(Colour::White, key) << shift);
-            const auto black = static_cast<std::uint16_t>(
-                (combos[1] & ~(7 << shift)) | patterns.Line(Colour::Black, key) << shift);
-            // A far stone often leaves the line's shape as it was.
-            if (white == combos[0] && black == combos[1]) continue;
-            Save(q);
-            --m_lineCount[0][(combos[0] >> shift) & 7];
-            --m_lineCount[1][(combos[1] >> shift) & 7];
-            ++m_lineCount[0][(white >> shift) & 7];
-            ++m_lineCount[1][(black >> shift) & 7];
-            combos = {white, black};
-            Combine(q, patterns);
+            SetLine(q, d, m_wide ? BothLines(q, d) : patterns.Lines(key), patterns, valueSum);
         }
     }
+    m_valueSum = valueSum;
     if (m_wide) TouchOuter(cell, stone, true);
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) ++m_near[cell + dx * m_stride + dy];
-    m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
+    // The empty points of the five rows of five around the stone become candidates, a row at a
+    // time (a row crosses at most one boundary of the mask's words).
+    const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+    m_emptyPoints[cell >> 6] &= ~bit;
+    m_candidates[cell >> 6] &= ~bit;
+    constexpr std::uint64_t Row = 0x1f;
+    for (int dx = -2; dx <= 2; ++dx) {
+        const int first = cell + dx * m_stride - 2;
+        const int word = first >> 6;
+        const int shift = first & 63;
+        m_candidates[word] |= Row << shift & m_emptyPoints[word];
+        if (shift > 59) m_candidates[word + 1] |= Row >> (64 - shift) & m_emptyPoints[word + 1];
+    }
+    m_hash ^= ZobristKeys.stones[cell][SideIndex(colour)] ^ ZobristKeys.blackToMove;
     m_moves[m_moveCount++] = static_cast<std::int16_t>(cell);
     ++m_stoneCount;
     m_side = Other(colour);
@@ -183,8 +229,7 @@ void CMasterBoard::Undo() {
         }
     }
     if (m_wide) TouchOuter(cell, EmptyCell, false);
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) --m_near[cell + dx * m_stride + dy];
+    m_emptyPoints[cell >> 6] |= std::uint64_t{1} << (cell & 63);
     // The cells the stone changed get back what they held before it.
     const int from = m_savedFrom[m_moveCount];
     for (int i = m_savedCount - 1; i >= from; --i) {
@@ -197,14 +242,12 @@ void CMasterBoard::Undo() {
     m_threatCount = m_countsBefore[m_moveCount];
     m_valueSum = m_sumsBefore[m_moveCount];
     m_lineCount = m_linesBefore[m_moveCount];
-    m_hash ^= Zobrist().stones[cell][SideIndex(colour)] ^ Zobrist().blackToMove;
+    // Copied whole: cheaper than walking the cells again bit by bit.
+    m_candidates = m_masksBefore[m_moveCount].candidates;
+    m_fourPoints = m_masksBefore[m_moveCount].fourPoints;
+    m_hash ^= ZobristKeys.stones[cell][SideIndex(colour)] ^ ZobristKeys.blackToMove;
     --m_stoneCount;
     m_side = colour;
-}
-
-void CMasterBoard::Save(int cell) {
-    m_saved[m_savedCount++] = {static_cast<std::int16_t>(cell), m_combo[cell], m_threat[cell],
-                               m_value[cell]};
 }
 
 void CMasterBoard::TouchOuter(int cell, unsigned stone, bool refresh) {
@@ -217,17 +260,15 @@ void CMasterBoard::TouchOuter(int cell, unsigned stone, bool refresh) {
             const int shift = 2 * OuterSlot(-k);
             m_outer[q][d] =
                 static_cast<std::uint8_t>((m_outer[q][d] & ~(3 << shift)) | stone << shift);
-            if (refresh && m_cells[q] == EmptyCell) {
-                Save(q);
-                RefreshWide(q);
-            }
+            if (refresh && m_cells[q] == EmptyCell)
+                SetLine(q, d, BothLines(q, d), *m_patterns, m_valueSum);
         }
     }
 }
 
 void CMasterBoard::PassTurn() {
     m_side = Other(m_side);
-    m_hash ^= Zobrist().blackToMove;
+    m_hash ^= ZobristKeys.blackToMove;
 }
 
 void CMasterBoard::Refresh(int cell) {
@@ -243,22 +284,7 @@ void CMasterBoard::Refresh(int cell) {
             patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
             patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9);
     CountLines(cell, 1);
-    Combine(cell, patterns);
-}
-
-void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns) {
-    for (int side = 0; side < 2; ++side) {
-        const int combo = m_combo[cell][side];
-        const auto threat = static_cast<std::uint8_t>(patterns.Threat(combo));
-        const auto value = static_cast<std::int16_t>(patterns.Value(combo));
-        auto& oldThreat = m_threat[cell][side];
-        auto& oldValue = m_value[cell][side];
-        --m_threatCount[side][oldThreat];
-        ++m_threatCount[side][threat];
-        m_valueSum[side] += value - oldValue;
-        oldThreat = threat;
-        oldValue = value;
-    }
+    Combine(cell, patterns, m_valueSum);
 }
 
 // The same where exactly five may win, with the cells five apart.
@@ -271,6 +297,7 @@ void CMasterBoard::RefreshWide(int cell) {
                           Line(colour, cell, 2) << 6 | Line(colour, cell, 3) << 9;
         m_combo[cell][side] = static_cast<std::uint16_t>(combo);
         m_threat[cell][side] = m_patterns->Threat(combo);
+        MarkFour(cell, side, m_threat[cell][side]);
         m_value[cell][side] = static_cast<std::int16_t>(m_patterns->Value(combo));
     }
     Count(cell, 1);
@@ -295,6 +322,14 @@ void CMasterBoard::CountLines(int cell, int sign) {
 
 int CMasterBoard::FindThreat(Colour colour, PointThreat threat) const {
     if (ThreatCount(colour, threat) == 0) return -1;
+    if (IsFour(threat)) {
+        const CellMask& fours = FourPoints(colour);
+        for (int word = 0; word < MaskWords; ++word)
+            for (std::uint64_t bits = fours[word]; bits; bits &= bits - 1)
+                if (const int cell = MaskCell(word, bits); Threat(colour, cell) == threat)
+                    return cell;
+        return -1;
+    }
     for (int cell : Points())
         if (m_cells[cell] == EmptyCell && Threat(colour, cell) == threat) return cell;
     return -1;
@@ -312,6 +347,15 @@ int CMasterBoard::FiveNear(Colour colour, int near) const {
 
 int CMasterBoard::FindPlayable(Colour colour, PointThreat threat) const {
     if (ThreatCount(colour, threat) == 0) return -1;
+    if (IsFour(threat)) {
+        const CellMask& fours = FourPoints(colour);
+        for (int word = 0; word < MaskWords; ++word)
+            for (std::uint64_t bits = fours[word]; bits; bits &= bits - 1)
+                if (const int cell = MaskCell(word, bits);
+                    Threat(colour, cell) == threat && !IsForbidden(colour, cell))
+                    return cell;
+        return -1;
+    }
     for (int cell : Points())
         if (m_cells[cell] == EmptyCell && Threat(colour, cell) == threat &&
             !IsForbidden(colour, cell))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -77,8 +78,18 @@ class CMasterBoard {
     std::uint64_t Hash() const { return m_hash; }
     bool IsEmpty(int cell) const { return m_cells[cell] == EmptyCell; }
     std::uint8_t At(int cell) const { return m_cells[cell]; }
-    // Whether a stone stands within two cells of an empty cell, in any direction.
-    bool IsNear(int cell) const { return m_near[cell] != 0; }
+    // A set of cells, a bit each, walked lowest first (in the order of Points()) by
+    //   for (int word = 0; word < MaskWords; ++word)
+    //       for (std::uint64_t bits = mask[word]; bits; bits &= bits - 1)
+    //           ... MaskCell(word, bits) ...
+    static constexpr int MaskWords = (CellCount + 63) / 64;
+    using CellMask = std::array<std::uint64_t, MaskWords>;
+    static int MaskCell(int word, std::uint64_t bits) { return word * 64 + std::countr_zero(bits); }
+    // The empty points with a stone within two cells in any direction, kept as stones come and
+    // go: a move list walks them in place of every point of the board.
+    const CellMask& Candidates() const { return m_candidates; }
+    // The empty points where the side would make at least a closed four.
+    const CellMask& FourPoints(Colour colour) const { return m_fourPoints[SideIndex(colour)]; }
 
     PointThreat Threat(Colour colour, int cell) const {
         return static_cast<PointThreat>(m_threat[cell][SideIndex(colour)]);
@@ -143,8 +154,16 @@ class CMasterBoard {
     // Reads the cell's line patterns again.
     void Refresh(int cell);
     void Save(int cell);
+    // Sets one line pattern of the cell for both sides (white's in the low three bits of
+    // `lines`, black's above) and, where it changed, what follows from it, saved for Undo.
+    void SetLine(int cell, int direction, unsigned lines, const CMasterPatterns& patterns,
+                 std::array<int, 2>& valueSum);
+    // Both sides' patterns of the line as SetLine takes them, for the rule of the position.
+    unsigned BothLines(int cell, int direction) const {
+        return Line(Colour::White, cell, direction) | Line(Colour::Black, cell, direction) << 3;
+    }
     // Derives the cell's threats and values from its line patterns.
-    void Combine(int cell, const CMasterPatterns& patterns);
+    void Combine(int cell, const CMasterPatterns& patterns, std::array<int, 2>& valueSum);
     void Count(int cell, int sign);
     // Adds the cell's four line patterns, for both sides, to the line counts or takes them off.
     void CountLines(int cell, int sign);
@@ -158,6 +177,11 @@ class CMasterBoard {
         return (*m_exactLines)[SideIndex(colour)][key];
     }
     void RefreshWide(int cell);
+    void MarkFour(int cell, int side, std::uint8_t threat) {
+        std::uint64_t& word = m_fourPoints[side][cell >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        word = IsFour(static_cast<PointThreat>(threat)) ? word | bit : word & ~bit;
+    }
     bool BlackForbidden(int cell) const;
     // Judges a double three by the rule's own definition, which looks past the lines.
     bool JudgedForbidden(int cell) const;
@@ -193,7 +217,9 @@ class CMasterBoard {
     std::array<std::array<std::uint8_t, DirectionCount>, CellCount> m_outer{};
     std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
     std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
-    std::array<std::uint8_t, CellCount> m_near{};
+    CellMask m_emptyPoints{};
+    CellMask m_candidates{};
+    std::array<CellMask, 2> m_fourPoints{};
     std::array<std::array<int, ThreatKinds>, 2> m_threatCount{};
     std::array<int, 2> m_valueSum{};
     using LineCounts = std::array<std::array<std::int16_t, 8>, 2>;
@@ -205,6 +231,11 @@ class CMasterBoard {
     std::array<std::array<std::array<int, ThreatKinds>, 2>, MaxPoints> m_countsBefore{};
     std::array<std::array<int, 2>, MaxPoints> m_sumsBefore{};
     std::array<LineCounts, MaxPoints> m_linesBefore{};
+    struct CMasks {
+        CellMask candidates;
+        std::array<CellMask, 2> fourPoints;
+    };
+    std::array<CMasks, MaxPoints> m_masksBefore{};
     int m_moveCount = 0;
     int m_stoneCount = 0;
     Colour m_side = Colour::Black;

@@ -181,8 +181,10 @@ CMasterPatterns::CMasterPatterns() {
     }
     for (Colour colour : {Colour::White, Colour::Black}) {
         const int own = static_cast<int>(StoneOf(colour));
+        const int shift = 3 * static_cast<int>(colour);
         for (int key = 0; key < KeyCount; ++key)
-            m_lines[static_cast<int>(colour)][key] = graded[Normalise(key, 8, own)];
+            m_lines[key] =
+                static_cast<std::uint8_t>(m_lines[key] | graded[Normalise(key, 8, own)] << shift);
     }
     // An open two at 3 won 54.3% of 600 games against 4 at 100 ms a move (2 and 6 did worse,
     // as did 8 and 20 for an open three).
@@ -196,7 +198,6 @@ CMasterPatterns::CMasterPatterns() {
             value += lineValue[lines[d]];
         }
         const PointThreat threat = ThreatOf(lines);
-        m_threats[combo] = threat;
-        m_values[combo] = static_cast<std::int16_t>(value + threatBonus[threat]);
+        m_points[combo] = threat | static_cast<std::uint32_t>(value + threatBonus[threat]) << 8;
     }
 }

@@ -61,16 +61,20 @@ class CMasterPatterns {
     static const std::array<std::array<std::uint8_t, WideKeyCount>, 2>& ExactLines();
 
     LinePattern Line(Colour colour, std::uint32_t key) const {
-        return static_cast<LinePattern>(m_lines[static_cast<int>(colour)][key & (KeyCount - 1)]);
+        return static_cast<LinePattern>(Lines(key) >> 3 * static_cast<int>(colour) & 7);
     }
-    PointThreat Threat(int combo) const { return static_cast<PointThreat>(m_threats[combo]); }
+    // The patterns of both sides on the line, white's in the low three bits and black's above:
+    // a stone changes both, and one read of a 64 KB table is cheaper than two of separate ones.
+    unsigned Lines(std::uint32_t key) const { return m_lines[key & (KeyCount - 1)]; }
+    PointThreat Threat(int combo) const { return static_cast<PointThreat>(m_points[combo] & 0xff); }
     // The worth of the point to the side whose four line patterns make the combo.
-    int Value(int combo) const { return m_values[combo]; }
+    int Value(int combo) const { return static_cast<int>(m_points[combo] >> 8); }
+    // The threat in the low byte and the value above it, read together.
+    std::uint32_t Point(int combo) const { return m_points[combo]; }
 
   private:
     CMasterPatterns();
 
-    std::array<std::array<std::uint8_t, KeyCount>, 2> m_lines{};
-    std::array<std::uint8_t, ComboCount> m_threats{};
-    std::array<std::int16_t, ComboCount> m_values{};
+    std::array<std::uint8_t, KeyCount> m_lines{};
+    std::array<std::uint32_t, ComboCount> m_points{};
 };

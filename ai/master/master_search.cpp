@@ -78,37 +78,40 @@ int CMasterSearch::Generate(int ply, int ttMove, int cap) {
     const CMasterBoard& b = m_board;
     const Colour me = b.SideToMove();
     const Colour you = Other(me);
-    const bool defend = MustDefendThree();
     auto& moves = m_moves[ply];
     auto& order = m_order[ply];
     int n = 0;
-    for (int cell : b.Points()) {
-        if (!b.IsEmpty(cell)) continue;
-        if (b.IsForbidden(me, cell)) continue;
-        if (defend) {
-            if (!IsFour(b.Threat(you, cell)) && !IsFour(b.Threat(me, cell))) continue;
-        } else if (!b.IsNear(cell)) {
-            continue;
+    // Against an open three only the points where either side makes a four; otherwise those
+    // near the stones. Both sets are kept by the board and walked in the order of the points.
+    const CMasterBoard::CellMask& near = b.Candidates();
+    const CMasterBoard::CellMask& mine = b.FourPoints(me);
+    const CMasterBoard::CellMask& theirs = b.FourPoints(you);
+    const bool defend = MustDefendThree();
+    for (int word = 0; word < CMasterBoard::MaskWords; ++word) {
+        for (std::uint64_t bits = defend ? mine[word] | theirs[word] : near[word]; bits;
+             bits &= bits - 1) {
+            const int cell = CMasterBoard::MaskCell(word, bits);
+            if (b.IsForbidden(me, cell)) continue;
+            int value = OrderValue(cell, me);
+            if (cell == ttMove) {
+                value = TableMoveOrder;
+            } else if (cell == m_killers[ply][0] || cell == m_killers[ply][1]) {
+                value += KillerBonus;
+            }
+            // Insertion keeps the list sorted, best first; a full list drops its last.
+            if (n == cap) {
+                if (order[n - 1] >= value) continue;
+                --n;
+            }
+            int i = n++;
+            while (i > 0 && order[i - 1] < value) {
+                moves[i] = moves[i - 1];
+                order[i] = order[i - 1];
+                --i;
+            }
+            moves[i] = static_cast<std::int16_t>(cell);
+            order[i] = value;
         }
-        int value = OrderValue(cell, me);
-        if (cell == ttMove) {
-            value = TableMoveOrder;
-        } else if (cell == m_killers[ply][0] || cell == m_killers[ply][1]) {
-            value += KillerBonus;
-        }
-        // Insertion keeps the list sorted, best first; a full list drops its last.
-        if (n == cap) {
-            if (order[n - 1] >= value) continue;
-            --n;
-        }
-        int i = n++;
-        while (i > 0 && order[i - 1] < value) {
-            moves[i] = moves[i - 1];
-            order[i] = order[i - 1];
-            --i;
-        }
-        moves[i] = static_cast<std::int16_t>(cell);
-        order[i] = value;
     }
     if (n == 0 && b.StoneCount() == 0) {
         moves[0] = static_cast<std::int16_t>(b.Cell(b.Size() / 2, b.Size() / 2));

@@ -116,9 +116,17 @@ bool CMasterThreats::Fours(int depth, bool quick, int last, int& move) {
                 if (distance != 0 && playable(cell) && settles(cell)) return won;
             }
         }
+    } else if (forced >= 0) {
+        if (settles(forced)) return won;
     } else {
-        for (int cell : b.Points()) {
-            if ((forced >= 0 ? cell == forced : playable(cell)) && settles(cell)) return won;
+        // Playing a four and taking it back leaves the set as it was, so each word read before
+        // still holds.
+        const CMasterBoard::CellMask& fours = b.FourPoints(me);
+        for (int word = 0; word < CMasterBoard::MaskWords; ++word) {
+            for (std::uint64_t bits = fours[word]; bits; bits &= bits - 1) {
+                const int cell = CMasterBoard::MaskCell(word, bits);
+                if (!b.IsForbidden(me, cell) && settles(cell)) return won;
+            }
         }
     }
     RememberNoWin(key, depth);
