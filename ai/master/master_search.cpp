@@ -24,6 +24,8 @@ constexpr int DefenceThreatDepth = 6;
 constexpr int DefenceShares = 4;
 // Moves searched at an inner node that is not answering an open three, best first.
 constexpr int Width = 10;
+// On the principal variation, where a missed move costs the most and nodes are few, more of them.
+constexpr int PvWidth = 15;
 // Root moves searched, best first by their order after the defence check.
 constexpr int RootWidth = 20;
 constexpr int TableMoveOrder = INT_MAX;
@@ -170,7 +172,8 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     }
 
     const bool defending = MustDefendThree();
-    const int count = Generate(ply, ttMove, defending ? CMasterBoard::MaxPoints : Width);
+    const int width = defending ? CMasterBoard::MaxPoints : pv ? PvWidth : Width;
+    const int count = Generate(ply, ttMove, width);
     if (count == 0) return Evaluate();
 
     const int startAlpha = alpha;

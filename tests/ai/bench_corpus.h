@@ -19,7 +19,7 @@ std::uint64_t BenchSignature();
 
 // The signature of the moves as they are meant to be; a change of behaviour must change it here
 // on purpose.
-constexpr std::uint64_t CommittedBenchSignature = 0x09ef3fe296f0e015ull;
+constexpr std::uint64_t CommittedBenchSignature = 0x4db52a957d06eda7ull;
 // Level 1 three times over: the bench signature from before levels 0 and 2 had moves of their
 // own, when all three played level 1's. Level 1 must never drift from it.
 constexpr std::uint64_t LevelOneSignature = 0x657d1f80713554a6ull;
