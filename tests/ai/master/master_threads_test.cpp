@@ -81,8 +81,9 @@ CPosition Stones(int size, GameRule rule, std::initializer_list<BoardPoint> blac
 
 TEST(MasterThreads, ANodeBudgetSearchesOnOneThreadWhateverIsSet) {
     // Move for move and node for node the game of one thread on a table of the same size: the
-    // helpers' share of the memory is all that differs.
-    constexpr std::size_t Memory = std::size_t{8} << 20;
+    // helpers' share of the memory is all that differs. The memory leaves room for all three
+    // helpers within their half, so that the tables really are of one size.
+    const std::size_t Memory = 8 * CMasterHelpers::BytesEach();
     auto game = [](int threads, std::size_t memory) {
         CMasterOpponent master;
         master.SetThreads(threads);
