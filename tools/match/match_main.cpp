@@ -329,16 +329,19 @@ int main(int argc, char** argv) {
     for (std::thread& t : threads) t.join();
 
     bool targetsMet = true;
+    // The strong master's own mark: one game in a hundred at most, and never one lost as white.
+    bool strongTargetsMet = true;
     for (Rival rival : {RivalLevelOne, RivalBot}) {
         if (!options.rivals[rival]) continue;
         GameResult sum;
-        int games = 0, wins = 0, losses = 0, draws = 0;
+        int games = 0, wins = 0, losses = 0, draws = 0, lostAsWhite = 0;
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             if (tasks[i].rival != rival) continue;
             const GameResult& r = results[i];
             ++games;
             wins += r.outcome > 0;
             losses += r.outcome < 0;
+            lostAsWhite += r.outcome < 0 && tasks[i].masterColour == Colour::White;
             draws += r.outcome == 0;
             sum.moves += r.moves;
             sum.masterMoves += r.masterMoves;
@@ -352,8 +355,10 @@ int main(int argc, char** argv) {
             sum.searched += r.searched;
         }
         const double score = games ? 100.0 * (wins + 0.5 * draws) / games : 0;
-        std::printf("\nmaster vs %s: %d games, %d won, %d lost, %d drawn: score %.1f%%\n",
-                    RivalNames[rival], games, wins, losses, draws, score);
+        std::printf(
+            "\nmaster vs %s: %d games, %d won, %d lost (%d as white), %d drawn: score "
+            "%.1f%%\n",
+            RivalNames[rival], games, wins, losses, lostAsWhite, draws, score);
         std::printf("  moves per game %.1f; master's time per move: mean %.0f ms, max %.0f ms\n",
                     games ? double(sum.moves) / games : 0,
                     sum.masterMoves ? sum.totalMs / sum.masterMoves : 0, sum.maxMs);
@@ -363,8 +368,11 @@ int main(int argc, char** argv) {
                     sum.totalMs > 0 ? sum.nodes / (sum.totalMs / 1000) : 0,
                     sum.searched ? double(sum.depthSum) / sum.searched : 0);
         targetsMet = targetsMet && score >= 98 && sum.illegalMaster == 0 && sum.overBudget == 0;
+        strongTargetsMet = strongTargetsMet && score >= 99 && lostAsWhite == 0;
     }
     std::printf("\ntargets (>= 98%%, no illegal move, none over budget): %s\n",
                 targetsMet ? "met" : "NOT met");
+    std::printf("strong master's targets (>= 99%%, no game lost as white): %s\n",
+                targetsMet && strongTargetsMet ? "met" : "NOT met");
     return 0;
 }
