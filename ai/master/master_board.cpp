@@ -184,8 +184,12 @@ void CMasterBoard::Play(int cell) {
     const CMasterPatterns& patterns = *m_patterns;
     // Kept in registers while the neighbours change, in place of a chain of stores.
     std::array<int, 2> valueSum = m_valueSum;
+    // Unrolled, here and in Undo and TouchOuter: each offset's key shift and each line's place in
+    // the combo become constants, about a sixth of a move's instructions.
+#pragma GCC unroll 4
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
+#pragma GCC unroll 9
         for (int k = -Reach; k <= Reach; ++k) {
             if (k == 0) continue;
             const int q = cell + k * step;
@@ -223,6 +227,7 @@ void CMasterBoard::Undo() {
     m_cells[cell] = EmptyCell;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
+#pragma GCC unroll 9
         for (int k = -Reach; k <= Reach; ++k) {
             if (k != 0)
                 m_keys[cell + k * step][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
@@ -250,10 +255,16 @@ void CMasterBoard::Undo() {
     m_side = colour;
 }
 
+std::uint64_t CMasterBoard::HashAfter(int cell) const {
+    return m_hash ^ ZobristKeys.stones[cell][SideIndex(m_side)] ^ ZobristKeys.blackToMove;
+}
+
 void CMasterBoard::TouchOuter(int cell, unsigned stone, bool refresh) {
     // Where the path to a cell five apart leaves the board it ends in the frame, whose keys
     // nothing reads.
+#pragma GCC unroll 4
     for (int d = 0; d < DirectionCount; ++d) {
+#pragma GCC unroll 2
         for (int k : {-WideReach, WideReach}) {
             const int q = cell + k * m_steps[d];
             if (q < 0 || q >= CellCount) continue;

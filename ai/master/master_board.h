@@ -76,6 +76,9 @@ class CMasterBoard {
     Colour SideToMove() const { return m_side; }
     int StoneCount() const { return m_stoneCount; }
     std::uint64_t Hash() const { return m_hash; }
+    // The key the position would have after the side to move played the empty cell: a search
+    // fetches that position's table entries from memory while the stone is being played.
+    std::uint64_t HashAfter(int cell) const;
     bool IsEmpty(int cell) const { return m_cells[cell] == EmptyCell; }
     std::uint8_t At(int cell) const { return m_cells[cell]; }
     // A set of cells, a bit each, walked lowest first (in the order of Points()) by
