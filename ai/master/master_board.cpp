@@ -342,10 +342,14 @@ int CMasterBoard::FindThreat(Colour colour, PointThreat threat) const {
 }
 
 int CMasterBoard::FiveNear(Colour colour, int near) const {
+    // The line patterns kept in the combos, which stand for the lines read again.
+    const int side = SideIndex(colour);
     for (int d = 0; d < DirectionCount; ++d) {
         for (int k = -4; k <= 4; ++k) {
             const int q = near + k * m_steps[d];
-            if (k != 0 && m_cells[q] == EmptyCell && Line(colour, q, d) == LineFive) return q;
+            if (k != 0 && m_cells[q] == EmptyCell &&
+                (m_state[q].combo[side] >> 3 * d & 7) == LineFive)
+                return q;
         }
     }
     return -1;

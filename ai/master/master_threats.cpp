@@ -87,9 +87,9 @@ bool CMasterThreats::Fours(int depth, bool quick, int last, int& move) {
             // The next link's key is known before its answer is played: its entry is fetched
             // meanwhile.
             const std::uint64_t after = b.HashAfter(reply);
-            PrefetchKnown(quick
-                              ? after ^ QuickSalt ^ static_cast<std::uint64_t>(cell + 1) * DepthMix
-                              : after ^ VcfSalt);
+            PrefetchKnown(after ^ VcfSalt);
+            if (quick)
+                PrefetchKnown(after ^ QuickSalt ^ static_cast<std::uint64_t>(cell + 1) * DepthMix);
             b.Play(reply);
             int next = -1;
             won = Fours(depth - 1, quick, cell, next);

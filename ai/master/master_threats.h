@@ -24,9 +24,12 @@ class CMasterThreats {
     bool Vct(int depth, int fourDepth, int& move, int first = -1);
     // Forgets what was proven: positions of an earlier game are no guide.
     void Clear();
-    // Asks for what the quick search knows of the position of the key to be brought into the
-    // cache, ahead of the search's move into it.
-    void Prefetch(std::uint64_t key) const { PrefetchKnown(key ^ QuickSalt); }
+    // Asks for what the quick search reads of the position of the key (its own entry and the
+    // thorough search's) to be brought into the cache, ahead of the search's move into it.
+    void Prefetch(std::uint64_t key) const {
+        PrefetchKnown(key ^ QuickSalt);
+        PrefetchKnown(key ^ VcfSalt);
+    }
 
   private:
     static constexpr int CacheSize = 1 << 15;
