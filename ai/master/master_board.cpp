@@ -182,7 +182,7 @@ void CMasterBoard::Play(int cell) {
     // Kept in registers while the neighbours change, in place of a chain of stores.
     std::array<int, 2> valueSum = m_valueSum;
     // Unrolled, here and in Undo and TouchOuter: each offset's key shift and each line's place in
-    // the combo become constants, about a sixth of a move's instructions.
+    // the combo become constants, about a quarter of the instructions.
 #pragma GCC unroll 4
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
