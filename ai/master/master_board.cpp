@@ -89,9 +89,7 @@ void CMasterBoard::Reset(int size, GameRule rule) {
     for (int cell : Points()) m_emptyPoints[cell >> 6] |= std::uint64_t{1} << (cell & 63);
     m_threatCount = {};
     m_valueSum = {};
-    m_threat = {};
-    m_value = {};
-    m_combo = {};
+    m_state = {};
     m_lineCount = {};
     m_candidates = {};
     m_fourPoints = {};
@@ -118,17 +116,16 @@ void CMasterBoard::SetSideToMove(Colour side) {
 
 // Inline: each runs for every cell a stone changes.
 inline void CMasterBoard::Save(int cell) {
-    m_saved[m_savedCount++] = {static_cast<std::int16_t>(cell), m_combo[cell], m_threat[cell],
-                               m_value[cell]};
+    m_saved[m_savedCount++] = {m_state[cell], static_cast<std::int16_t>(cell)};
 }
 
 inline void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns,
                                   std::array<int, 2>& valueSum) {
     for (int side = 0; side < 2; ++side) {
-        const std::uint32_t point = patterns.Point(m_combo[cell][side]);
+        const std::uint32_t point = patterns.Point(m_state[cell].combo[side]);
         const auto threat = static_cast<std::uint8_t>(point);
         const auto value = static_cast<std::int16_t>(point >> 8);
-        auto& oldThreat = m_threat[cell][side];
+        auto& oldThreat = m_state[cell].threat[side];
         // Seldom: most changed lines leave the point's threat as it was.
         if (threat != oldThreat) {
             if (IsFour(static_cast<PointThreat>(threat)) !=
@@ -138,7 +135,7 @@ inline void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns,
             ++m_threatCount[side][threat];
             oldThreat = threat;
         }
-        auto& oldValue = m_value[cell][side];
+        auto& oldValue = m_state[cell].value[side];
         valueSum[side] += value - oldValue;
         oldValue = value;
     }
@@ -147,7 +144,7 @@ inline void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns,
 inline void CMasterBoard::SetLine(int cell, int direction, unsigned lines,
                                   const CMasterPatterns& patterns, std::array<int, 2>& valueSum) {
     const int shift = 3 * direction;
-    auto& combos = m_combo[cell];
+    auto& combos = m_state[cell].combo;
     const auto white =
         static_cast<std::uint16_t>((combos[0] & ~(7 << shift)) | (lines & 7) << shift);
     const auto black =
@@ -176,16 +173,20 @@ void CMasterBoard::Play(int cell) {
     Count(cell, -1);
     CountLines(cell, -1);
     m_cells[cell] = stone;
-    m_threat[cell] = {};
-    m_value[cell] = {};
+    m_state[cell].threat = {};
+    m_state[cell].value = {};
     MarkFour(cell, 0, ThreatNone);
     MarkFour(cell, 1, ThreatNone);
     Count(cell, 1);
     const CMasterPatterns& patterns = *m_patterns;
     // Kept in registers while the neighbours change, in place of a chain of stores.
     std::array<int, 2> valueSum = m_valueSum;
+    // Unrolled, here and in Undo and TouchOuter: each offset's key shift and each line's place in
+    // the combo become constants, about a quarter of the instructions.
+#pragma GCC unroll 4
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
+#pragma GCC unroll 9
         for (int k = -Reach; k <= Reach; ++k) {
             if (k == 0) continue;
             const int q = cell + k * step;
@@ -223,6 +224,7 @@ void CMasterBoard::Undo() {
     m_cells[cell] = EmptyCell;
     for (int d = 0; d < DirectionCount; ++d) {
         const int step = m_steps[d];
+#pragma GCC unroll 9
         for (int k = -Reach; k <= Reach; ++k) {
             if (k != 0)
                 m_keys[cell + k * step][d] &= static_cast<std::uint16_t>(~(3 << 2 * Slot(-k)));
@@ -234,9 +236,7 @@ void CMasterBoard::Undo() {
     const int from = m_savedFrom[m_moveCount];
     for (int i = m_savedCount - 1; i >= from; --i) {
         const CSavedCell& saved = m_saved[i];
-        m_combo[saved.cell] = saved.combo;
-        m_threat[saved.cell] = saved.threat;
-        m_value[saved.cell] = saved.value;
+        m_state[saved.cell] = saved.state;
     }
     m_savedCount = from;
     m_threatCount = m_countsBefore[m_moveCount];
@@ -250,10 +250,16 @@ void CMasterBoard::Undo() {
     m_side = colour;
 }
 
+std::uint64_t CMasterBoard::HashAfter(int cell) const {
+    return m_hash ^ ZobristKeys.stones[cell][SideIndex(m_side)] ^ ZobristKeys.blackToMove;
+}
+
 void CMasterBoard::TouchOuter(int cell, unsigned stone, bool refresh) {
     // Where the path to a cell five apart leaves the board it ends in the frame, whose keys
     // nothing reads.
+#pragma GCC unroll 4
     for (int d = 0; d < DirectionCount; ++d) {
+#pragma GCC unroll 2
         for (int k : {-WideReach, WideReach}) {
             const int q = cell + k * m_steps[d];
             if (q < 0 || q >= CellCount) continue;
@@ -280,7 +286,7 @@ void CMasterBoard::Refresh(int cell) {
     const auto& keys = m_keys[cell];
     CountLines(cell, -1);
     for (Colour colour : {Colour::White, Colour::Black})
-        m_combo[cell][SideIndex(colour)] = static_cast<std::uint16_t>(
+        m_state[cell].combo[SideIndex(colour)] = static_cast<std::uint16_t>(
             patterns.Line(colour, keys[0]) | patterns.Line(colour, keys[1]) << 3 |
             patterns.Line(colour, keys[2]) << 6 | patterns.Line(colour, keys[3]) << 9);
     CountLines(cell, 1);
@@ -295,10 +301,10 @@ void CMasterBoard::RefreshWide(int cell) {
         const auto colour = static_cast<Colour>(side);
         const int combo = Line(colour, cell, 0) | Line(colour, cell, 1) << 3 |
                           Line(colour, cell, 2) << 6 | Line(colour, cell, 3) << 9;
-        m_combo[cell][side] = static_cast<std::uint16_t>(combo);
-        m_threat[cell][side] = m_patterns->Threat(combo);
-        MarkFour(cell, side, m_threat[cell][side]);
-        m_value[cell][side] = static_cast<std::int16_t>(m_patterns->Value(combo));
+        m_state[cell].combo[side] = static_cast<std::uint16_t>(combo);
+        m_state[cell].threat[side] = m_patterns->Threat(combo);
+        MarkFour(cell, side, m_state[cell].threat[side]);
+        m_state[cell].value[side] = static_cast<std::int16_t>(m_patterns->Value(combo));
     }
     Count(cell, 1);
     CountLines(cell, 1);
@@ -306,14 +312,14 @@ void CMasterBoard::RefreshWide(int cell) {
 
 void CMasterBoard::Count(int cell, int sign) {
     for (int side = 0; side < 2; ++side) {
-        m_threatCount[side][m_threat[cell][side]] += sign;
-        m_valueSum[side] += sign * m_value[cell][side];
+        m_threatCount[side][m_state[cell].threat[side]] += sign;
+        m_valueSum[side] += sign * m_state[cell].value[side];
     }
 }
 
 void CMasterBoard::CountLines(int cell, int sign) {
     for (int side = 0; side < 2; ++side) {
-        const int combo = m_combo[cell][side];
+        const int combo = m_state[cell].combo[side];
         for (int d = 0; d < DirectionCount; ++d)
             m_lineCount[side][(combo >> (3 * d)) & 7] =
                 static_cast<std::int16_t>(m_lineCount[side][(combo >> (3 * d)) & 7] + sign);
@@ -336,10 +342,14 @@ int CMasterBoard::FindThreat(Colour colour, PointThreat threat) const {
 }
 
 int CMasterBoard::FiveNear(Colour colour, int near) const {
+    // The line patterns kept in the combos, which stand for the lines read again.
+    const int side = SideIndex(colour);
     for (int d = 0; d < DirectionCount; ++d) {
         for (int k = -4; k <= 4; ++k) {
             const int q = near + k * m_steps[d];
-            if (k != 0 && m_cells[q] == EmptyCell && Line(colour, q, d) == LineFive) return q;
+            if (k != 0 && m_cells[q] == EmptyCell &&
+                (m_state[q].combo[side] >> 3 * d & 7) == LineFive)
+                return q;
         }
     }
     return -1;

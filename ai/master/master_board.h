@@ -76,6 +76,9 @@ class CMasterBoard {
     Colour SideToMove() const { return m_side; }
     int StoneCount() const { return m_stoneCount; }
     std::uint64_t Hash() const { return m_hash; }
+    // The key the position would have after the side to move played the empty cell: a search
+    // fetches that position's table entries from memory while the stone is being played.
+    std::uint64_t HashAfter(int cell) const;
     bool IsEmpty(int cell) const { return m_cells[cell] == EmptyCell; }
     std::uint8_t At(int cell) const { return m_cells[cell]; }
     // A set of cells, a bit each, walked lowest first (in the order of Points()) by
@@ -92,9 +95,9 @@ class CMasterBoard {
     const CellMask& FourPoints(Colour colour) const { return m_fourPoints[SideIndex(colour)]; }
 
     PointThreat Threat(Colour colour, int cell) const {
-        return static_cast<PointThreat>(m_threat[cell][SideIndex(colour)]);
+        return static_cast<PointThreat>(m_state[cell].threat[SideIndex(colour)]);
     }
-    int Value(Colour colour, int cell) const { return m_value[cell][SideIndex(colour)]; }
+    int Value(Colour colour, int cell) const { return m_state[cell].value[SideIndex(colour)]; }
     LinePattern Line(Colour colour, int cell, int direction) const {
         if (m_exact[SideIndex(colour)])
             return static_cast<LinePattern>(ExactLine(colour, cell, direction) & LinePatternMask);
@@ -140,12 +143,18 @@ class CMasterBoard {
     int FiveNear(Colour colour, int near) const;
 
   private:
+    // What the board keeps of a cell for each side: its four line patterns packed as a combo (a
+    // stone changes one line of each neighbour, so only that line is read again), and the threat
+    // and value they make. Together, so that a stone saves and restores a cell in one copy.
+    struct CPointState {
+        std::array<std::uint16_t, 2> combo;
+        std::array<std::int16_t, 2> value;
+        std::array<std::uint8_t, 2> threat;
+    };
     // What a stone changed on a cell, kept for taking the stone back.
     struct CSavedCell {
+        CPointState state;
         std::int16_t cell;
-        std::array<std::uint16_t, 2> combo;
-        std::array<std::uint8_t, 2> threat;
-        std::array<std::int16_t, 2> value;
     };
     // Each stone changes itself and at most four cells a side on each of its lines, and where
     // exactly five wins also the cell five apart on either side.
@@ -210,13 +219,9 @@ class CMasterBoard {
 
     std::array<std::uint8_t, CellCount> m_cells{};
     std::array<std::array<std::uint16_t, DirectionCount>, CellCount> m_keys{};
-    // Per side, the four line patterns of the cell packed as a combo: a stone changes one line of
-    // each neighbour, so only that line is read again.
-    std::array<std::array<std::uint16_t, 2>, CellCount> m_combo{};
+    std::array<CPointState, CellCount> m_state{};
     // The cells five apart, P-5 and P+5, two bits each: read only where exactly five wins.
     std::array<std::array<std::uint8_t, DirectionCount>, CellCount> m_outer{};
-    std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
-    std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
     CellMask m_emptyPoints{};
     CellMask m_candidates{};
     std::array<CellMask, 2> m_fourPoints{};

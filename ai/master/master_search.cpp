@@ -182,6 +182,12 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     for (int i = 0; i < count; ++i) {
         const int cell = m_moves[ply][i];
         const bool quiet = b.Threat(me, cell) < ThreatThree && !IsFour(b.Threat(you, cell));
+        // What the move's node will read is fetched from memory while its stone is played: the
+        // table entry where the node searches moves, the quick search's where it may razor or
+        // meet the horizon.
+        const std::uint64_t childKey = b.HashAfter(cell);
+        if (depth > 1) m_table.Prefetch(childKey);
+        if (depth <= RazorDepth + 1) m_threats.Prefetch(childKey);
         b.Play(cell);
         int score;
         if (i == 0) {
@@ -219,21 +225,23 @@ int CMasterSearch::Pvs(int depth, int alpha, int beta, int ply, bool pv) {
     return best;
 }
 
-int CMasterSearch::Horizon(int ply) {
+int CMasterSearch::Horizon(int ply, int evaluation) {
     int move = -1;
     if (m_board.FourCount(m_board.SideToMove()) && m_threats.QuickVcf(LeafFourDepth, move))
         return WinScore - ply - 2 * LeafFourDepth;
     if (m_clock.Stopped()) m_aborted = true;
-    return Evaluate();
+    return evaluation == NotEvaluated ? Evaluate() : evaluation;
 }
 
 bool CMasterSearch::Razors(int depth, int alpha, int ply, int& score) {
     if (depth > RazorDepth) return false;
     const int margin = RazorMargin[depth - 1];
-    if (alpha > WinThreshold || Evaluate() + margin > alpha) return false;
+    if (alpha > WinThreshold) return false;
+    const int evaluation = Evaluate();
+    if (evaluation + margin > alpha) return false;
     // The horizon's look, a chain of fours included: a side that far behind seldom finds more
     // in the moves of a ply or two.
-    score = Horizon(ply);
+    score = Horizon(ply, evaluation);
     return score <= alpha;
 }
 

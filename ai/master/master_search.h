@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <span>
 
@@ -67,8 +68,10 @@ class CMasterSearch {
     static constexpr int ScoreDrop = 30;
 
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
-    // The score where the depth runs out: a win by a quick chain of fours, or the evaluation.
-    int Horizon(int ply);
+    // The score where the depth runs out: a win by a quick chain of fours, or the evaluation,
+    // which a caller that has it already hands in.
+    static constexpr int NotEvaluated = INT_MIN;
+    int Horizon(int ply, int evaluation = NotEvaluated);
     // Whether a node of `depth` is given up without its moves as hopeless, `score` its result.
     bool Razors(int depth, int alpha, int ply, int& score);
     // Whether the time spent leaves the next iteration too little to be worth starting.

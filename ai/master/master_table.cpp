@@ -1,8 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "ai/master/master_table.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+
+namespace {
+
+// The size of the system's large pages (2 MB on x86-64).
+constexpr std::uintptr_t LargePage = std::uintptr_t{1} << 21;
+
+// Asks for the block's whole large pages to be backed by large pages as they are first touched:
+// the table is read at random, and in pages of 4 KB nearly every probe missed the address
+// cache as well as the data cache. Advice only; a system without them ignores it.
+void AdviseLargePages(void* block, std::size_t bytes) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (begin + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(LargePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 void CMasterTable::Resize(std::size_t bytes) {
     m_count = std::max(bytes / sizeof(CSlot), MinimumEntries);
@@ -22,6 +42,7 @@ void CMasterTable::Allocate() {
         m_count /= 2;
     }
     assert(m_slots);
+    AdviseLargePages(m_slots.get(), m_count * sizeof(CSlot));
     m_allocatedCount = m_count;
     m_age = 0;
 }

@@ -46,6 +46,8 @@ class CMasterTable {
         if (e.key != key || e.bound == BoundNone) return std::nullopt;
         return e;
     }
+    // Asks for the slot of the key to be brought into the cache ahead of its Probe or Store.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&m_slots[Index(key)]); }
     void Store(std::uint64_t key, int score, int move, int depth, TableBound bound);
     // The bytes the table holds, or will hold once allocated.
     std::size_t Bytes() const { return m_count * sizeof(CSlot); }

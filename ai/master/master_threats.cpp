@@ -3,15 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::uint64_t VcfSalt = 0x6a09e667f3bcc908ull;
-constexpr std::uint64_t QuickSalt = 0x3c6ef372fe94f82bull;
-constexpr std::uint64_t VctSalt = 0xbb67ae8584caa73bull;
-constexpr std::uint64_t DepthMix = 0x9e3779b97f4a7c15ull;
-
-}  // namespace
-
 void CMasterThreats::Clear() {
     m_known.fill(CKnown{});
 }
@@ -93,6 +84,12 @@ bool CMasterThreats::Fours(int depth, bool quick, int last, int& move) {
         // A four whose answer is forbidden to the other side wins at once.
         won = reply >= 0 && b.IsForbidden(you, reply);
         if (reply >= 0 && !won) {
+            // The next link's key is known before its answer is played: its entry is fetched
+            // meanwhile.
+            const std::uint64_t after = b.HashAfter(reply);
+            PrefetchKnown(after ^ VcfSalt);
+            if (quick)
+                PrefetchKnown(after ^ QuickSalt ^ static_cast<std::uint64_t>(cell + 1) * DepthMix);
             b.Play(reply);
             int next = -1;
             won = Fours(depth - 1, quick, cell, next);

@@ -24,9 +24,20 @@ class CMasterThreats {
     bool Vct(int depth, int fourDepth, int& move, int first = -1);
     // Forgets what was proven: positions of an earlier game are no guide.
     void Clear();
+    // Asks for what the quick search reads of the position of the key (its own entry and the
+    // thorough search's) to be brought into the cache, ahead of the search's move into it.
+    void Prefetch(std::uint64_t key) const {
+        PrefetchKnown(key ^ QuickSalt);
+        PrefetchKnown(key ^ VcfSalt);
+    }
 
   private:
     static constexpr int CacheSize = 1 << 15;
+    // Mixed into the position's key by the kind of search.
+    static constexpr std::uint64_t VcfSalt = 0x6a09e667f3bcc908ull;
+    static constexpr std::uint64_t QuickSalt = 0x3c6ef372fe94f82bull;
+    static constexpr std::uint64_t VctSalt = 0xbb67ae8584caa73bull;
+    static constexpr std::uint64_t DepthMix = 0x9e3779b97f4a7c15ull;
 
     // What one kind of search has learnt of a position: no win within `noWin` of the attacker's
     // moves, and a win by `move` within `win`. A search cut short by the clock teaches nothing.
@@ -42,6 +53,9 @@ class CMasterThreats {
     bool Fours(int depth, bool quick, int last, int& move);
     // Whether the cache settles the search of `depth` moves: `win` and `move` then say how.
     bool Recall(std::uint64_t key, int depth, bool& win, int& move) const;
+    void PrefetchKnown(std::uint64_t key) const {
+        __builtin_prefetch(&m_known[key & (CacheSize - 1)]);
+    }
     void RememberNoWin(std::uint64_t key, int depth);
     void RememberWin(std::uint64_t key, int depth, int move);
     // Whether every answer of the defender to the attacker's threat just made still loses.
