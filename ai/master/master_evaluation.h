@@ -41,6 +41,14 @@ enum EvalTerm : int {
     TermTheirOpenThreeCountered,
     TermTheirDoubleThreeCountered,
     TermOwnDoubleThreeStoppable,
+    // Empty cells where a stone builds the next threats (PointShape), the side to move's, then
+    // the other side's.
+    TermOwnTwoTwo,
+    TermOwnThreeTwo,
+    TermOwnFourTwo,
+    TermTheirTwoTwo,
+    TermTheirThreeTwo,
+    TermTheirFourTwo,
     EvalTermCount,
 };
 

@@ -139,6 +139,15 @@ PointThreat ThreatOf(const std::array<int, 4>& lines) {
     return ThreatNone;
 }
 
+PointShape ShapeOf(const std::array<int, 4>& lines, PointThreat threat) {
+    int seconds = 0;
+    for (int p : lines) seconds += p == LineTwo || p == LineDeadThree;
+    if (threat == ThreatNone && seconds >= 2) return ShapeTwoTwo;
+    if (threat == ThreatThree && seconds >= 1) return ShapeThreeTwo;
+    if (threat == ThreatDeadFour && seconds >= 1) return ShapeFourTwo;
+    return ShapeNone;
+}
+
 }  // namespace
 
 const CMasterPatterns& CMasterPatterns::Get() {
@@ -198,6 +207,7 @@ CMasterPatterns::CMasterPatterns() {
             value += lineValue[lines[d]];
         }
         const PointThreat threat = ThreatOf(lines);
-        m_points[combo] = threat | static_cast<std::uint32_t>(value + threatBonus[threat]) << 8;
+        m_points[combo] = threat | static_cast<std::uint32_t>(value + threatBonus[threat]) << 8 |
+                          static_cast<std::uint32_t>(ShapeOf(lines, threat)) << 24;
     }
 }
