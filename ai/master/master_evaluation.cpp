@@ -18,7 +18,7 @@ constexpr CMasterEvaluation::Terms TunedWeights = {
     // The combinations.
     1066, -127, -84, -111, -537, 43, 80, 74, -145, -31, 92,
     // The shapes that build threats, ours and theirs.
-    0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 

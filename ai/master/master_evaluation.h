@@ -46,9 +46,11 @@ enum EvalTerm : int {
     TermOwnTwoTwo,
     TermOwnThreeTwo,
     TermOwnFourTwo,
+    TermOwnDeadThreeTwo,
     TermTheirTwoTwo,
     TermTheirThreeTwo,
     TermTheirFourTwo,
+    TermTheirDeadThreeTwo,
     EvalTermCount,
 };
 

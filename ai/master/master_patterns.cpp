@@ -140,12 +140,17 @@ PointThreat ThreatOf(const std::array<int, 4>& lines) {
 }
 
 PointShape ShapeOf(const std::array<int, 4>& lines, PointThreat threat) {
-    int seconds = 0;
-    for (int p : lines) seconds += p == LineTwo || p == LineDeadThree;
-    if (threat == ThreatNone && seconds >= 2) return ShapeTwoTwo;
-    if (threat == ThreatThree && seconds >= 1) return ShapeThreeTwo;
-    if (threat == ThreatDeadFour && seconds >= 1) return ShapeFourTwo;
-    return ShapeNone;
+    int twos = 0, deadThrees = 0;
+    for (int p : lines) {
+        twos += p == LineTwo;
+        deadThrees += p == LineDeadThree;
+    }
+    if (twos == 0) return ShapeNone;
+    if (threat == ThreatThree) return ShapeThreeTwo;
+    if (threat == ThreatDeadFour) return ShapeFourTwo;
+    if (threat != ThreatNone) return ShapeNone;
+    if (twos >= 2) return ShapeTwoTwo;
+    return deadThrees ? ShapeDeadThreeTwo : ShapeNone;
 }
 
 }  // namespace

@@ -32,14 +32,15 @@ enum PointThreat : std::uint8_t {
 constexpr int ThreatKinds = 7;
 
 // What a stone on a point builds beside its threat: the points that make the next threats.
-// "A second line" is an open two or a closed three on another of the point's lines.
+// "A two" is an open two on another of the point's lines; a closed three does not count as one.
 enum PointShape : std::uint8_t {
     ShapeNone = 0,
-    ShapeTwoTwo = 1,    // no threat, and two lines of an open two or a closed three
-    ShapeThreeTwo = 2,  // one open three (ThreatThree) and a second line
-    ShapeFourTwo = 3,   // one closed four (ThreatDeadFour) and a second line
+    ShapeTwoTwo = 1,        // no threat, and two twos
+    ShapeThreeTwo = 2,      // one open three (ThreatThree) and a two
+    ShapeFourTwo = 3,       // one closed four (ThreatDeadFour) and a two
+    ShapeDeadThreeTwo = 4,  // no threat, a closed three and a single two
 };
-constexpr int ShapeKinds = 4;
+constexpr int ShapeKinds = 5;
 
 // Whether the threat holds at least a closed four.
 constexpr bool IsFour(PointThreat t) {

@@ -96,7 +96,9 @@ TEST(MasterEvaluation, ShapesAreThePointsThatBuildThreats) {
         {"7,6 6,7", "1,1", ShapeTwoTwo},            // two open twos
         {"7,5 7,6 6,7", "1,1", ShapeThreeTwo},      // an open three and an open two
         {"7,4 7,5 7,6 6,7", "7,3", ShapeFourTwo},   // a closed four and an open two
-        {"7,5 7,6 6,7", "7,4", ShapeTwoTwo},        // a closed three counts as a second line
+        {"7,5 7,6 6,7", "7,4", ShapeDeadThreeTwo},  // a closed three and an open two
+        {"7,5 7,6 5,7 6,7", "7,4 4,7", ShapeNone},  // two closed threes
+        {"7,5 7,6 5,7 6,7", "4,7", ShapeNone},      // an open three and a closed one
         {"7,6", "1,1", ShapeNone},                  // one two alone
         {"7,6 6,7", "8,7", ShapeNone},              // an open two and a closed one
         {"7,5 7,6 5,7 6,7", "1,1", ShapeNone},      // a double three is a threat of its own
