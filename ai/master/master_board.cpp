@@ -91,15 +91,12 @@ void CMasterBoard::Reset(int size, GameRule rule) {
     m_valueSum = {};
     m_threat = {};
     m_value = {};
-    m_shape = {};
     m_combo = {};
     m_lineCount = {};
     m_candidates = {};
     m_fourPoints = {};
     for (auto& counts : m_threatCount) counts[ThreatNone] = cells;
     for (auto& counts : m_lineCount) counts[LineNone] = static_cast<std::int16_t>(cells * 4);
-    m_shapeCount = {};
-    for (auto& counts : m_shapeCount) counts[ShapeNone] = static_cast<std::int16_t>(cells);
     for (int cell : Points()) Refresh(cell);
     m_moveCount = 0;
     m_savedCount = 0;
@@ -122,7 +119,7 @@ void CMasterBoard::SetSideToMove(Colour side) {
 // Inline: each runs for every cell a stone changes.
 inline void CMasterBoard::Save(int cell) {
     m_saved[m_savedCount++] = {static_cast<std::int16_t>(cell), m_combo[cell], m_threat[cell],
-                               m_value[cell], m_shape[cell]};
+                               m_value[cell]};
 }
 
 inline void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns,
@@ -144,7 +141,6 @@ inline void CMasterBoard::Combine(int cell, const CMasterPatterns& patterns,
         auto& oldValue = m_value[cell][side];
         valueSum[side] += value - oldValue;
         oldValue = value;
-        SetShape(cell, side, static_cast<std::uint8_t>(point >> 24));
     }
 }
 
@@ -174,7 +170,6 @@ void CMasterBoard::Play(int cell) {
     m_countsBefore[m_moveCount] = m_threatCount;
     m_sumsBefore[m_moveCount] = m_valueSum;
     m_linesBefore[m_moveCount] = m_lineCount;
-    m_shapesBefore[m_moveCount] = m_shapeCount;
     m_masksBefore[m_moveCount] = {m_candidates, m_fourPoints};
     m_savedFrom[m_moveCount] = static_cast<std::int16_t>(m_savedCount);
     Save(cell);
@@ -183,7 +178,6 @@ void CMasterBoard::Play(int cell) {
     m_cells[cell] = stone;
     m_threat[cell] = {};
     m_value[cell] = {};
-    m_shape[cell] = {};
     MarkFour(cell, 0, ThreatNone);
     MarkFour(cell, 1, ThreatNone);
     Count(cell, 1);
@@ -243,13 +237,11 @@ void CMasterBoard::Undo() {
         m_combo[saved.cell] = saved.combo;
         m_threat[saved.cell] = saved.threat;
         m_value[saved.cell] = saved.value;
-        m_shape[saved.cell] = saved.shape;
     }
     m_savedCount = from;
     m_threatCount = m_countsBefore[m_moveCount];
     m_valueSum = m_sumsBefore[m_moveCount];
     m_lineCount = m_linesBefore[m_moveCount];
-    m_shapeCount = m_shapesBefore[m_moveCount];
     // Copied whole: cheaper than walking the cells again bit by bit.
     m_candidates = m_masksBefore[m_moveCount].candidates;
     m_fourPoints = m_masksBefore[m_moveCount].fourPoints;
@@ -307,7 +299,6 @@ void CMasterBoard::RefreshWide(int cell) {
         m_threat[cell][side] = m_patterns->Threat(combo);
         MarkFour(cell, side, m_threat[cell][side]);
         m_value[cell][side] = static_cast<std::int16_t>(m_patterns->Value(combo));
-        m_shape[cell][side] = static_cast<std::uint8_t>(m_patterns->Shape(combo));
     }
     Count(cell, 1);
     CountLines(cell, 1);
@@ -316,8 +307,6 @@ void CMasterBoard::RefreshWide(int cell) {
 void CMasterBoard::Count(int cell, int sign) {
     for (int side = 0; side < 2; ++side) {
         m_threatCount[side][m_threat[cell][side]] += sign;
-        m_shapeCount[side][m_shape[cell][side]] =
-            static_cast<std::int16_t>(m_shapeCount[side][m_shape[cell][side]] + sign);
         m_valueSum[side] += sign * m_value[cell][side];
     }
 }

@@ -124,14 +124,6 @@ class CMasterBoard {
         return counts[ThreatDeadFour] + counts[ThreatFourThree] + counts[ThreatFlexFour] +
                counts[ThreatFive];
     }
-    // What a stone of the side on the empty cell builds towards the next threats.
-    PointShape Shape(Colour colour, int cell) const {
-        return static_cast<PointShape>(m_shape[cell][SideIndex(colour)]);
-    }
-    // Empty cells of the shape for the side.
-    int ShapeCount(Colour colour, PointShape shape) const {
-        return m_shapeCount[SideIndex(colour)][shape];
-    }
     // The sum of the values of all empty cells for the side.
     int ValueSum(Colour colour) const { return m_valueSum[SideIndex(colour)]; }
     // The lines of empty cells where a stone of the side would make the pattern, each of a
@@ -154,7 +146,6 @@ class CMasterBoard {
         std::array<std::uint16_t, 2> combo;
         std::array<std::uint8_t, 2> threat;
         std::array<std::int16_t, 2> value;
-        std::array<std::uint8_t, 2> shape;
     };
     // Each stone changes itself and at most four cells a side on each of its lines, and where
     // exactly five wins also the cell five apart on either side.
@@ -174,14 +165,6 @@ class CMasterBoard {
     // Derives the cell's threats and values from its line patterns.
     void Combine(int cell, const CMasterPatterns& patterns, std::array<int, 2>& valueSum);
     void Count(int cell, int sign);
-    // Moves the cell's shape for the side, and its count, to the one the point now holds.
-    void SetShape(int cell, int side, std::uint8_t shape) {
-        auto& old = m_shape[cell][side];
-        if (shape == old) return;
-        --m_shapeCount[side][old];
-        ++m_shapeCount[side][shape];
-        old = shape;
-    }
     // Adds the cell's four line patterns, for both sides, to the line counts or takes them off.
     void CountLines(int cell, int sign);
     // Writes the cell's stone (0 for none) into the keys of the cells five apart along its
@@ -234,7 +217,6 @@ class CMasterBoard {
     std::array<std::array<std::uint8_t, DirectionCount>, CellCount> m_outer{};
     std::array<std::array<std::uint8_t, 2>, CellCount> m_threat{};
     std::array<std::array<std::int16_t, 2>, CellCount> m_value{};
-    std::array<std::array<std::uint8_t, 2>, CellCount> m_shape{};
     CellMask m_emptyPoints{};
     CellMask m_candidates{};
     std::array<CellMask, 2> m_fourPoints{};
@@ -242,8 +224,6 @@ class CMasterBoard {
     std::array<int, 2> m_valueSum{};
     using LineCounts = std::array<std::array<std::int16_t, 8>, 2>;
     LineCounts m_lineCount{};
-    using ShapeCounts = std::array<std::array<std::int16_t, ShapeKinds>, 2>;
-    ShapeCounts m_shapeCount{};
     std::array<std::int16_t, MaxPoints> m_moves{};
     std::array<CSavedCell, MaxPoints * SavedPerMove> m_saved{};
     int m_savedCount = 0;
@@ -251,7 +231,6 @@ class CMasterBoard {
     std::array<std::array<std::array<int, ThreatKinds>, 2>, MaxPoints> m_countsBefore{};
     std::array<std::array<int, 2>, MaxPoints> m_sumsBefore{};
     std::array<LineCounts, MaxPoints> m_linesBefore{};
-    std::array<ShapeCounts, MaxPoints> m_shapesBefore{};
     struct CMasks {
         CellMask candidates;
         std::array<CellMask, 2> fourPoints;

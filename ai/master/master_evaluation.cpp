@@ -16,9 +16,7 @@ constexpr CMasterEvaluation::Terms TunedWeights = {
     // The other side.
     0, -5, -15, -58, 58, 45, 23, 98, -130, -318, -193,
     // The combinations.
-    1066, -127, -84, -111, -537, 43, 80, 74, -145, -31, 92,
-    // The shapes that build threats, ours and theirs.
-    0, 0, 0, 0, 0, 0, 0, 0};
+    1066, -127, -84, -111, -537, 43, 80, 74, -145, -31, 92};
 
 }  // namespace
 
@@ -50,11 +48,6 @@ CMasterEvaluation::Terms CMasterEvaluation::Count(const CMasterBoard& board) {
                                             board.ThreatCount(you, ThreatFourThree) > 0) &&
                                            myFour;
     terms[TermOwnDoubleThreeStoppable] = board.ThreatCount(me, ThreatDoubleThree) > 0 && yourFour;
-    for (int shape = ShapeTwoTwo; shape < ShapeKinds; ++shape) {
-        const auto kind = static_cast<PointShape>(shape);
-        terms[TermOwnTwoTwo + shape - ShapeTwoTwo] = board.ShapeCount(me, kind);
-        terms[TermTheirTwoTwo + shape - ShapeTwoTwo] = board.ShapeCount(you, kind);
-    }
     return terms;
 }
 

@@ -41,16 +41,6 @@ enum EvalTerm : int {
     TermTheirOpenThreeCountered,
     TermTheirDoubleThreeCountered,
     TermOwnDoubleThreeStoppable,
-    // Empty cells where a stone builds the next threats (PointShape), the side to move's, then
-    // the other side's.
-    TermOwnTwoTwo,
-    TermOwnThreeTwo,
-    TermOwnFourTwo,
-    TermOwnDeadThreeTwo,
-    TermTheirTwoTwo,
-    TermTheirThreeTwo,
-    TermTheirFourTwo,
-    TermTheirDeadThreeTwo,
     EvalTermCount,
 };
 

@@ -139,20 +139,6 @@ PointThreat ThreatOf(const std::array<int, 4>& lines) {
     return ThreatNone;
 }
 
-PointShape ShapeOf(const std::array<int, 4>& lines, PointThreat threat) {
-    int twos = 0, deadThrees = 0;
-    for (int p : lines) {
-        twos += p == LineTwo;
-        deadThrees += p == LineDeadThree;
-    }
-    if (twos == 0) return ShapeNone;
-    if (threat == ThreatThree) return ShapeThreeTwo;
-    if (threat == ThreatDeadFour) return ShapeFourTwo;
-    if (threat != ThreatNone) return ShapeNone;
-    if (twos >= 2) return ShapeTwoTwo;
-    return deadThrees ? ShapeDeadThreeTwo : ShapeNone;
-}
-
 }  // namespace
 
 const CMasterPatterns& CMasterPatterns::Get() {
@@ -212,7 +198,6 @@ CMasterPatterns::CMasterPatterns() {
             value += lineValue[lines[d]];
         }
         const PointThreat threat = ThreatOf(lines);
-        m_points[combo] = threat | static_cast<std::uint32_t>(value + threatBonus[threat]) << 8 |
-                          static_cast<std::uint32_t>(ShapeOf(lines, threat)) << 24;
+        m_points[combo] = threat | static_cast<std::uint32_t>(value + threatBonus[threat]) << 8;
     }
 }

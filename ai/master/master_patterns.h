@@ -31,17 +31,6 @@ enum PointThreat : std::uint8_t {
 };
 constexpr int ThreatKinds = 7;
 
-// What a stone on a point builds beside its threat: the points that make the next threats.
-// "A two" is an open two on another of the point's lines; a closed three does not count as one.
-enum PointShape : std::uint8_t {
-    ShapeNone = 0,
-    ShapeTwoTwo = 1,        // no threat, and two twos
-    ShapeThreeTwo = 2,      // one open three (ThreatThree) and a two
-    ShapeFourTwo = 3,       // one closed four (ThreatDeadFour) and a two
-    ShapeDeadThreeTwo = 4,  // no threat, a closed three and a single two
-};
-constexpr int ShapeKinds = 5;
-
 // Whether the threat holds at least a closed four.
 constexpr bool IsFour(PointThreat t) {
     return t >= ThreatDeadFour;
@@ -79,10 +68,8 @@ class CMasterPatterns {
     unsigned Lines(std::uint32_t key) const { return m_lines[key & (KeyCount - 1)]; }
     PointThreat Threat(int combo) const { return static_cast<PointThreat>(m_points[combo] & 0xff); }
     // The worth of the point to the side whose four line patterns make the combo.
-    int Value(int combo) const { return static_cast<int>(m_points[combo] >> 8 & 0xffff); }
-    PointShape Shape(int combo) const { return static_cast<PointShape>(m_points[combo] >> 24); }
-    // The threat in the low byte, the value in the next two and the shape in the top one, read
-    // together.
+    int Value(int combo) const { return static_cast<int>(m_points[combo] >> 8); }
+    // The threat in the low byte and the value above it, read together.
     std::uint32_t Point(int combo) const { return m_points[combo]; }
 
   private:

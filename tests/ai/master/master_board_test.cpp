@@ -12,8 +12,8 @@
 
 namespace {
 
-// Every cell's threat, value and shape for both sides, the counts, the sums and the key; the
-// line and shape counts also against a count of the lines and shapes themselves.
+// Every cell's threat and value for both sides, the counts, the sums and the key; the line
+// counts also against a count of the lines themselves.
 void ExpectSame(const CMasterBoard& got, const CMasterBoard& want, const char* when) {
     ASSERT_EQ(got.Hash(), want.Hash()) << when;
     ASSERT_EQ(got.StoneCount(), want.StoneCount()) << when;
@@ -27,13 +27,6 @@ void ExpectSame(const CMasterBoard& got, const CMasterBoard& want, const char* w
         for (int p = LineDeadTwo; p <= LineFive; ++p)
             ASSERT_EQ(got.LineCount(colour, static_cast<LinePattern>(p)), lines[p])
                 << when << " pattern " << p;
-        // The shape counts against a count of every empty cell's shape.
-        std::array<int, ShapeKinds> shapes{};
-        for (int cell : want.Points())
-            if (want.IsEmpty(cell)) ++shapes[want.Shape(colour, cell)];
-        for (int k = ShapeTwoTwo; k < ShapeKinds; ++k)
-            ASSERT_EQ(got.ShapeCount(colour, static_cast<PointShape>(k)), shapes[k])
-                << when << " shape " << k;
         for (int t = 0; t < ThreatKinds; ++t)
             ASSERT_EQ(got.ThreatCount(colour, static_cast<PointThreat>(t)),
                       want.ThreatCount(colour, static_cast<PointThreat>(t)))
@@ -43,7 +36,6 @@ void ExpectSame(const CMasterBoard& got, const CMasterBoard& want, const char* w
             if (!want.IsEmpty(cell)) continue;
             ASSERT_EQ(got.Threat(colour, cell), want.Threat(colour, cell)) << when << " " << cell;
             ASSERT_EQ(got.Value(colour, cell), want.Value(colour, cell)) << when << " " << cell;
-            ASSERT_EQ(got.Shape(colour, cell), want.Shape(colour, cell)) << when << " " << cell;
         }
     }
 }

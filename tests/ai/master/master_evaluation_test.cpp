@@ -86,45 +86,4 @@ TEST(MasterEvaluation, CombinationsTellWhetherAFourAnswers) {
     }
 }
 
-TEST(MasterEvaluation, ShapesAreThePointsThatBuildThreats) {
-    // What a black stone on 7,7 builds, and that white's view of the point is its own.
-    const struct {
-        const char* black;
-        const char* white;
-        PointShape expected;
-    } cases[] = {
-        {"7,6 6,7", "1,1", ShapeTwoTwo},            // two open twos
-        {"7,5 7,6 6,7", "1,1", ShapeThreeTwo},      // an open three and an open two
-        {"7,4 7,5 7,6 6,7", "7,3", ShapeFourTwo},   // a closed four and an open two
-        {"7,5 7,6 6,7", "7,4", ShapeDeadThreeTwo},  // a closed three and an open two
-        {"7,5 7,6 5,7 6,7", "7,4 4,7", ShapeNone},  // two closed threes
-        {"7,5 7,6 5,7 6,7", "4,7", ShapeNone},      // an open three and a closed one
-        {"7,6", "1,1", ShapeNone},                  // one two alone
-        {"7,6 6,7", "8,7", ShapeNone},              // an open two and a closed one
-        {"7,5 7,6 5,7 6,7", "1,1", ShapeNone},      // a double three is a threat of its own
-        {"7,4 7,5 7,6 5,7 6,7", "7,3", ShapeNone},  // and so is a four-three
-    };
-    auto board = std::make_unique<CMasterBoard>();
-    for (const auto& c : cases) {
-        board->Reset(15);
-        Place(*board, c.black, Colour::Black);
-        Place(*board, c.white, Colour::White);
-        EXPECT_EQ(board->Shape(Colour::Black, board->Cell(7, 7)), c.expected) << c.black;
-        EXPECT_EQ(board->Shape(Colour::White, board->Cell(7, 7)), ShapeNone) << c.black;
-    }
-    // The counts, each side's in its own place: black's two twos at 7,7 and at 6,6.
-    board->Reset(15);
-    Place(*board, "7,6 6,7", Colour::Black);
-    Place(*board, "1,1", Colour::White);
-    for (Colour mover : {Colour::Black, Colour::White}) {
-        board->SetSideToMove(mover);
-        const auto terms = CMasterEvaluation::Count(*board);
-        const int own = mover == Colour::Black ? TermOwnTwoTwo : TermTheirTwoTwo;
-        const int their = mover == Colour::Black ? TermTheirTwoTwo : TermOwnTwoTwo;
-        EXPECT_EQ(terms[own], board->ShapeCount(Colour::Black, ShapeTwoTwo));
-        EXPECT_GE(terms[own], 2);
-        EXPECT_EQ(terms[their], 0);
-    }
-}
-
 }  // namespace
