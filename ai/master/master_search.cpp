@@ -370,18 +370,6 @@ int CMasterSearch::RootSearch(int depth, int count, bool vary, int& equalCount, 
     return best;
 }
 
-bool CMasterSearch::StopsBeforeNextIteration(int steady, bool dropped) const {
-    const std::int64_t limit = m_clock.TimeLimitUs();
-    if (limit <= 0) return false;
-    // A best move that just changed, or a score that fell, gets the whole time: the next
-    // iteration, even cut short, has moved any better move to the front. One that has held for
-    // several iterations gets less.
-    if (steady == 0 || dropped) return false;
-    const std::int64_t optimum =
-        steady >= SteadyIterations ? limit / 100 * SteadyShare : limit / 100 * OptimumShare;
-    return m_clock.ElapsedUs() > optimum;
-}
-
 CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     CMasterBoard& b = m_board;
     CMasterReport report;
@@ -455,8 +443,9 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
     }
     int bestScore = 0;
     int equalCount = 0;
-    int lastBest = -1;
-    int steady = 0;
+    // Every iteration starts while time is left; only the clock, a forced move, a win or a loss
+    // ends the search. At a fixed time a move, the time a steady best move would leave unspent
+    // is worth more searched, even where the iteration it starts is cut short.
     for (int depth = 1; depth <= MaxDepth; ++depth) {
         int equal = 0;
         bool overtaken = false;
@@ -474,7 +463,6 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
             }
             break;
         }
-        const bool dropped = depth > 1 && score < bestScore - ScoreDrop;
         bestScore = score;
         equalCount = equal;
         std::copy_n(m_equal.begin(), equal, m_equalDone.begin());
@@ -483,9 +471,6 @@ CMasterReport CMasterSearch::Run(std::uint64_t seed, bool vary) {
             ReportIteration(*m_listener, m_board, m_table, m_moves[0][0],
                             {score, depth, m_selectiveDepth, m_clock.Nodes()});
         if (score > WinThreshold || score < -WinThreshold) break;
-        steady = m_moves[0][0] == lastBest ? steady + 1 : 0;
-        lastBest = m_moves[0][0];
-        if (StopsBeforeNextIteration(steady, dropped)) break;
     }
     if (m_helpers) m_helpers->Stop();
     report.cell = m_moves[0][0];

@@ -59,14 +59,6 @@ class CMasterSearch {
     // scale of the tuned evaluation).
     static constexpr int VarietyMargin = 12;
 
-    // Time control between iterations, in percent of the time limit: the optimum, and the less
-    // of a best move that has held for so many iterations.
-    static constexpr int OptimumShare = 70;
-    static constexpr int SteadyShare = 45;
-    static constexpr int SteadyIterations = 3;
-    // A fall of the score by this much from one iteration to the next asks for more time.
-    static constexpr int ScoreDrop = 30;
-
     int Pvs(int depth, int alpha, int beta, int ply, bool pv);
     // The score where the depth runs out: a win by a quick chain of fours, or the evaluation,
     // which a caller that has it already hands in.
@@ -74,8 +66,6 @@ class CMasterSearch {
     int Horizon(int ply, int evaluation = NotEvaluated);
     // Whether a node of `depth` is given up without its moves as hopeless, `score` its result.
     bool Razors(int depth, int alpha, int ply, int& score);
-    // Whether the time spent leaves the next iteration too little to be worth starting.
-    bool StopsBeforeNextIteration(int steady, bool dropped) const;
     // Fills the ply's move list with its best `cap` moves, best first, and returns how many.
     int Generate(int ply, int ttMove, int cap);
     // The root moves that keep out of a forced win the other side threatens (by fours, or by
