@@ -43,11 +43,16 @@ TEST(MasterTable, EntriesStoredByManyThreadsAtOnceAreNeverMixed) {
             for (int i = 0; i < Rounds; ++i) {
                 const std::uint64_t key = MixBits(static_cast<std::uint64_t>(i % 5000 * 8 + t));
                 table.Store(key, ScoreOf(key), MoveOf(key), DepthOf(key), BoundExact);
+                // Thread 0's keys, which the others find only while it runs beside them, and
+                // the thread's own last one, which it finds whenever its slot was not written
+                // again in between, so that every thread reads slots the others write.
                 const std::uint64_t other = MixBits(static_cast<std::uint64_t>((i * 7) % 5000 * 8));
-                if (const auto e = table.Probe(other)) {
-                    ++found[t];
-                    mixed[t] += e->score != ScoreOf(other) || e->move != MoveOf(other) ||
-                                e->depth != DepthOf(other) || e->bound != BoundExact;
+                for (const std::uint64_t probed : {other, key}) {
+                    if (const auto e = table.Probe(probed)) {
+                        ++found[t];
+                        mixed[t] += e->score != ScoreOf(probed) || e->move != MoveOf(probed) ||
+                                    e->depth != DepthOf(probed) || e->bound != BoundExact;
+                    }
                 }
             }
         });
